@@ -1,0 +1,44 @@
+#pragma once
+
+#include "world/world.h"
+
+#include <QFileDialog>
+#include <QString>
+
+#include <functional>
+
+namespace quorl {
+
+// Which way a file operation goes.
+enum DialogType : unsigned char { OpenPattern = 1, SavePattern = 2 };
+
+// Open and Save of the main window: one file chooser, reused, and the whole
+// cell array read or written in one transfer.
+class PatternFiles {
+public:
+    PatternFiles(World& world, QWidget* parent);
+
+    // Shows the chooser set up for dialogType and returns the chosen full
+    // path, or empty text on Cancel. Each use offers the last chosen path.
+    QString fileSelect(unsigned char dialogType);
+
+    // Asks for a file, then reads (OpenPattern) or writes (SavePattern) the
+    // whole array. A failure is shown to the user; a failed read leaves
+    // every cell as it was.
+    void loadOrSave(unsigned char dialogType);
+
+    QFileDialog& fileDialog() { return fileDialog_; }
+
+    // Shows the set-up chooser and returns its dialog code; tests stand in for the user here.
+    std::function<int(QFileDialog&)> showChooser = [](QFileDialog& chooser) { return chooser.exec(); };
+
+private:
+    void report(const QString& message);
+
+    World& world_;
+    QWidget* parent_;
+    QFileDialog fileDialog_;
+    QString lastPath_;
+};
+
+} // namespace quorl

@@ -1,0 +1,159 @@
+#include "platform/drawingsurface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace quorl {
+
+std::vector<QPoint> circleOutline(int radius)
+{
+    std::vector<QPoint> points;
+    if (radius < 0)
+        return points;
+    // Midpoint circle: walk one octant and mirror it into the other seven.
+    int x = radius;
+    int y = 0;
+    int error = 1 - radius;
+    while (x >= y) {
+        for (const QPoint p : {QPoint(x, y), QPoint(y, x), QPoint(-y, x), QPoint(-x, y), QPoint(-x, -y),
+                               QPoint(-y, -x), QPoint(y, -x), QPoint(x, -y)})
+            points.push_back(p);
+        ++y;
+        if (error < 0) {
+            error += 2 * y + 1;
+        } else {
+            --x;
+            error += 2 * (y - x) + 1;
+        }
+    }
+    std::sort(points.begin(), points.end(), [](QPoint a, QPoint b) {
+        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    });
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    return points;
+}
+
+DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
+}
+
+void DrawingSurface::matchPictureToSize()
+{
+    if (picture_.size() == size())
+        return;
+    // Enlarging keeps what was drawn and shows the background in the new area.
+    QImage resized(size(), QImage::Format_RGB32);
+    resized.fill(kBackground);
+    if (!picture_.isNull()) {
+        const int rows = std::min(picture_.height(), resized.height());
+        const int bytes = std::min(picture_.width(), resized.width()) * int(sizeof(QRgb));
+        for (int y = 0; y < rows; ++y)
+            std::copy_n(picture_.constScanLine(y), bytes, resized.scanLine(y));
+    }
+    picture_ = std::move(resized);
+}
+
+const QImage& DrawingSurface::picture()
+{
+    matchPictureToSize();
+    return picture_;
+}
+
+PixelRows DrawingSurface::pixels()
+{
+    matchPictureToSize();
+    return {reinterpret_cast<QRgb*>(picture_.bits()), picture_.bytesPerLine() / qsizetype(sizeof(QRgb)),
+            picture_.width(), picture_.height()};
+}
+
+void DrawingSurface::clear()
+{
+    matchPictureToSize();
+    picture_.fill(kBackground);
+    markDrawn(rect());
+}
+
+void DrawingSurface::horizontalLine(int x1, int x2, int y, QRgb colour)
+{
+    const PixelRows p = pixels();
+    if (x1 > x2)
+        std::swap(x1, x2);
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, p.width - 1);
+    if (y < 0 || y >= p.height || x1 > x2)
+        return;
+    std::fill(p.row(y) + x1, p.row(y) + x2 + 1, colour);
+    markDrawn(QRect(QPoint(x1, y), QPoint(x2, y)));
+}
+
+void DrawingSurface::verticalLine(int x, int y1, int y2, QRgb colour)
+{
+    const PixelRows p = pixels();
+    if (y1 > y2)
+        std::swap(y1, y2);
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, p.height - 1);
+    if (x < 0 || x >= p.width || y1 > y2)
+        return;
+    for (int y = y1; y <= y2; ++y)
+        p.row(y)[x] = colour;
+    markDrawn(QRect(QPoint(x, y1), QPoint(x, y2)));
+}
+
+void DrawingSurface::circle(int cx, int cy, int radius, QRgb colour)
+{
+    const PixelRows p = pixels();
+    for (const QPoint offset : circleOutline(radius)) {
+        const int x = cx + offset.x();
+        const int y = cy + offset.y();
+        if (x >= 0 && x < p.width && y >= 0 && y < p.height)
+            p.row(y)[x] = colour;
+    }
+    if (radius >= 0)
+        markDrawn(QRect(cx - radius, cy - radius, 2 * radius + 1, 2 * radius + 1));
+}
+
+void DrawingSurface::markDrawn(const QRect& area)
+{
+    drawn_ |= area & rect();
+    if (showPending_ || drawn_.isEmpty())
+        return;
+    // One screen update per event, however many shapes it drew.
+    showPending_ = true;
+    QMetaObject::invokeMethod(this, &DrawingSurface::showDrawn, Qt::QueuedConnection);
+}
+
+void DrawingSurface::showDrawn()
+{
+    showPending_ = false;
+    update(drawn_);
+    drawn_ = QRect();
+}
+
+void DrawingSurface::paintEvent(QPaintEvent* event)
+{
+    matchPictureToSize();
+    QPainter painter(this);
+    // On a high-density screen each pixel of the picture becomes a block of
+    // device pixels; no smoothing, so the outlines stay crisp.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(event->rect(), picture_, event->rect());
+}
+
+void DrawingSurface::resizeEvent(QResizeEvent* event)
+{
+    matchPictureToSize();
+    QWidget::resizeEvent(event);
+    emit resized();
+}
+
+void DrawingSurface::mousePressEvent(QMouseEvent* event)
+{
+    emit pressed(event->button(), event->modifiers(), event->position());
+}
+
+} // namespace quorl

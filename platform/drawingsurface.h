@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+namespace quorl {
+
+inline constexpr QRgb kBackground = qRgb(255, 255, 255);
+
+// Offsets from the centre of the pixels of a one-pixel circle outline,
+// top row first and left to right within a row. Radius 0 is the centre
+// pixel alone; a negative radius has no pixels.
+std::vector<QPoint> circleOutline(int radius);
+
+// The rows of pixels that whole-grid passes write straight into.
+struct PixelRows {
+    QRgb* bits = nullptr;
+    qsizetype stride = 0; // in pixels
+    int width = 0;
+    int height = 0;
+    QRgb* row(int y) const { return bits + stride * y; }
+};
+
+// The main window's drawing surface: pixels with the origin top-left and y
+// downwards, one pixel per logical pixel of the window. It keeps a picture of
+// everything drawn, so that uncovering the window shows it again; drawing
+// marks what changed and the window shows it once the current event is done.
+class DrawingSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit DrawingSurface(QWidget* parent = nullptr);
+
+    // The whole surface in the background colour.
+    void clear();
+    // Solid one-pixel lines and outlines, clipped to the surface; both end points are drawn.
+    void horizontalLine(int x1, int x2, int y, QRgb colour);
+    void verticalLine(int x, int y1, int y2, QRgb colour);
+    void circle(int cx, int cy, int radius, QRgb colour);
+
+    // Direct access for drawing many shapes at once; report what was changed
+    // with markDrawn.
+    PixelRows pixels();
+    void markDrawn(const QRect& area);
+
+    const QImage& picture();
+
+signals:
+    void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void matchPictureToSize();
+    void showDrawn();
+
+    QImage picture_;
+    QRect drawn_;
+    bool showPending_ = false;
+};
+
+} // namespace quorl

@@ -1,0 +1,277 @@
+#include "platform/drawingsurface.h"
+#include "tests/support/board.h"
+#include "view/cellpainter.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+#include <memory>
+#include <random>
+
+using namespace quorl;
+using namespace quorl::test;
+
+namespace {
+
+constexpr QRgb kRed = qRgb(255, 0, 0);
+
+// A world, an unshown surface and a painter over them, as the main window has.
+struct Canvas {
+    explicit Canvas(QSize size = QSize(382, 332))
+    {
+        surface.resize(size);
+        surface.clear();
+    }
+    std::unique_ptr<World> world = std::make_unique<World>();
+    DrawingSurface surface;
+    SettingsHolders settings;
+    CellPainter painter{*world, surface, settings};
+
+    QRgb at(int x, int y) { return surface.picture().pixel(x, y); }
+    QList<QPoint> pixelsOf(QRgb colour)
+    {
+        QList<QPoint> found;
+        const QImage& image = surface.picture();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == colour)
+                    found.append(QPoint(x, y));
+        return found;
+    }
+};
+
+} // namespace
+
+class CellPainterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void squareOutline();
+    void circleOutline();
+    void colours_data();
+    void colours();
+    void halfSize_data();
+    void halfSize();
+    void neighbouringOutlines_data();
+    void neighbouringOutlines();
+    void redrawCoversTheOldOutline();
+    void otherShapeCodesDrawNothing();
+    void printCellsDrawsOnlyTheExtent();
+    void printCellsLeavesTheDefaultPointer();
+    void cellsAtTheEdgeAreClipped();
+    void gridPassesDrawWhatSingleCellsDraw_data();
+    void gridPassesDrawWhatSingleCellsDraw();
+};
+
+void CellPainterTest::squareOutline()
+{
+    Canvas canvas;
+    canvas.world->at(3, 2) = Alive;
+    canvas.painter.drawCell(3, 2);
+    QList<QPoint> expected;
+    for (int i = 26; i <= 34; ++i)
+        expected << QPoint(i, 16) << QPoint(i, 24);
+    for (int j = 17; j <= 23; ++j)
+        expected << QPoint(26, j) << QPoint(34, j);
+    QList<QPoint> red = canvas.pixelsOf(kRed);
+    const auto byPosition = [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); };
+    std::sort(expected.begin(), expected.end(), byPosition);
+    std::sort(red.begin(), red.end(), byPosition);
+    QCOMPARE(red, expected);
+}
+
+void CellPainterTest::circleOutline()
+{
+    Canvas canvas;
+    canvas.world->at(3, 2) = Alive;
+    canvas.settings.shapeValue = QStringLiteral("0");
+    canvas.painter.drawCell(3, 2);
+    const QList<QPoint> red = canvas.pixelsOf(kRed);
+    QVERIFY(red.contains(QPoint(33, 20)) && red.contains(QPoint(27, 20)));
+    QVERIFY(red.contains(QPoint(30, 17)) && red.contains(QPoint(30, 23)));
+    QCOMPARE(canvas.at(30, 20), kBackground); // an outline, not a disc
+    for (const QPoint p : red) {
+        const double distance = std::hypot(p.x() - 30, p.y() - 20);
+        QVERIFY2(distance > 2.4 && distance < 3.6, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    }
+    // The same across and down, and whole: every octant has its pixels.
+    QCOMPARE(red.size() % 4, 0);
+    QVERIFY(red.size() >= 12);
+}
+
+void CellPainterTest::colours_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("empty") << 0 << QColor(240, 240, 240);
+    QTest::newRow("alive") << 1 << QColor(255, 0, 0);
+    QTest::newRow("newborn") << 2 << QColor(200, 200, 200);
+    QTest::newRow("dying") << 3 << QColor(0, 0, 200);
+    QTest::newRow("byte 7") << 7 << QColor(0, 0, 0);
+    QTest::newRow("byte 255") << 255 << QColor(0, 0, 0);
+}
+
+void CellPainterTest::colours()
+{
+    QFETCH(int, state);
+    QFETCH(QColor, colour);
+    Canvas canvas;
+    canvas.world->at(3, 2) = CellState(state);
+    canvas.painter.drawCell(3, 2);
+    QCOMPARE(canvas.at(26, 16), colour.rgb());
+    QCOMPARE(canvas.at(34, 24), colour.rgb());
+}
+
+void CellPainterTest::halfSize_data()
+{
+    QTest::addColumn<int>("cellSize");
+    QTest::addColumn<int>("half");
+    const int halves[] = {2, 2, 2, 3, 4, 4, 4, 5, 6, 6, 6, 7, 8, 8, 8, 9}; // sizes 5 to 20
+    for (int c = 5; c <= 20; ++c)
+        QTest::addRow("size %d", c) << c << halves[c - 5];
+    QTest::newRow("size 4") << 4 << 1;
+    QTest::newRow("size 3") << 3 << 0;
+    QTest::newRow("size 1") << 1 << 0;
+}
+
+void CellPainterTest::halfSize()
+{
+    QFETCH(int, cellSize);
+    QFETCH(int, half);
+    QCOMPARE(CellPainter::halfSize(cellSize), half);
+}
+
+void CellPainterTest::neighbouringOutlines_data()
+{
+    QTest::addColumn<int>("cellSize");
+    QTest::addColumn<int>("gap");
+    for (int c : {5, 9, 13, 17})
+        QTest::addRow("size %d touches", c) << c << 0;
+    for (int c : {6, 10, 14, 20})
+        QTest::addRow("size %d leaves one pixel", c) << c << 1;
+    for (int c : {7, 11, 15, 19})
+        QTest::addRow("size %d leaves two pixels", c) << c << 2;
+}
+
+void CellPainterTest::neighbouringOutlines()
+{
+    QFETCH(int, cellSize);
+    QFETCH(int, gap);
+    Canvas canvas;
+    canvas.settings.cellsize = QString::number(cellSize);
+    canvas.world->at(1, 1) = Alive;
+    canvas.world->at(2, 1) = Alive;
+    canvas.painter.drawCell(1, 1);
+    canvas.painter.drawCell(2, 1);
+    const int h = CellPainter::halfSize(cellSize);
+    const int row = cellSize - h; // the top edges
+    const int rightOfFirst = cellSize + h;
+    const int leftOfSecond = 2 * cellSize - h;
+    QCOMPARE(leftOfSecond - rightOfFirst - 1, gap);
+    QCOMPARE(canvas.at(rightOfFirst, row), kRed);
+    QCOMPARE(canvas.at(leftOfSecond, row), kRed);
+    for (int x = rightOfFirst + 1; x < leftOfSecond; ++x)
+        QCOMPARE(canvas.at(x, row), kBackground);
+}
+
+void CellPainterTest::redrawCoversTheOldOutline()
+{
+    Canvas canvas;
+    canvas.world->at(3, 2) = Alive;
+    canvas.painter.drawCell(3, 2);
+    canvas.world->at(3, 2) = Empty;
+    canvas.painter.drawCell(3, 2);
+    QVERIFY(canvas.pixelsOf(kRed).isEmpty());
+    QCOMPARE(canvas.at(26, 16), qRgb(240, 240, 240));
+}
+
+void CellPainterTest::otherShapeCodesDrawNothing()
+{
+    Canvas canvas;
+    setExtentTo(*canvas.world, 37, 32);
+    canvas.settings.shapeValue = QStringLiteral("2");
+    const QImage before = canvas.surface.picture();
+    canvas.painter.drawCell(3, 2);
+    canvas.painter.printCells();
+    QCOMPARE(canvas.surface.picture(), before);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void CellPainterTest::printCellsDrawsOnlyTheExtent()
+{
+    Canvas canvas;
+    std::fill(canvas.world->bytes().begin(), canvas.world->bytes().end(), Alive);
+    setExtentTo(*canvas.world, 37, 32);
+    canvas.painter.printCells();
+    // 37 x 32 squares of 32 pixels each, and nothing of column 0, row 0,
+    // column 38 or row 33.
+    const QList<QPoint> red = canvas.pixelsOf(kRed);
+    QCOMPARE(red.size(), 37 * 32 * 32);
+    for (const QPoint p : red) {
+        QVERIFY(p.x() >= 6 && p.x() <= 374);
+        QVERIFY(p.y() >= 6 && p.y() <= 324);
+    }
+}
+
+void CellPainterTest::printCellsLeavesTheDefaultPointer()
+{
+    Canvas canvas;
+    setExtentTo(*canvas.world, 3, 3);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    canvas.painter.printCells();
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void CellPainterTest::cellsAtTheEdgeAreClipped()
+{
+    Canvas canvas(QSize(40, 30));
+    canvas.world->at(0, 0) = Alive;
+    canvas.world->at(4, 3) = Alive; // centred on (40, 30), just outside the surface
+    canvas.painter.drawCell(0, 0);
+    canvas.painter.drawCell(4, 3);
+    QCOMPARE(canvas.at(4, 0), kRed);
+    QCOMPARE(canvas.at(0, 4), kRed);
+    QCOMPARE(canvas.at(36, 29), kRed);
+    QCOMPARE(canvas.at(39, 26), kRed);
+}
+
+void CellPainterTest::gridPassesDrawWhatSingleCellsDraw_data()
+{
+    QTest::addColumn<int>("cellSize");
+    QTest::addColumn<int>("shape");
+    for (int c = 1; c <= 20; ++c) {
+        QTest::addRow("size %d squares", c) << c << 1;
+        QTest::addRow("size %d circles", c) << c << 0;
+    }
+}
+
+void CellPainterTest::gridPassesDrawWhatSingleCellsDraw()
+{
+    QFETCH(int, cellSize);
+    QFETCH(int, shape);
+    // A surface that is not a whole number of cells, so that shapes cross the right and bottom edges.
+    const QSize size(173, 131);
+    Canvas grid(size);
+    Canvas single(size);
+    for (Canvas* canvas : {&grid, &single}) {
+        canvas->settings.cellsize = QString::number(cellSize);
+        canvas->settings.shapeValue = QString::number(shape);
+    }
+    std::mt19937 random{unsigned(cellSize)};
+    std::uniform_int_distribution<int> anyByte(0, 5);
+    for (CellState& b : grid.world->bytes())
+        b = CellState(anyByte(random) == 5 ? 200 : anyByte(random) % 4);
+    std::copy(grid.world->bytes().begin(), grid.world->bytes().end(), single.world->bytes().begin());
+    // An extent one cell wider and taller than the surface's.
+    const int maxX = 173 / cellSize + 1;
+    const int maxY = 131 / cellSize + 1;
+    grid.world->setExtent((maxX + 1) * cellSize, (maxY + 1) * cellSize, std::int16_t(cellSize));
+
+    grid.painter.printCells();
+    for (int x = 1; x <= grid.world->maxX(); ++x)
+        for (int y = 1; y <= grid.world->maxY(); ++y)
+            single.painter.drawCell(x, y);
+    QCOMPARE(grid.surface.picture(), single.surface.picture());
+}
+
+QTEST_MAIN(CellPainterTest)
+#include "tst_cellpainter.moc"

@@ -1,0 +1,165 @@
+#include "view/cellpainter.h"
+
+#include "platform/busypointer.h"
+#include "platform/text.h"
+#include "world/numbertext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorl {
+
+CellPainter::CellPainter(const World& world, DrawingSurface& surface, const SettingsHolders& settings)
+    : world_(world), surface_(surface), settings_(settings)
+{
+}
+
+QRgb CellPainter::colourOf(CellState state)
+{
+    switch (state) {
+    case Empty:
+        return qRgb(240, 240, 240);
+    case Alive:
+        return qRgb(255, 0, 0);
+    case Newborn:
+        return qRgb(200, 200, 200);
+    case Dying:
+        return qRgb(0, 0, 200);
+    default:
+        return qRgb(0, 0, 0);
+    }
+}
+
+int CellPainter::halfSize(int cellSize) { return int(std::nearbyint(cellSize / 2.0 - 1.0)); }
+
+std::optional<CellPainter::Look> CellPainter::currentLook() const
+{
+    const std::optional<std::int16_t> size = drawableCellSizeOf(settings_);
+    const std::optional<std::int16_t> shape = wholeNumber(textOf(settings_.shapeValue));
+    if (!size || !shape || (*shape != 0 && *shape != 1))
+        return std::nullopt;
+    return Look{*size, halfSize(*size), *shape == 0 ? Shape::Circle : Shape::Square};
+}
+
+void CellPainter::drawCell(int x, int y)
+{
+    if (const std::optional<Look> look = currentLook())
+        drawCell(x, y, *look);
+}
+
+void CellPainter::drawCell(int x, int y, const Look& look)
+{
+    const QRgb colour = colourOf(world_.at(x, y));
+    const int cx = look.size * x;
+    const int cy = look.size * y;
+    if (look.shape == Shape::Circle)
+        surface_.circle(cx, cy, look.half - 1, colour);
+    else
+        drawSquare(cx, cy, look.half, colour);
+}
+
+void CellPainter::drawSquare(int X, int Y, int h, QRgb colour)
+{
+    surface_.horizontalLine(X - h, X + h, Y - h, colour);
+    surface_.verticalLine(X + h, Y - h, Y + h, colour);
+    surface_.horizontalLine(X + h, X - h, Y + h, colour);
+    surface_.verticalLine(X - h, Y + h, Y - h, colour);
+}
+
+void CellPainter::printCells()
+{
+    BusyPointer busy;
+    // Row by row in memory order: no two cells' shapes overlap at any cell
+    // size, so the order in which they are drawn cannot be seen.
+    const int lastX = world_.maxX();
+    for (int y = 1; y <= world_.maxY(); ++y)
+        if (lastX >= 1)
+            drawCellRow(y, 1, lastX);
+}
+
+void CellPainter::drawCellRow(int y, int firstX, int lastX)
+{
+    const std::optional<Look> look = currentLook();
+    if (!look || firstX > lastX)
+        return;
+    const PixelRows pixels = surface_.pixels();
+    const int c = look->size;
+    const int h = look->half;
+    // Cells whose shape lies wholly inside the surface's width take the fast
+    // path; the few that cross an edge are clipped one by one.
+    const int fastFirst = std::max(firstX, (h + c - 1) / c);
+    const int fastLast = std::min(lastX, pixels.width - 1 - h >= 0 ? (pixels.width - 1 - h) / c : -1);
+    if (fastFirst > fastLast) {
+        for (int x = firstX; x <= lastX; ++x)
+            drawCell(x, y, *look);
+        return;
+    }
+    for (int x = firstX; x < fastFirst; ++x)
+        drawCell(x, y, *look);
+    for (int x = fastLast + 1; x <= lastX; ++x)
+        drawCell(x, y, *look);
+
+    for (int x = fastFirst; x <= fastLast; ++x)
+        rowColours_[x] = colourOf(world_.at(x, y));
+    if (look->shape == Shape::Square)
+        drawSquaresFast(y, fastFirst, fastLast, *look, pixels);
+    else
+        drawCirclesFast(y, fastFirst, fastLast, *look, pixels);
+    surface_.markDrawn(QRect(QPoint(c * fastFirst - h, c * y - h), QPoint(c * fastLast + h, c * y + h)));
+}
+
+void CellPainter::drawSquaresFast(int y, int firstX, int lastX, const Look& look, const PixelRows& pixels)
+{
+    const int c = look.size;
+    const int h = look.half;
+    const int top = c * y - h;
+    const int bottom = c * y + h;
+    const auto drawEdge = [&](int row) {
+        if (row < 0 || row >= pixels.height)
+            return;
+        QRgb* line = pixels.row(row);
+        for (int x = firstX; x <= lastX; ++x)
+            std::fill_n(line + c * x - h, 2 * h + 1, rowColours_[x]);
+    };
+    drawEdge(top);
+    for (int row = std::max(top + 1, 0); row <= std::min(bottom - 1, pixels.height - 1); ++row) {
+        QRgb* line = pixels.row(row);
+        for (int x = firstX; x <= lastX; ++x) {
+            line[c * x - h] = rowColours_[x];
+            line[c * x + h] = rowColours_[x];
+        }
+    }
+    if (bottom != top)
+        drawEdge(bottom);
+}
+
+void CellPainter::drawCirclesFast(int y, int firstX, int lastX, const Look& look, const PixelRows& pixels)
+{
+    const int c = look.size;
+    const int cy = c * y;
+    const std::vector<QPoint>& stamp = circleStamp(look.half - 1);
+    // The stamp is sorted by row: draw one pixel row of every cell at a time.
+    for (auto run = stamp.begin(); run != stamp.end();) {
+        const int dy = run->y();
+        const auto runEnd = std::find_if(run, stamp.end(), [dy](QPoint p) { return p.y() != dy; });
+        const int row = cy + dy;
+        if (row >= 0 && row < pixels.height) {
+            QRgb* line = pixels.row(row);
+            for (int x = firstX; x <= lastX; ++x)
+                for (auto p = run; p != runEnd; ++p)
+                    line[c * x + p->x()] = rowColours_[x];
+        }
+        run = runEnd;
+    }
+}
+
+const std::vector<QPoint>& CellPainter::circleStamp(int radius)
+{
+    if (stampRadius_ != radius) {
+        stamp_ = circleOutline(radius);
+        stampRadius_ = radius;
+    }
+    return stamp_;
+}
+
+} // namespace quorl

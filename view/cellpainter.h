@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/drawingsurface.h"
+#include "view/settingsholders.h"
+#include "world/world.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace quorl {
+
+// Draws cells as outlines centred on pixel (c * x, c * y), c being the cell
+// size, in the colour of the state they hold. It keeps no picture and never
+// clears: each shape goes over whatever the surface shows there.
+class CellPainter final : public CellRowSink {
+public:
+    CellPainter(const World& world, DrawingSurface& surface, const SettingsHolders& settings);
+
+    // Reads the cell size and the shape code anew and draws the one cell.
+    /* 0 <= x <= 1000; 0 <= y <= 1000 */
+    void drawCell(int x, int y);
+    // Four one-pixel lines: top left to right, right downwards, bottom right
+    // to left, left upwards; each starts where the one before ended.
+    void drawSquare(int X, int Y, int h, QRgb colour);
+    // Every cell of the visible extent, under the busy pointer.
+    void printCells();
+    // Cells firstX..lastX of row y; the commit phase calls it for each row.
+    void drawCellRow(int y, int firstX, int lastX) override;
+
+    static QRgb colourOf(CellState state);
+    // nearest(c / 2 - 1), halves to even: 9 and 11 both give 4.
+    static int halfSize(int cellSize);
+
+private:
+    enum class Shape { Circle, Square };
+    struct Look {
+        int size;
+        int half;
+        Shape shape;
+    };
+    // Nothing when the cell size is unusable or the shape code draws nothing.
+    std::optional<Look> currentLook() const;
+    void drawCell(int x, int y, const Look& look);
+    void drawSquaresFast(int y, int firstX, int lastX, const Look& look, const PixelRows& pixels);
+    void drawCirclesFast(int y, int firstX, int lastX, const Look& look, const PixelRows& pixels);
+    const std::vector<QPoint>& circleStamp(int radius);
+
+    const World& world_;
+    DrawingSurface& surface_;
+    const SettingsHolders& settings_;
+    std::array<QRgb, kGridSide> rowColours_{};
+    std::vector<QPoint> stamp_;
+    std::optional<int> stampRadius_;
+};
+
+} // namespace quorl
