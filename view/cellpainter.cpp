@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace quorl {
 
@@ -14,21 +15,21 @@ CellPainter::CellPainter(const World& world, DrawingSurface& surface, const Sett
 {
 }
 
-QRgb CellPainter::colourOf(CellState state)
-{
-    switch (state) {
-    case Empty:
-        return qRgb(240, 240, 240);
-    case Alive:
-        return qRgb(255, 0, 0);
-    case Newborn:
-        return qRgb(200, 200, 200);
-    case Dying:
-        return qRgb(0, 0, 200);
-    default:
-        return qRgb(0, 0, 0);
-    }
-}
+namespace {
+
+constexpr std::array<QRgb, 256> kColours = [] {
+    std::array<QRgb, 256> colours{};
+    colours.fill(qRgb(0, 0, 0)); // bytes that are no state
+    colours[Empty] = qRgb(240, 240, 240);
+    colours[Alive] = qRgb(255, 0, 0);
+    colours[Newborn] = qRgb(200, 200, 200);
+    colours[Dying] = qRgb(0, 0, 200);
+    return colours;
+}();
+
+} // namespace
+
+QRgb CellPainter::colourOf(CellState state) { return kColours[state]; }
 
 int CellPainter::halfSize(int cellSize) { return int(std::nearbyint(cellSize / 2.0 - 1.0)); }
 
@@ -112,25 +113,58 @@ void CellPainter::drawSquaresFast(int y, int firstX, int lastX, const Look& look
 {
     const int c = look.size;
     const int h = look.half;
+    const int span = 2 * h + 1;
     const int top = c * y - h;
     const int bottom = c * y + h;
+    const QRgb* colours = rowColours_.data();
+    // With no background between neighbouring squares (span == c) a row of
+    // cells is one run of pixels, which allows wider stores: a cell's edge
+    // may spill into the next cell's, which is written after it.
+    const bool touching = span == c;
+    const int wideSpan = (span + 7) & ~7;
+
     const auto drawEdge = [&](int row) {
-        if (row < 0 || row >= pixels.height)
-            return;
-        QRgb* line = pixels.row(row);
-        for (int x = firstX; x <= lastX; ++x)
-            std::fill_n(line + c * x - h, 2 * h + 1, rowColours_[x]);
+        QRgb* p = pixels.row(row) + c * firstX - h;
+        int x = firstX;
+        if (touching)
+            for (; x < lastX; ++x, p += c)
+                for (int i = 0; i < wideSpan; ++i)
+                    p[i] = colours[x];
+        for (; x <= lastX; ++x, p += c)
+            std::fill_n(p, span, colours[x]);
     };
-    drawEdge(top);
-    for (int row = std::max(top + 1, 0); row <= std::min(bottom - 1, pixels.height - 1); ++row) {
-        QRgb* line = pixels.row(row);
-        for (int x = firstX; x <= lastX; ++x) {
-            line[c * x - h] = rowColours_[x];
-            line[c * x + h] = rowColours_[x];
+    const auto drawSides = [&](int row) {
+        QRgb* p = pixels.row(row) + c * firstX - h;
+        if (!touching) {
+            for (int x = firstX; x <= lastX; ++x, p += c) {
+                p[0] = colours[x];
+                p[2 * h] = colours[x];
+            }
+            return;
         }
-    }
-    if (bottom != top)
+        // The right side of each cell is next to the left side of the next one.
+        p[0] = colours[firstX];
+        for (int x = firstX; x < lastX; ++x, p += c) {
+            const std::uint64_t pair = colours[x] | std::uint64_t(colours[x + 1]) << 32;
+            std::memcpy(p + 2 * h, &pair, sizeof pair);
+        }
+        p[2 * h] = colours[lastX];
+    };
+
+    const bool topVisible = top >= 0 && top < pixels.height;
+    const bool bottomVisible = bottom != top && bottom >= 0 && bottom < pixels.height;
+    if (topVisible)
+        drawEdge(top);
+    for (int row = std::max(top + 1, 0); row <= std::min(bottom - 1, pixels.height - 1); ++row)
+        drawSides(row);
+    if (!bottomVisible)
+        return;
+    if (topVisible && touching) {
+        const QRgb* from = pixels.row(top) + c * firstX - h;
+        std::copy_n(from, c * (lastX - firstX) + span, pixels.row(bottom) + c * firstX - h);
+    } else {
         drawEdge(bottom);
+    }
 }
 
 void CellPainter::drawCirclesFast(int y, int firstX, int lastX, const Look& look, const PixelRows& pixels)

@@ -35,8 +35,9 @@ void markRow(CellState* __restrict row, const std::uint8_t* __restrict above, co
     for (int x = 1; x <= lastX; ++x) {
         const std::uint8_t n = std::uint8_t(sums[x - 1] + sums[x] + sums[x + 1] - here[x]);
         const CellState b = row[x];
-        const bool dies = b == Alive && (n < 2 || n > 3);
-        const bool born = b == Empty && n == 3;
+        // Bitwise, not logical, operators keep the loop free of branches.
+        const std::uint8_t dies = std::uint8_t(b == Alive) & std::uint8_t(std::uint8_t(n < 2) | std::uint8_t(n > 3));
+        const std::uint8_t born = std::uint8_t(b == Empty) & std::uint8_t(n == 3);
         // Alive + 2 is Dying, Empty + 2 is Newborn.
         row[x] = CellState(b + 2 * (dies | born));
     }

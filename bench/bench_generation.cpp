@@ -1,0 +1,121 @@
+// Times one generation, with and without drawing, at the extents that real
+// screens give at cell size 5 and at the array's limit.
+#include "platform/drawingsurface.h"
+#include "platform/randomnumbers.h"
+#include "tests/support/referencestep.h"
+#include "view/cellpainter.h"
+#include "world/world.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace quorl;
+
+namespace {
+
+class NullSink final : public CellRowSink {
+public:
+    void drawCellRow(int, int, int) override {}
+};
+
+constexpr int kCellSize = 5;
+
+// A density-0.5 soup over an extent of maxX x maxY cells at cell size 5,
+// with a surface that just holds it.
+struct Soup {
+    Soup(int maxX, int maxY)
+    {
+        world->setExtent((maxX + 1) * kCellSize, (maxY + 1) * kCellSize, std::int16_t(kCellSize));
+        ClockSeededRandom random;
+        random.reseed(2024);
+        world->fillExtentAtRandom(0.5f, [&] { return random.next(); });
+        settings.cellsize = QString::number(kCellSize);
+        surface.resize((maxX + 1) * kCellSize, (maxY + 1) * kCellSize);
+        surface.clear();
+    }
+    std::unique_ptr<World> world = std::make_unique<World>();
+    DrawingSurface surface;
+    SettingsHolders settings;
+    CellPainter painter{*world, surface, settings};
+};
+
+void reportCells(benchmark::State& state, const World& world)
+{
+    state.counters["cells/s"] = benchmark::Counter(double(world.maxX()) * world.maxY(),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void addExtents(benchmark::internal::Benchmark* b)
+{
+    b->Args({37, 32})->Args({383, 209})->Args({767, 431})->Args({999, 999})->Unit(benchmark::kMillisecond);
+}
+
+void BM_Step(benchmark::State& state)
+{
+    Soup soup(int(state.range(0)), int(state.range(1)));
+    NullSink sink;
+    for (auto _ : state) {
+        soup.world->countTheCells();
+        soup.world->updateCells(sink);
+        benchmark::ClobberMemory();
+    }
+    reportCells(state, *soup.world);
+}
+
+// The same generation scanned column by column, as written plainly.
+void BM_PlainStep(benchmark::State& state)
+{
+    Soup soup(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        test::referenceGeneration(*soup.world);
+        benchmark::ClobberMemory();
+    }
+    reportCells(state, *soup.world);
+}
+
+void tick(benchmark::State& state, const char* shape)
+{
+    Soup soup(int(state.range(0)), int(state.range(1)));
+    soup.settings.shapeValue = QString::fromLatin1(shape);
+    for (auto _ : state) {
+        soup.world->countTheCells();
+        soup.world->updateCells(soup.painter);
+        benchmark::ClobberMemory();
+    }
+    reportCells(state, *soup.world);
+}
+
+void BM_TickSquares(benchmark::State& state) { tick(state, "1"); }
+void BM_TickCircles(benchmark::State& state) { tick(state, "0"); }
+
+void BM_PrintCells(benchmark::State& state)
+{
+    Soup soup(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        soup.painter.printCells();
+        benchmark::ClobberMemory();
+    }
+    reportCells(state, *soup.world);
+}
+
+} // namespace
+
+BENCHMARK(BM_Step)->Apply(addExtents);
+BENCHMARK(BM_PlainStep)->Apply(addExtents);
+BENCHMARK(BM_TickSquares)->Apply(addExtents);
+BENCHMARK(BM_TickCircles)->Apply(addExtents);
+BENCHMARK(BM_PrintCells)->Apply(addExtents);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
