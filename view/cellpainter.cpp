@@ -126,8 +126,9 @@ void CellPainter::drawSquaresFast(int y, int firstX, int lastX, const Look& look
     const auto drawEdge = [&](int row) {
         QRgb* p = pixels.row(row) + c * firstX - h;
         int x = firstX;
+        // Only while the cells still to come cover the spill.
         if (touching)
-            for (; x < lastX; ++x, p += c)
+            for (; (lastX - x) * c >= wideSpan - span; ++x, p += c)
                 for (int i = 0; i < wideSpan; ++i)
                     p[i] = colours[x];
         for (; x <= lastX; ++x, p += c)
