@@ -2,6 +2,7 @@
 
 #include "platform/busypointer.h"
 #include "platform/text.h"
+#include "ui/options.h"
 #include "world/numbertext.h"
 
 #include <QCloseEvent>
@@ -137,7 +138,11 @@ void quorlForm::Clear_Click()
 
 void quorlForm::exit_Click() { close(); }
 
-void quorlForm::Preferences_Click() {}
+void quorlForm::Preferences_Click()
+{
+    options dialog(*this);
+    dialog.exec();
+}
 
 void quorlForm::about_Click() {}
 

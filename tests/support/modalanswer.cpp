@@ -4,46 +4,33 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
-
-#include <memory>
 
 namespace quorl::test {
 
-namespace {
-
-SeenModal seen;
-
-} // namespace
-
-void answerNextModal(std::function<void(QWidget*)> answer)
+ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer) : answer_(std::move(answer))
 {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            if (++*tries > 2000) // ten seconds with nothing shown: give up quietly
-                poll->deleteLater();
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        seen.title = modal->windowTitle();
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            seen.text = box->text();
-        else
-            seen.text.clear();
-        const QPointer<QWidget> guarded(modal);
-        answer(modal);
-        if (guarded && guarded->isVisible())
-            if (auto* dialog = qobject_cast<QDialog*>(guarded.data()))
-                dialog->reject();
-    });
-    poll->start();
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+    timer_.start();
 }
 
-SeenModal lastSeenModal() { return seen; }
+ModalAnswer::~ModalAnswer() { timer_.stop(); }
+
+void ModalAnswer::poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    timer_.stop();
+    seen_ = true;
+    title_ = modal->windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(modal))
+        text_ = box->text();
+    const QPointer<QWidget> guarded(modal);
+    answer_(modal);
+    if (guarded && guarded->isVisible())
+        if (auto* dialog = qobject_cast<QDialog*>(guarded.data()))
+            dialog->reject();
+}
 
 } // namespace quorl::test

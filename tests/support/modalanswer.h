@@ -1,22 +1,35 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
 
 namespace quorl::test {
 
-// Arranges for the next modal window to be handed to answer() as soon as it
-// is shown, so that no dialog or message box can hang a test. The window is
-// rejected afterwards if answer() left it open.
-void answerNextModal(std::function<void(QWidget*)> answer);
+// While it lives, hands the first modal window that shows up to answer(),
+// so that no dialog or message box can hang a test. A dialog that answer()
+// left open is rejected.
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(QWidget*)> answer);
+    ~ModalAnswer();
+    ModalAnswer(const ModalAnswer&) = delete;
+    ModalAnswer& operator=(const ModalAnswer&) = delete;
 
-// The text and title of the last window answerNextModal saw.
-struct SeenModal {
-    QString title;
-    QString text;
+    bool seen() const { return seen_; }
+    QString title() const { return title_; }
+    QString text() const { return text_; } // a message box's text
+
+private:
+    void poll();
+
+    std::function<void(QWidget*)> answer_;
+    QTimer timer_;
+    bool seen_ = false;
+    QString title_;
+    QString text_;
 };
-SeenModal lastSeenModal();
 
 } // namespace quorl::test
