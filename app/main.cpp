@@ -1,11 +1,14 @@
-#include "ui/quorlform.h"
+#include "ui/frmsplash.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    quorl::quorlForm form;
-    form.show();
+    // The splash window prepares the main window and hands over to it; from
+    // then on the program lives as long as the main window.
+    auto* splash = new quorl::frmSplash;
+    splash->show();
+    splash->activateWindow();
     return app.exec();
 }

@@ -1,0 +1,159 @@
+#include "ui/frmsplash.h"
+#include "ui/quorlform.h"
+
+#include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+using namespace quorl;
+
+namespace {
+
+// Counts how often a window is shown.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget* window) { window->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+// A splash as the program starts it, and the main window it made.
+struct Start {
+    Start()
+    {
+        splash->show();
+        main.reset(splash->mainWindow());
+        main->setAttribute(Qt::WA_DeleteOnClose, false); // the test owns it
+        counter = std::make_unique<ShowCounter>(main.get());
+    }
+    ~Start() { delete splash.data(); }
+    QPointer<frmSplash> splash = new frmSplash;
+    std::unique_ptr<quorlForm> main;
+    std::unique_ptr<ShowCounter> counter;
+};
+
+} // namespace
+
+class SplashTest : public QObject {
+    Q_OBJECT
+private slots:
+    void versionText_data();
+    void versionText();
+    void windowAndControls();
+    void mainWindowIsReadyBeforeTheSplashShows();
+    void handsOverAfterItsTimer();
+    void handsOverOnceOnAClickOnTheFrame();
+    void handsOverOnAKeyPress();
+    void clicksBesideTheFrameDoNothing();
+};
+
+void SplashTest::versionText_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("this build") << 0 << 1 << 10 << "Version 0.1.10";
+    QTest::newRow("no leading zeros") << 2 << 0 << 0 << "Version 2.0.0";
+}
+
+void SplashTest::versionText()
+{
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(int, revision);
+    QFETCH(QString, text);
+    QCOMPARE(quorl::versionText(major, minor, revision), text);
+}
+
+void SplashTest::windowAndControls()
+{
+    Start start;
+    frmSplash& s = *start.splash;
+    QCOMPARE(s.size(), QSize(279, 140));
+    QVERIFY(s.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(s.Frame1->geometry(), QRect(10, 4, 264, 129));
+    QCOMPARE(s.picIcon->geometry(), QRect(20, 19, 43, 43));
+    QCOMPARE(s.picIcon->pixmap().size(), QSize(39, 39));
+    QCOMPARE(s.lblProductName->text(), QStringLiteral("Quorl"));
+    QCOMPARE(s.lblProductName->pos(), QPoint(72, 22));
+    QCOMPARE(s.lblVersion->text(), QStringLiteral("Version 0.1.10"));
+    QCOMPARE(s.lblVersion->pos(), QPoint(20, 67));
+    QCOMPARE(s.lblCompanyProduct->pos(), QPoint(21, 87));
+    QCOMPARE(s.lblCopyright->geometry(), QRect(22, 104, 172, 17));
+    QCOMPARE(QFontInfo(s.lblProductName->font()).family(), QStringLiteral("Liberation Sans")); // Arial's stand-in
+    QCOMPARE(s.lblProductName->font().pointSizeF(), 32.25);
+    QVERIFY(s.lblProductName->font().bold());
+    QCOMPARE(s.lblCopyright->font().pointSizeF(), 8.25);
+    // Every text fits the frame, and the credit its fixed place.
+    for (QLabel* label : {s.lblProductName, s.lblVersion, s.lblCompanyProduct, s.lblCopyright}) {
+        QVERIFY2(s.Frame1->contentsRect().contains(label->geometry()), qPrintable(label->text()));
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+    }
+    QCOMPARE(start.splash->splashtimer.interval(), 2500);
+    QVERIFY(start.splash->splashtimer.isActive());
+}
+
+void SplashTest::mainWindowIsReadyBeforeTheSplashShows()
+{
+    Start start;
+    QVERIFY(!start.main->isVisible());
+    QVERIFY(!start.main->isRunning());
+    QCOMPARE(start.main->world().maxX(), 37);
+    QCOMPARE(start.main->surface().picture().pixel(6, 6), qRgb(240, 240, 240));
+}
+
+void SplashTest::handsOverAfterItsTimer()
+{
+    Start start;
+    QTRY_VERIFY_WITH_TIMEOUT(start.main->isVisible(), 10000);
+    QTRY_VERIFY(start.splash.isNull());
+    QCOMPARE(start.counter->shows, 1);
+}
+
+void SplashTest::handsOverOnceOnAClickOnTheFrame()
+{
+    Start start;
+    QTest::mouseClick(start.splash->Frame1, Qt::LeftButton, {}, QPoint(150, 5));
+    QVERIFY(start.main->isVisible());
+    QTRY_VERIFY(start.splash.isNull());
+    QTest::qWait(2700); // past the splash's 2.5 s: no second hand-over
+    QCOMPARE(start.counter->shows, 1);
+}
+
+void SplashTest::handsOverOnAKeyPress()
+{
+    Start start;
+    QTest::keyClick(start.splash.data(), Qt::Key_A);
+    QVERIFY(start.main->isVisible());
+    QTRY_VERIFY(start.splash.isNull());
+    QCOMPARE(start.counter->shows, 1);
+}
+
+void SplashTest::clicksBesideTheFrameDoNothing()
+{
+    Start start;
+    frmSplash& s = *start.splash;
+    QTest::mouseClick(s.picIcon, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(s.lblVersion, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(s.lblProductName, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(&s, Qt::LeftButton, {}, QPoint(4, 70)); // the margin around the frame
+    QTest::keyClick(&s, Qt::Key_Shift);                      // no character
+    QVERIFY(!start.main->isVisible());
+    QVERIFY(!start.splash.isNull());
+    start.splash->close();
+}
+
+QTEST_MAIN(SplashTest)
+#include "tst_frmsplash.moc"

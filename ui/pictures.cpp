@@ -1,0 +1,39 @@
+#include "ui/pictures.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace quorl {
+
+QImage gridPicture(int side)
+{
+    constexpr int kCells = 5;
+    // The glider, one row a line.
+    constexpr const char* kFilled[kCells] = {".....", "..o..", "...o.", ".ooo.", "....."};
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const auto edge = [side](int i) { return int(std::lround(double(i) * (side - 1) / kCells)); };
+    for (int row = 0; row < kCells; ++row)
+        for (int column = 0; column < kCells; ++column)
+            if (kFilled[row][column] == 'o')
+                painter.fillRect(QRect(QPoint(edge(column), edge(row)), QPoint(edge(column + 1), edge(row + 1))),
+                                 QColor(255, 0, 0));
+    painter.setPen(QColor(128, 128, 128));
+    for (int i = 0; i <= kCells; ++i) {
+        painter.drawLine(edge(i), 0, edge(i), side - 1);
+        painter.drawLine(0, edge(i), side - 1, edge(i));
+    }
+    return image;
+}
+
+QIcon gridIcon()
+{
+    QIcon icon;
+    for (const int side : {16, 22, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(gridPicture(side)));
+    return icon;
+}
+
+} // namespace quorl
