@@ -2,7 +2,9 @@
 
 #include "platform/busypointer.h"
 #include "platform/text.h"
+#include "ui/aboutdialog.h"
 #include "ui/options.h"
+#include "ui/pictures.h"
 #include "world/numbertext.h"
 
 #include <QCloseEvent>
@@ -20,6 +22,7 @@ constexpr int kGenerationMs = 10;
 quorlForm::quorlForm(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Quorl"));
+    setWindowIcon(gridIcon());
     surface_ = new DrawingSurface(this);
     setCentralWidget(surface_);
     painter_ = std::make_unique<CellPainter>(*world_, *surface_, settings);
@@ -144,7 +147,11 @@ void quorlForm::Preferences_Click()
     dialog.exec();
 }
 
-void quorlForm::about_Click() {}
+void quorlForm::about_Click()
+{
+    aboutDialog dialog(*this);
+    dialog.exec();
+}
 
 void quorlForm::Go_Click()
 {
