@@ -5,11 +5,21 @@ BUILD ?= build
 BUILD_ASAN ?= build-asan
 
 BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev fonts-liberation libbenchmark-dev
-TEST_PACKAGES = xvfb xdotool x11-utils imagemagick xauth
+TEST_PACKAGES = xvfb xdotool x11-utils imagemagick python3 clang libclang-rt-14-dev \
+	desktop-file-utils appstream
+PACKAGE_PACKAGES = dpkg-dev file
+PREFIX ?= /usr/local
 
 CONFIGURE = cmake -G Ninja -DCMAKE_BUILD_TYPE=Release
+# The unit and widget tests again, under AddressSanitizer and
+# UndefinedBehaviorSanitizer, with the soak run and the fuzz target.
+CONFIGURE_ASAN = CC=clang CXX=clang++ cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	-DQUORL_SANITIZE=ON -DQUORL_E2E=OFF -DQUORL_BUILD_BENCH=OFF
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test bench build packages test-packages clean
+.PHONY: run test bench build packages test-packages clean install uninstall package
 
 packages:
 	@tools/install-packages $(BUILD_PACKAGES)
@@ -27,10 +37,23 @@ run: build
 test: test-packages
 	@[ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -S . -B $(BUILD)
 	cmake --build $(BUILD)
-	cd $(BUILD) && ctest --output-on-failure --timeout 600 -j 4
+	@[ -f $(BUILD_ASAN)/build.ninja ] || $(CONFIGURE_ASAN) -S . -B $(BUILD_ASAN)
+	cmake --build $(BUILD_ASAN)
+	cd $(BUILD) && ctest --output-on-failure -j 4
+	cd $(BUILD_ASAN) && $(SANITIZER_ENV) ctest --output-on-failure -j 4
 
 bench: build
 	$(BUILD)/bench/quorl_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	xargs rm -f < $(BUILD)/install_manifest.txt
+
+package: build
+	@tools/install-packages $(PACKAGE_PACKAGES)
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)

@@ -21,6 +21,10 @@ void ModalAnswer::poll()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;
+    // Answer once the window is active, as a user would find it; a platform
+    // that never activates it gets its answer after a second anyway.
+    if (!modal->isActiveWindow() && ++waited_ < 200)
+        return;
     timer_.stop();
     seen_ = true;
     title_ = modal->windowTitle();

@@ -28,6 +28,7 @@ private:
     std::function<void(QWidget*)> answer_;
     QTimer timer_;
     bool seen_ = false;
+    int waited_ = 0;
     QString title_;
     QString text_;
 };

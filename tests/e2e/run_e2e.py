@@ -1,0 +1,380 @@
+#!/usr/bin/env python3
+"""Drives the real quorl binary on a private X server, as a user would.
+
+Starts Xvfb on a free display, starts quorl with no arguments, and goes
+through the program's user paths with xdotool, reading what it drew from
+screenshots. Every process it starts is ended, whatever happens; a failing
+step leaves a screenshot in the output folder.
+
+Usage: run_e2e.py QUORL_BINARY OUTPUT_FOLDER
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+GRID = (240, 240, 240)
+RED = (255, 0, 0)
+WHITE = (255, 255, 255)
+SIDE = 1001
+PATTERN_SIZE = SIDE * SIDE
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, check, timeout=15.0):
+    """Polls check() until it returns something true; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = check()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+class Screen:
+    """One screenshot of the whole X screen."""
+
+    def __init__(self, env):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                              env=env, check=True, capture_output=True).stdout
+        # Binary PPM: "P6\n<width> <height>\n<max>\n" then RGB bytes.
+        fields = []
+        pos = 0
+        while len(fields) < 4:
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            end = pos
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[pos:end])
+            pos = end
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[pos + 1:]
+
+    def at(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+
+class Session:
+    def __init__(self, quorl, out):
+        self.quorl = quorl
+        self.out = out
+        self.processes = []
+        self.env = None
+        self.tmp = tempfile.mkdtemp(prefix="quorl-e2e-")
+        self.origin = None  # the drawing surface's top-left pixel on the screen
+
+    # --- processes -------------------------------------------------------
+    def start_x(self):
+        read, write = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp"], pass_fds=[write],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(xvfb)
+        os.close(write)
+        display = b""
+        with os.fdopen(read, "rb") as pipe:
+            while not display.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise Failure("Xvfb did not start")
+                display += chunk
+        self.env = dict(os.environ, DISPLAY=":" + display.decode().strip())
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.setdefault("XDG_RUNTIME_DIR", self.tmp)
+
+    def start_quorl(self):
+        self.app = subprocess.Popen([self.quorl], env=self.env, stdout=subprocess.DEVNULL,
+                                    stderr=open(os.path.join(self.out, "quorl.log"), "w"))
+        self.processes.append(self.app)
+
+    def stop_all(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    # --- X helpers -------------------------------------------------------
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True).stdout.strip()
+
+    def windows(self, name):
+        found = self.xdotool("search", "--onlyvisible", "--name", name)
+        return found.split() if found else []
+
+    def geometry(self, window):
+        lines = self.xdotool("getwindowgeometry", window).splitlines()
+        x, y = lines[1].split()[1].split(",")
+        w, h = lines[2].split()[1].split("x")
+        return int(x), int(y), int(w), int(h)
+
+    def focus(self, window):
+        self.xdotool("windowfocus", "--sync", window)
+
+    def keys(self, window, *keys):
+        self.focus(window)
+        for key in keys:
+            self.xdotool("key", "--clearmodifiers", key)
+            time.sleep(0.05)
+
+    def type(self, window, text):
+        self.focus(window)
+        self.xdotool("type", "--delay", "10", text)
+
+    def click(self, x, y, button=1):
+        self.xdotool("mousemove", "--sync", str(x), str(y))
+        self.xdotool("click", str(button))
+
+    def screen(self):
+        return Screen(self.env)
+
+    def shot(self, name):
+        subprocess.run(["import", "-window", "root", os.path.join(self.out, name + ".png")],
+                       env=self.env, capture_output=True)
+
+    # --- the main window -------------------------------------------------
+    def main_window(self):
+        return wait_for("the main window", lambda: self.windows("^Quorl$"))[0]
+
+    def find_surface(self):
+        """The surface's origin: cell (1, 1)'s top-left corner is at (6, 6) on it."""
+        x, y, w, h = self.geometry(self.main_window())
+        screen = self.screen()
+        for row in range(y, y + h):
+            if screen.at(x + 6, row) == GRID and screen.at(x + 14, row) == GRID:
+                self.origin = (x, row - 6)
+                return
+        raise Failure("no grid drawn in the main window")
+
+    def surface_pixel(self, screen, x, y):
+        return screen.at(self.origin[0] + x, self.origin[1] + y)
+
+    def cell_colour(self, screen, cell_x, cell_y, size=10):
+        half = round(size / 2 - 1)
+        return self.surface_pixel(screen, size * cell_x - half, size * cell_y - half)
+
+    def menu(self, title_index, item_index):
+        """Opens the title_index-th menu and chooses its item_index-th item."""
+        window = self.main_window()
+        x, y, _, _ = self.geometry(window)
+        screen = self.screen()
+        bar_y = (y + self.origin[1]) // 2
+        # The titles are dark text on the bar: find their columns.
+        columns = [cx for cx in range(x, x + 380) if max(screen.at(cx, bar_y)) < 110 or
+                   any(max(screen.at(cx, by)) < 110 for by in range(y + 3, self.origin[1] - 3))]
+        titles = []
+        for cx in columns:
+            if titles and cx - titles[-1][-1] <= 8:
+                titles[-1].append(cx)
+            else:
+                titles.append([cx])
+        if len(titles) < 3:
+            raise Failure("menu titles not found")
+        title = titles[title_index]
+        popups = lambda: [w for w in self.xdotool("search", "--onlyvisible", "--classname", "quorl").split()
+                          if w != window]
+        # Right after a dialog closed the window may not take the first click: try again.
+        for _ in range(3):
+            self.focus(window)
+            self.click((title[0] + title[-1]) // 2, bar_y)
+            try:
+                popup = wait_for("the menu to open", popups, timeout=3)
+                break
+            except Failure:
+                self.keys(window, "Escape")
+        else:
+            raise Failure("menu %d does not open" % title_index)
+        self.keys(popup[0], *(["Down"] * (item_index + 1)), "Return")
+        time.sleep(0.2)
+
+    # --- files -----------------------------------------------------------
+    def choose_file(self, path):
+        chooser = wait_for("the file chooser", lambda: [w for w in self.xdotool(
+            "search", "--onlyvisible", "--classname", "quorl").split()
+            if self.geometry(w)[2] > 400])
+        self.keys(chooser[0], "ctrl+a")
+        self.type(chooser[0], path)
+        self.keys(chooser[0], "Return")
+
+
+def read_pattern(path):
+    with open(path, "rb") as f:
+        data = f.read(PATTERN_SIZE)
+    if len(data) != PATTERN_SIZE:
+        raise Failure("%s is %d bytes long" % (path, len(data)))
+    return bytearray(data)
+
+
+def generation(cells, max_x, max_y):
+    """B3/S23 on the extent 1..max_x by 1..max_y; the cells around it are frozen."""
+    live = lambda b: b in (1, 3)
+    old = bytes(cells)
+    for y in range(1, max_y + 1):
+        for x in range(1, max_x + 1):
+            n = 0
+            for dy in (-1, 0, 1):
+                for dx in (-1, 0, 1):
+                    if (dx or dy) and live(old[x + dx + SIDE * (y + dy)]):
+                        n += 1
+            i = x + SIDE * y
+            if old[i] == 1 and n not in (2, 3):
+                cells[i] = 0
+            elif old[i] == 0 and n == 3:
+                cells[i] = 1
+
+
+def run(session):
+    s = session
+    s.start_x()
+    s.start_quorl()
+
+    # The splash first, then the main window about 2.5 s later.
+    splash = wait_for("the splash window", lambda: [
+        w for w in s.xdotool("search", "--onlyvisible", "--classname", "quorl").split()
+        if s.geometry(w)[2:] == (279, 140)], timeout=20)
+    shown = time.monotonic()
+    main = s.main_window()
+    if time.monotonic() - shown < 1.5:
+        raise Failure("the main window came before the splash had been up for long")
+    wait_for("the splash to close", lambda: splash[0] not in s.xdotool(
+        "search", "--onlyvisible", "--classname", "quorl").split())
+
+    # The start grid: 37 x 32 light grey outlines on a 382 x 332 surface.
+    s.find_surface()
+    _, _, w, h = s.geometry(main)
+    if w != 382:
+        raise Failure("main window is %d pixels wide" % w)
+    screen = s.screen()
+    for cx in range(1, 38):
+        for cy in range(1, 33):
+            if s.cell_colour(screen, cx, cy) != GRID or s.surface_pixel(screen, 10 * cx, 10 * cy) != WHITE:
+                raise Failure("cell (%d, %d) is not drawn as an empty outline" % (cx, cy))
+    for x in range(375, 382):
+        for y in range(0, 332, 3):
+            if s.surface_pixel(screen, x, y) != WHITE:
+                raise Failure("something is drawn beyond column 37")
+    for y in range(325, 332):
+        for x in range(0, 382, 3):
+            if s.surface_pixel(screen, x, y) != WHITE:
+                raise Failure("something is drawn beyond row 32")
+
+    # New: red cells inside the extent only.
+    s.keys(main, "ctrl+n")
+    screen = wait_for("New to fill the grid", lambda: (lambda sc: sc if any(
+        s.cell_colour(sc, cx, cy) == RED for cx in range(1, 38) for cy in range(1, 33)) else None)(s.screen()))
+    alive = sum(s.cell_colour(screen, cx, cy) == RED for cx in range(1, 38) for cy in range(1, 33))
+    if not 200 < alive < 1000:
+        raise Failure("New made %d of 1184 cells alive" % alive)
+
+    # A press toggles the cell under the pointer.
+    before = s.cell_colour(screen, 3, 2)
+    s.click(s.origin[0] + 30, s.origin[1] + 20)
+    wait_for("the pressed cell to toggle", lambda: s.cell_colour(s.screen(), 3, 2) != before)
+
+    # Save through the real chooser.
+    start = os.path.join(s.tmp, "start.qrl")
+    s.keys(main, "ctrl+s")
+    s.choose_file(start)
+    wait_for("the saved file", lambda: os.path.exists(start) and os.path.getsize(start) == PATTERN_SIZE)
+    saved = read_pattern(start)
+
+    # Go, then Stop, through the Quorl menu; then save what it came to.
+    s.menu(2, 1)
+    first = s.screen()
+    wait_for("the grid to evolve", lambda: any(
+        s.cell_colour(s.screen(), cx, cy) != s.cell_colour(first, cx, cy) for cx in range(1, 38) for cy in range(1, 33)))
+    s.menu(2, 2)
+    end = os.path.join(s.tmp, "end.qrl")
+    s.keys(main, "ctrl+s")
+    s.choose_file(end)
+    wait_for("the second file", lambda: os.path.exists(end) and os.path.getsize(end) == PATTERN_SIZE)
+    evolved = read_pattern(end)
+    cells = bytearray(saved)
+    for generations in range(1, 20001):
+        generation(cells, 37, 32)
+        if cells == evolved:
+            break
+    else:
+        raise Failure("the saved state is no B3/S23 evolution of the start state")
+    print("run of %d generations checked" % generations)
+
+    # Clear, then Open the start state again.
+    s.menu(0, 3)
+    wait_for("Clear", lambda: all(s.cell_colour(s.screen(), cx, 5) == GRID for cx in range(1, 38)))
+    s.keys(main, "ctrl+o")
+    s.choose_file(start)
+    def shows_start():
+        sc = s.screen()
+        return all((s.cell_colour(sc, cx, cy) == RED) == (saved[cx + SIDE * cy] == 1)
+                   for cx in range(1, 38) for cy in range(1, 33))
+    wait_for("Open to show the start state", shows_start)
+
+    # Preferences: a new cell size changes the grid.
+    s.menu(1, 0)
+    prefs = wait_for("Preferences", lambda: s.windows("^Preferences$"))[0]
+    s.keys(prefs, "Tab", "Tab", "Tab", "Tab", "ctrl+a")
+    s.type(prefs, "20")
+    s.keys(prefs, "Tab", "Return")
+    wait_for("Preferences to close", lambda: not s.windows("^Preferences$"))
+    wait_for("the grid at cell size 20", lambda: s.cell_colour(s.screen(), 18, 16, 20) in (GRID, RED) and
+             s.surface_pixel(s.screen(), 15, 15) == WHITE)
+
+    # A bad value brings the "Error!" box; it is answered and the dialog cancelled.
+    s.menu(1, 0)
+    prefs = wait_for("Preferences", lambda: s.windows("^Preferences$"))[0]
+    s.keys(prefs, "Tab", "Tab", "Tab", "Tab", "ctrl+a")
+    s.type(prefs, "99")
+    s.keys(prefs, "Tab")
+    error = wait_for("the Error! box", lambda: s.windows("^Error!$"))[0]
+    s.keys(error, "Return")
+    wait_for("the Error! box to close", lambda: not s.windows("^Error!$"))
+    s.keys(prefs, "Escape")
+    wait_for("Preferences to close", lambda: not s.windows("^Preferences$"))
+
+    # About opens, and Escape closes it.
+    s.menu(2, 0)
+    about = wait_for("About", lambda: s.windows("^About quorl$"))[0]
+    s.keys(about, "Escape")
+    wait_for("About to close", lambda: not s.windows("^About quorl$"))
+
+    # Ctrl+Q ends the program.
+    s.keys(main, "ctrl+q")
+    wait_for("quorl to exit", lambda: s.app.poll() is not None, timeout=10)
+    if s.app.returncode != 0:
+        raise Failure("quorl exited with %d" % s.app.returncode)
+
+
+def main():
+    quorl, out = sys.argv[1], sys.argv[2]
+    os.makedirs(out, exist_ok=True)
+    session = Session(os.path.abspath(quorl), out)
+    try:
+        run(session)
+    except Exception as error:  # every failure leaves its picture
+        if session.env:
+            session.shot("failure")
+        traceback.print_exc()
+        print("e2e: 0 passed, 1 failed (%s); screenshot in %s" % (error, out))
+        return 1
+    finally:
+        session.stop_all()
+    print("e2e: 1 passed, 0 failed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
