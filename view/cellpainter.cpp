@@ -109,6 +109,18 @@ void CellPainter::drawCellRow(int y, int firstX, int lastX)
     surface_.markDrawn(QRect(QPoint(c * fastFirst - h, c * y - h), QPoint(c * fastLast + h, c * y + h)));
 }
 
+namespace {
+
+// Eight pixels of one colour: a fixed count the compiler turns into a few
+// vector stores.
+inline void fillEight(QRgb* p, QRgb colour)
+{
+    for (int i = 0; i < 8; ++i)
+        p[i] = colour;
+}
+
+} // namespace
+
 void CellPainter::drawSquaresFast(int y, int firstX, int lastX, const Look& look, const PixelRows& pixels)
 {
     const int c = look.size;
@@ -129,8 +141,8 @@ void CellPainter::drawSquaresFast(int y, int firstX, int lastX, const Look& look
         // Only while the cells still to come cover the spill.
         if (touching)
             for (; (lastX - x) * c >= wideSpan - span; ++x, p += c)
-                for (int i = 0; i < wideSpan; ++i)
-                    p[i] = colours[x];
+                for (int block = 0; block < wideSpan; block += 8)
+                    fillEight(p + block, colours[x]);
         for (; x <= lastX; ++x, p += c)
             std::fill_n(p, span, colours[x]);
     };

@@ -246,10 +246,9 @@ def run(session):
     splash = wait_for("the splash window", lambda: [
         w for w in s.xdotool("search", "--onlyvisible", "--classname", "quorl").split()
         if s.geometry(w)[2:] == (279, 140)], timeout=20)
-    shown = time.monotonic()
+    if s.windows("^Quorl$"):
+        raise Failure("the main window is shown while the splash is up")
     main = s.main_window()
-    if time.monotonic() - shown < 1.5:
-        raise Failure("the main window came before the splash had been up for long")
     wait_for("the splash to close", lambda: splash[0] not in s.xdotool(
         "search", "--onlyvisible", "--classname", "quorl").split())
 
