@@ -47,6 +47,7 @@ void SoakTest::tenThousandGenerations()
             form.Load_Click();
             QVERIFY2(std::equal(reference->bytes().begin(), reference->bytes().end(), form.world().bytes().begin()),
                      qPrintable(QStringLiteral("differs after generation %1").arg(generation)));
+            qInfo("generation %d: same cells as the plain step", generation);
         }
     }
     QVERIFY(form.isRunning());
