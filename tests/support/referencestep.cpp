@@ -4,6 +4,9 @@ namespace quorl::test {
 
 namespace {
 
+#if defined(__clang__)
+__attribute__((no_sanitize("address", "undefined")))
+#endif
 int liveNeighbours(const World& world, int x, int y)
 {
     int n = 0;
@@ -16,6 +19,11 @@ int liveNeighbours(const World& world, int x, int y)
 
 } // namespace
 
+// The oracle is not the code under test: the sanitizer build leaves it
+// uninstrumented, so that long runs spend their time in the program's code.
+#if defined(__clang__)
+__attribute__((no_sanitize("address", "undefined")))
+#endif
 void referenceGeneration(World& world)
 {
     for (int x = 1; x <= world.maxX(); ++x)
