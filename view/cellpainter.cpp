@@ -100,8 +100,6 @@ void CellPainter::drawCellRow(int y, int firstX, int lastX)
     for (int x = fastLast + 1; x <= lastX; ++x)
         drawCell(x, y, *look);
 
-    for (int x = fastFirst; x <= fastLast; ++x)
-        rowColours_[x] = colourOf(world_.at(x, y));
     if (look->shape == Shape::Square)
         drawSquaresFast(y, fastFirst, fastLast, *look, pixels);
     else
@@ -117,6 +115,41 @@ inline void fillEight(QRgb* p, QRgb colour)
 {
     for (int i = 0; i < 8; ++i)
         p[i] = colour;
+}
+
+// A row of touching squares (2h + 1 == c) with all 2h + 1 pixel rows on the
+// surface, in one pass over the cells. `top` is the top-left pixel of the
+// first cell. Each cell's edges may spill into the next cell's, written
+// after it; a cell's right side and the next cell's left side are one pair
+// of neighbouring pixels.
+void drawTouchingSquares(QRgb* top, qsizetype stride, int c, int h, const CellState* cells, int firstX, int lastX)
+{
+    const auto colours = [cells](int x) { return kColours[cells[x]]; };
+    const int wideSpan = (c + 7) & ~7;
+    const qsizetype down = 2 * h * stride; // from the top edge to the bottom edge
+    for (int r = 1; r < 2 * h; ++r)
+        top[r * stride] = colours(firstX);
+    QRgb* p = top;
+    int x = firstX;
+    for (; (lastX - x) * c >= wideSpan - c; ++x, p += c) {
+        const QRgb colour = colours(x);
+        for (int block = 0; block < wideSpan; block += 8) {
+            fillEight(p + block, colour);
+            fillEight(p + down + block, colour);
+        }
+        const std::uint64_t pair = colour | std::uint64_t(colours(x + 1)) << 32;
+        for (int r = 1; r < 2 * h; ++r)
+            std::memcpy(p + r * stride + 2 * h, &pair, sizeof pair);
+    }
+    for (; x <= lastX; ++x, p += c) {
+        const QRgb colour = colours(x);
+        std::fill_n(p, c, colour);
+        std::fill_n(p + down, c, colour);
+        for (int r = 1; r < 2 * h; ++r) {
+            p[r * stride] = colour;
+            p[r * stride + 2 * h] = colour;
+        }
+    }
 }
 
 } // namespace
@@ -164,6 +197,11 @@ void CellPainter::drawSquaresFast(int y, int firstX, int lastX, const Look& look
         p[2 * h] = colours[lastX];
     };
 
+    if (touching && top >= 0 && bottom < pixels.height) {
+        drawTouchingSquares(pixels.row(top) + c * firstX - h, pixels.stride, c, h, world_.bytes().data() + World::index(0, y), firstX, lastX);
+        return;
+    }
+    fillRowColours(y, firstX, lastX);
     const bool topVisible = top >= 0 && top < pixels.height;
     const bool bottomVisible = bottom != top && bottom >= 0 && bottom < pixels.height;
     if (topVisible)
@@ -184,7 +222,27 @@ void CellPainter::drawCirclesFast(int y, int firstX, int lastX, const Look& look
 {
     const int c = look.size;
     const int cy = c * y;
-    const std::vector<QPoint>& stamp = circleStamp(look.half - 1);
+    const int radius = look.half - 1;
+    const std::vector<QPoint>& stamp = circleStamp(radius);
+    if (cy - radius >= 0 && cy + radius < pixels.height) {
+        // Every pixel row of the circles is on the surface: one pass over the
+        // cells, each stamping its outline by offsets from its centre.
+        if (stampOffsets_.size() != stamp.size() || stampStride_ != pixels.stride) {
+            stampOffsets_.clear();
+            for (const QPoint point : stamp)
+                stampOffsets_.push_back(point.y() * pixels.stride + point.x());
+            stampStride_ = pixels.stride;
+        }
+        const CellState* cells = world_.bytes().data() + World::index(0, y);
+        QRgb* centre = pixels.row(cy) + c * firstX;
+        for (int x = firstX; x <= lastX; ++x, centre += c) {
+            const QRgb colour = kColours[cells[x]];
+            for (const qsizetype offset : stampOffsets_)
+                centre[offset] = colour;
+        }
+        return;
+    }
+    fillRowColours(y, firstX, lastX);
     // The stamp is sorted by row: draw one pixel row of every cell at a time.
     for (auto run = stamp.begin(); run != stamp.end();) {
         const int dy = run->y();
@@ -200,11 +258,18 @@ void CellPainter::drawCirclesFast(int y, int firstX, int lastX, const Look& look
     }
 }
 
+void CellPainter::fillRowColours(int y, int firstX, int lastX)
+{
+    for (int x = firstX; x <= lastX; ++x)
+        rowColours_[x] = colourOf(world_.at(x, y));
+}
+
 const std::vector<QPoint>& CellPainter::circleStamp(int radius)
 {
     if (stampRadius_ != radius) {
         stamp_ = circleOutline(radius);
         stampRadius_ = radius;
+        stampOffsets_.clear();
     }
     return stamp_;
 }

@@ -45,6 +45,7 @@ private:
     void drawSquaresFast(int y, int firstX, int lastX, const Look& look, const PixelRows& pixels);
     void drawCirclesFast(int y, int firstX, int lastX, const Look& look, const PixelRows& pixels);
     const std::vector<QPoint>& circleStamp(int radius);
+    void fillRowColours(int y, int firstX, int lastX);
 
     const World& world_;
     DrawingSurface& surface_;
@@ -52,6 +53,8 @@ private:
     std::array<QRgb, kGridSide> rowColours_{};
     std::vector<QPoint> stamp_;
     std::optional<int> stampRadius_;
+    std::vector<qsizetype> stampOffsets_; // the stamp as offsets in a picture of stampStride_ pixels a row
+    qsizetype stampStride_ = 0;
 };
 
 } // namespace quorl
