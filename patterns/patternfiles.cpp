@@ -1,8 +1,7 @@
 #include "patterns/patternfiles.h"
 
 #include "patterns/patternfile.h"
-
-#include <QMessageBox>
+#include "platform/messages.h"
 
 namespace quorl {
 
@@ -40,13 +39,7 @@ void PatternFiles::loadOrSave(unsigned char dialogType)
     else if (dialogType == OpenPattern)
         failure = readPatternFile(path, world_.bytes());
     if (failure)
-        report(*failure);
-}
-
-void PatternFiles::report(const QString& message)
-{
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("quorl"), message, QMessageBox::Ok, parent_);
-    box.exec();
+        showMessage(parent_, *failure);
 }
 
 } // namespace quorl

@@ -33,8 +33,6 @@ public:
     std::function<int(QFileDialog&)> showChooser = [](QFileDialog& chooser) { return chooser.exec(); };
 
 private:
-    void report(const QString& message);
-
     World& world_;
     QWidget* parent_;
     QFileDialog fileDialog_;

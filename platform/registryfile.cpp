@@ -80,10 +80,10 @@ std::optional<QString> quoted(const QString& text, qsizetype& pos)
 std::optional<QByteArray> hexBytes(QStringView text)
 {
     QByteArray bytes;
+    if (text.trimmed().isEmpty())
+        return bytes; // hex: with no bytes at all
     for (QStringView part : text.split(QLatin1Char(','))) {
         part = part.trimmed();
-        if (part.isEmpty() && bytes.isEmpty() && text.trimmed().isEmpty())
-            return bytes; // hex: with no bytes at all
         bool ok = false;
         const uint byte = part.toUInt(&ok, 16);
         if (!ok || part.size() > 2 || byte > 0xFF)

@@ -1,5 +1,6 @@
 #include "ui/aboutdialog.h"
 
+#include "platform/messages.h"
 #include "ui/pictures.h"
 #include "ui/quorlform.h"
 
@@ -31,11 +32,7 @@ aboutDialog::aboutDialog(quorlForm& form) : QDialog(&form), form_(form)
     setGeometry(156, 129, 383, 248);
     setFixedSize(383, 248);
 
-    picIcon = new QLabel(this);
-    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picIcon->setLineWidth(2);
-    picIcon->setPixmap(QPixmap::fromImage(gridPicture(39)));
-    picIcon->setGeometry(8, 5, 43, 43);
+    picIcon = gridPictureBox(this, QPoint(8, 5));
 
     lblTitle = new QLabel(QStringLiteral("Quorl, a game of cells\nby the Quorl team, December 2026"), this);
     QFont title(QStringLiteral("Arial"));

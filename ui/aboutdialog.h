@@ -13,9 +13,6 @@ namespace quorl {
 
 class quorlForm;
 
-// The product's title, as message boxes show it.
-inline const QString kApplicationTitle = QStringLiteral("quorl");
-
 // The explanatory text of the About window, each line ended by CR LF.
 QString aboutText();
 

@@ -55,11 +55,7 @@ void frmSplash::createControls()
     Frame1->setGeometry(10, 4, 264, 129);
     Frame1->installEventFilter(this);
 
-    picIcon = new QLabel(Frame1);
-    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picIcon->setLineWidth(2);
-    picIcon->setPixmap(QPixmap::fromImage(gridPicture(39)));
-    picIcon->setGeometry(20, 19, 43, 43);
+    picIcon = gridPictureBox(Frame1, QPoint(20, 19));
 
     const auto label = [this](const QString& text, QPoint place, const QFont& font) {
         auto* l = new QLabel(text, Frame1);

@@ -1,5 +1,6 @@
 #include "ui/pictures.h"
 
+#include <QLabel>
 #include <QPainter>
 
 #include <cmath>
@@ -26,6 +27,16 @@ QImage gridPicture(int side)
         painter.drawLine(0, edge(i), side - 1, edge(i));
     }
     return image;
+}
+
+QLabel* gridPictureBox(QWidget* parent, QPoint topLeft)
+{
+    auto* box = new QLabel(parent);
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setLineWidth(2);
+    box->setPixmap(QPixmap::fromImage(gridPicture(39)));
+    box->setGeometry(QRect(topLeft, QSize(43, 43)));
+    return box;
 }
 
 QIcon gridIcon()

@@ -1,8 +1,7 @@
 #include "ui/sysinfo.h"
 
+#include "platform/messages.h"
 #include "platform/programs.h"
-
-#include <QMessageBox>
 
 #include <array>
 
@@ -32,9 +31,7 @@ void SystemInfoLauncher::StartSysInfo()
         if (fileExists(program) && startProgram(program))
             return;
     }
-    QMessageBox message(QMessageBox::NoIcon, QStringLiteral("quorl"),
-                        QStringLiteral("System Information Is Unavailable At This Time"), QMessageBox::Ok, parent_);
-    message.exec();
+    showMessage(parent_, QStringLiteral("System Information Is Unavailable At This Time"));
 }
 
 bool SystemInfoLauncher::GetKeyValue(registry::Root KeyRoot, const QString& KeyName, const QString& SubKeyRef,

@@ -5,7 +5,9 @@
 #include "world/numbertext.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace quorl {
@@ -26,6 +28,49 @@ constexpr std::array<QRgb, 256> kColours = [] {
     colours[Dying] = qRgb(0, 0, 200);
     return colours;
 }();
+
+// Eight pixels of one colour: a fixed count the compiler turns into a few
+// vector stores.
+inline void fillEight(QRgb* p, QRgb colour)
+{
+    for (int i = 0; i < 8; ++i)
+        p[i] = colour;
+}
+
+// A row of touching squares (2h + 1 == c) with all 2h + 1 pixel rows on the
+// surface, in one pass over the cells. `top` is the top-left pixel of the
+// first cell. Each cell's edges may spill into the next cell's, written
+// after it; a cell's right side and the next cell's left side are one pair
+// of neighbouring pixels.
+void drawTouchingSquares(QRgb* top, qsizetype stride, int c, int h, const CellState* cells, int firstX, int lastX)
+{
+    const auto colours = [cells](int x) { return kColours[cells[x]]; };
+    const int wideSpan = (c + 7) & ~7;
+    const qsizetype down = 2 * h * stride; // from the top edge to the bottom edge
+    for (int r = 1; r < 2 * h; ++r)
+        top[r * stride] = colours(firstX);
+    QRgb* p = top;
+    int x = firstX;
+    for (; (lastX - x) * c >= wideSpan - c; ++x, p += c) {
+        const QRgb colour = colours(x);
+        for (int block = 0; block < wideSpan; block += 8) {
+            fillEight(p + block, colour);
+            fillEight(p + down + block, colour);
+        }
+        const std::uint64_t pair = colour | std::uint64_t(colours(x + 1)) << 32;
+        for (int r = 1; r < 2 * h; ++r)
+            std::memcpy(p + r * stride + 2 * h, &pair, sizeof pair);
+    }
+    for (; x <= lastX; ++x, p += c) {
+        const QRgb colour = colours(x);
+        std::fill_n(p, c, colour);
+        std::fill_n(p + down, c, colour);
+        for (int r = 1; r < 2 * h; ++r) {
+            p[r * stride] = colour;
+            p[r * stride + 2 * h] = colour;
+        }
+    }
+}
 
 } // namespace
 
@@ -73,9 +118,10 @@ void CellPainter::printCells()
     // Row by row in memory order: no two cells' shapes overlap at any cell
     // size, so the order in which they are drawn cannot be seen.
     const int lastX = world_.maxX();
+    if (lastX < 1)
+        return;
     for (int y = 1; y <= world_.maxY(); ++y)
-        if (lastX >= 1)
-            drawCellRow(y, 1, lastX);
+        drawCellRow(y, 1, lastX);
 }
 
 void CellPainter::drawCellRow(int y, int firstX, int lastX)
@@ -100,178 +146,56 @@ void CellPainter::drawCellRow(int y, int firstX, int lastX)
     for (int x = fastLast + 1; x <= lastX; ++x)
         drawCell(x, y, *look);
 
-    if (look->shape == Shape::Square)
-        drawSquaresFast(y, fastFirst, fastLast, *look, pixels);
+    const int top = c * y - h;
+    const int bottom = c * y + h;
+    // Touching squares (no background between them) wholly on the surface
+    // take a pass of their own with wider stores.
+    if (look->shape == Shape::Square && 2 * h + 1 == c && top >= 0 && bottom < pixels.height)
+        drawTouchingSquares(pixels.row(top) + c * fastFirst - h, pixels.stride, c, h,
+                            world_.bytes().data() + World::index(0, y), fastFirst, fastLast);
     else
-        drawCirclesFast(y, fastFirst, fastLast, *look, pixels);
+        stampRow(y, fastFirst, fastLast, *look, pixels);
     surface_.markDrawn(QRect(QPoint(c * fastFirst - h, c * y - h), QPoint(c * fastLast + h, c * y + h)));
 }
 
-namespace {
-
-// Eight pixels of one colour: a fixed count the compiler turns into a few
-// vector stores.
-inline void fillEight(QRgb* p, QRgb colour)
+void CellPainter::stampRow(int y, int firstX, int lastX, const Look& look, const PixelRows& pixels)
 {
-    for (int i = 0; i < 8; ++i)
-        p[i] = colour;
-}
-
-// A row of touching squares (2h + 1 == c) with all 2h + 1 pixel rows on the
-// surface, in one pass over the cells. `top` is the top-left pixel of the
-// first cell. Each cell's edges may spill into the next cell's, written
-// after it; a cell's right side and the next cell's left side are one pair
-// of neighbouring pixels.
-void drawTouchingSquares(QRgb* top, qsizetype stride, int c, int h, const CellState* cells, int firstX, int lastX)
-{
-    const auto colours = [cells](int x) { return kColours[cells[x]]; };
-    const int wideSpan = (c + 7) & ~7;
-    const qsizetype down = 2 * h * stride; // from the top edge to the bottom edge
-    for (int r = 1; r < 2 * h; ++r)
-        top[r * stride] = colours(firstX);
-    QRgb* p = top;
-    int x = firstX;
-    for (; (lastX - x) * c >= wideSpan - c; ++x, p += c) {
-        const QRgb colour = colours(x);
-        for (int block = 0; block < wideSpan; block += 8) {
-            fillEight(p + block, colour);
-            fillEight(p + down + block, colour);
-        }
-        const std::uint64_t pair = colour | std::uint64_t(colours(x + 1)) << 32;
-        for (int r = 1; r < 2 * h; ++r)
-            std::memcpy(p + r * stride + 2 * h, &pair, sizeof pair);
-    }
-    for (; x <= lastX; ++x, p += c) {
-        const QRgb colour = colours(x);
-        std::fill_n(p, c, colour);
-        std::fill_n(p + down, c, colour);
-        for (int r = 1; r < 2 * h; ++r) {
-            p[r * stride] = colour;
-            p[r * stride + 2 * h] = colour;
-        }
+    // Only the outline's pixel rows that are on the surface.
+    offsets_.clear();
+    for (const QPoint point : outlineOf(look))
+        if (const int row = look.size * y + point.y(); row >= 0 && row < pixels.height)
+            offsets_.push_back(point.y() * pixels.stride + point.x());
+    if (offsets_.empty())
+        return;
+    const CellState* cells = world_.bytes().data() + World::index(0, y);
+    // An index, not a pointer: a centre may lie off the surface when only
+    // part of its outline is on it.
+    qsizetype centre = qsizetype(look.size) * y * pixels.stride + qsizetype(look.size) * firstX;
+    for (int x = firstX; x <= lastX; ++x, centre += look.size) {
+        const QRgb colour = kColours[cells[x]];
+        for (const qsizetype offset : offsets_)
+            pixels.bits[centre + offset] = colour;
     }
 }
 
-} // namespace
-
-void CellPainter::drawSquaresFast(int y, int firstX, int lastX, const Look& look, const PixelRows& pixels)
+const std::vector<QPoint>& CellPainter::outlineOf(const Look& look)
 {
-    const int c = look.size;
-    const int h = look.half;
-    const int span = 2 * h + 1;
-    const int top = c * y - h;
-    const int bottom = c * y + h;
-    const QRgb* colours = rowColours_.data();
-    // With no background between neighbouring squares (span == c) a row of
-    // cells is one run of pixels, which allows wider stores: a cell's edge
-    // may spill into the next cell's, which is written after it.
-    const bool touching = span == c;
-    const int wideSpan = (span + 7) & ~7;
-
-    const auto drawEdge = [&](int row) {
-        QRgb* p = pixels.row(row) + c * firstX - h;
-        int x = firstX;
-        // Only while the cells still to come cover the spill.
-        if (touching)
-            for (; (lastX - x) * c >= wideSpan - span; ++x, p += c)
-                for (int block = 0; block < wideSpan; block += 8)
-                    fillEight(p + block, colours[x]);
-        for (; x <= lastX; ++x, p += c)
-            std::fill_n(p, span, colours[x]);
-    };
-    const auto drawSides = [&](int row) {
-        QRgb* p = pixels.row(row) + c * firstX - h;
-        if (!touching) {
-            for (int x = firstX; x <= lastX; ++x, p += c) {
-                p[0] = colours[x];
-                p[2 * h] = colours[x];
-            }
-            return;
-        }
-        // The right side of each cell is next to the left side of the next one.
-        p[0] = colours[firstX];
-        for (int x = firstX; x < lastX; ++x, p += c) {
-            const std::uint64_t pair = colours[x] | std::uint64_t(colours[x + 1]) << 32;
-            std::memcpy(p + 2 * h, &pair, sizeof pair);
-        }
-        p[2 * h] = colours[lastX];
-    };
-
-    if (touching && top >= 0 && bottom < pixels.height) {
-        drawTouchingSquares(pixels.row(top) + c * firstX - h, pixels.stride, c, h, world_.bytes().data() + World::index(0, y), firstX, lastX);
-        return;
-    }
-    fillRowColours(y, firstX, lastX);
-    const bool topVisible = top >= 0 && top < pixels.height;
-    const bool bottomVisible = bottom != top && bottom >= 0 && bottom < pixels.height;
-    if (topVisible)
-        drawEdge(top);
-    for (int row = std::max(top + 1, 0); row <= std::min(bottom - 1, pixels.height - 1); ++row)
-        drawSides(row);
-    if (!bottomVisible)
-        return;
-    if (topVisible && touching) {
-        const QRgb* from = pixels.row(top) + c * firstX - h;
-        std::copy_n(from, c * (lastX - firstX) + span, pixels.row(bottom) + c * firstX - h);
+    const std::pair<Shape, int> shape(look.shape, look.half);
+    if (outlineShape_ == shape)
+        return outline_;
+    if (look.shape == Shape::Circle) {
+        outline_ = circleOutline(look.half - 1);
     } else {
-        drawEdge(bottom);
+        // The square's four sides: every pixel h away from the centre across or down.
+        outline_.clear();
+        const int h = look.half;
+        for (int dy = -h; dy <= h; ++dy)
+            for (int dx = -h; dx <= h; ++dx)
+                if (std::abs(dx) == h || std::abs(dy) == h)
+                    outline_.push_back(QPoint(dx, dy));
     }
-}
-
-void CellPainter::drawCirclesFast(int y, int firstX, int lastX, const Look& look, const PixelRows& pixels)
-{
-    const int c = look.size;
-    const int cy = c * y;
-    const int radius = look.half - 1;
-    const std::vector<QPoint>& stamp = circleStamp(radius);
-    if (cy - radius >= 0 && cy + radius < pixels.height) {
-        // Every pixel row of the circles is on the surface: one pass over the
-        // cells, each stamping its outline by offsets from its centre.
-        if (stampOffsets_.size() != stamp.size() || stampStride_ != pixels.stride) {
-            stampOffsets_.clear();
-            for (const QPoint point : stamp)
-                stampOffsets_.push_back(point.y() * pixels.stride + point.x());
-            stampStride_ = pixels.stride;
-        }
-        const CellState* cells = world_.bytes().data() + World::index(0, y);
-        QRgb* centre = pixels.row(cy) + c * firstX;
-        for (int x = firstX; x <= lastX; ++x, centre += c) {
-            const QRgb colour = kColours[cells[x]];
-            for (const qsizetype offset : stampOffsets_)
-                centre[offset] = colour;
-        }
-        return;
-    }
-    fillRowColours(y, firstX, lastX);
-    // The stamp is sorted by row: draw one pixel row of every cell at a time.
-    for (auto run = stamp.begin(); run != stamp.end();) {
-        const int dy = run->y();
-        const auto runEnd = std::find_if(run, stamp.end(), [dy](QPoint p) { return p.y() != dy; });
-        const int row = cy + dy;
-        if (row >= 0 && row < pixels.height) {
-            QRgb* line = pixels.row(row);
-            for (int x = firstX; x <= lastX; ++x)
-                for (auto p = run; p != runEnd; ++p)
-                    line[c * x + p->x()] = rowColours_[x];
-        }
-        run = runEnd;
-    }
-}
-
-void CellPainter::fillRowColours(int y, int firstX, int lastX)
-{
-    for (int x = firstX; x <= lastX; ++x)
-        rowColours_[x] = colourOf(world_.at(x, y));
-}
-
-const std::vector<QPoint>& CellPainter::circleStamp(int radius)
-{
-    if (stampRadius_ != radius) {
-        stamp_ = circleOutline(radius);
-        stampRadius_ = radius;
-        stampOffsets_.clear();
-    }
-    return stamp_;
+    outlineShape_ = shape;
+    return outline_;
 }
 
 } // namespace quorl

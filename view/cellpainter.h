@@ -4,7 +4,6 @@
 #include "view/settingsholders.h"
 #include "world/world.h"
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -42,19 +41,18 @@ private:
     // Nothing when the cell size is unusable or the shape code draws nothing.
     std::optional<Look> currentLook() const;
     void drawCell(int x, int y, const Look& look);
-    void drawSquaresFast(int y, int firstX, int lastX, const Look& look, const PixelRows& pixels);
-    void drawCirclesFast(int y, int firstX, int lastX, const Look& look, const PixelRows& pixels);
-    const std::vector<QPoint>& circleStamp(int radius);
-    void fillRowColours(int y, int firstX, int lastX);
+    // Cells firstX..lastX of row y, each wholly inside the surface's width,
+    // by stamping the shape's outline pixels around each centre.
+    void stampRow(int y, int firstX, int lastX, const Look& look, const PixelRows& pixels);
+    // The outline's pixels as offsets from the centre, top row first.
+    const std::vector<QPoint>& outlineOf(const Look& look);
 
     const World& world_;
     DrawingSurface& surface_;
     const SettingsHolders& settings_;
-    std::array<QRgb, kGridSide> rowColours_{};
-    std::vector<QPoint> stamp_;
-    std::optional<int> stampRadius_;
-    std::vector<qsizetype> stampOffsets_; // the stamp as offsets in a picture of stampStride_ pixels a row
-    qsizetype stampStride_ = 0;
+    std::vector<QPoint> outline_;
+    std::optional<std::pair<Shape, int>> outlineShape_; // shape and half-size of outline_
+    std::vector<qsizetype> offsets_;                     // the visible part of outline_ in one row's pixels
 };
 
 } // namespace quorl

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quorl {
+
+// The program's title: the About window's caption and the title of every
+// message box that has none of its own.
+inline const QString kApplicationTitle = QStringLiteral("quorl");
+
+// A modal message with an OK button and no icon, titled with the program's title.
+void showMessage(QWidget* parent, const QString& text);
+
+} // namespace quorl
