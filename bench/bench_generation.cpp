@@ -31,13 +31,13 @@ struct Soup {
         ClockSeededRandom random;
         random.reseed(2024);
         world->fillExtentAtRandom(0.5f, [&] { return random.next(); });
-        settings.cellsize = QString::number(kCellSize);
+        settings.cellSize = QString::number(kCellSize);
         surface.resize((maxX + 1) * kCellSize, (maxY + 1) * kCellSize);
         surface.clear();
     }
     std::unique_ptr<World> world = std::make_unique<World>();
     DrawingSurface surface;
-    SettingsHolders settings;
+    Settings settings;
     CellPainter painter{*world, surface, settings};
 };
 
@@ -57,8 +57,8 @@ void BM_Step(benchmark::State& state)
     Soup soup(int(state.range(0)), int(state.range(1)));
     NullSink sink;
     for (auto _ : state) {
-        soup.world->countTheCells();
-        soup.world->updateCells(sink);
+        soup.world->markGeneration();
+        soup.world->commitGeneration(sink);
         benchmark::ClobberMemory();
     }
     reportCells(state, *soup.world);
@@ -78,10 +78,10 @@ void BM_PlainStep(benchmark::State& state)
 void tick(benchmark::State& state, const char* shape)
 {
     Soup soup(int(state.range(0)), int(state.range(1)));
-    soup.settings.shapeValue = QString::fromLatin1(shape);
+    soup.settings.shape = QString::fromLatin1(shape);
     for (auto _ : state) {
-        soup.world->countTheCells();
-        soup.world->updateCells(soup.painter);
+        soup.world->markGeneration();
+        soup.world->commitGeneration(soup.painter);
         benchmark::ClobberMemory();
     }
     reportCells(state, *soup.world);
@@ -94,7 +94,7 @@ void BM_PrintCells(benchmark::State& state)
 {
     Soup soup(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
-        soup.painter.printCells();
+        soup.painter.drawAllCells();
         benchmark::ClobberMemory();
     }
     reportCells(state, *soup.world);

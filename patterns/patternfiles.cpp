@@ -7,7 +7,7 @@ namespace quorl {
 
 PatternFiles::PatternFiles(World& world, QWidget* parent) : world_(world), parent_(parent), fileDialog_(parent) {}
 
-QString PatternFiles::fileSelect(unsigned char dialogType)
+QString PatternFiles::choosePath(FileAction action)
 {
     // No question before replacing a file, no need for a typed name to
     // exist, no extension added: the path is used exactly as chosen.
@@ -15,7 +15,7 @@ QString PatternFiles::fileSelect(unsigned char dialogType)
     fileDialog_.setFileMode(QFileDialog::AnyFile);
     fileDialog_.setDefaultSuffix(QString());
     fileDialog_.setNameFilter(QStringLiteral("Quorl Form (*.qrl)"));
-    fileDialog_.setAcceptMode(dialogType == OpenPattern ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    fileDialog_.setAcceptMode(action == FileAction::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     if (!lastPath_.isEmpty())
         fileDialog_.selectFile(lastPath_);
 
@@ -28,17 +28,21 @@ QString PatternFiles::fileSelect(unsigned char dialogType)
     return lastPath_;
 }
 
-void PatternFiles::loadOrSave(unsigned char dialogType)
+void PatternFiles::open()
 {
-    const QString path = fileSelect(dialogType);
+    const QString path = choosePath(FileAction::Open);
     if (path.isEmpty())
         return;
-    std::optional<QString> failure;
-    if (dialogType == SavePattern)
-        failure = writePatternFile(path, world_.bytes());
-    else if (dialogType == OpenPattern)
-        failure = readPatternFile(path, world_.bytes());
-    if (failure)
+    if (const std::optional<QString> failure = readPatternFile(path, world_.bytes()))
+        showMessage(parent_, *failure);
+}
+
+void PatternFiles::save()
+{
+    const QString path = choosePath(FileAction::Save);
+    if (path.isEmpty())
+        return;
+    if (const std::optional<QString> failure = writePatternFile(path, world_.bytes()))
         showMessage(parent_, *failure);
 }
 

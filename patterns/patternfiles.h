@@ -10,7 +10,7 @@
 namespace quorl {
 
 // Which way a file operation goes.
-enum DialogType : unsigned char { OpenPattern = 1, SavePattern = 2 };
+enum class FileAction { Open, Save };
 
 // Open and Save of the main window: one file chooser, reused, and the whole
 // cell array read or written in one transfer.
@@ -18,14 +18,15 @@ class PatternFiles {
 public:
     PatternFiles(World& world, QWidget* parent);
 
-    // Shows the chooser set up for dialogType and returns the chosen full
+    // Shows the chooser set up for the action and returns the chosen full
     // path, or empty text on Cancel. Each use offers the last chosen path.
-    QString fileSelect(unsigned char dialogType);
+    QString choosePath(FileAction action);
 
-    // Asks for a file, then reads (OpenPattern) or writes (SavePattern) the
-    // whole array. A failure is shown to the user; a failed read leaves
-    // every cell as it was.
-    void loadOrSave(unsigned char dialogType);
+    // Asks for a file, then reads the whole array from it. A failure is shown
+    // to the user and leaves every cell as it was.
+    void open();
+    // Asks for a file, then writes the whole array to it. A failure is shown.
+    void save();
 
     QFileDialog& fileDialog() { return fileDialog_; }
 

@@ -153,7 +153,7 @@ void DrawingSurface::resizeEvent(QResizeEvent* event)
 
 void DrawingSurface::mousePressEvent(QMouseEvent* event)
 {
-    emit pressed(event->button(), event->modifiers(), event->position());
+    emit pressed(event->position());
 }
 
 } // namespace quorl

@@ -50,7 +50,7 @@ public:
     const QImage& picture();
 
 signals:
-    void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
+    void pressed(QPointF position);
     void resized();
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 
@@ -55,6 +56,13 @@ public:
     virtual long queryValue(registry::Key key, const QByteArray& valueName, std::uint32_t& type, unsigned char* data,
                             std::uint32_t& byteCount) = 0;
     virtual long closeKey(registry::Key key) = 0;
+
+    // Reads value valueName of key keyName under root into result: text as
+    // it is, a 32-bit number as "&h" and its bytes in hexadecimal from the
+    // last to the first; another type leaves result as passed. False, with
+    // result empty, when the key or the value cannot be read. The key is
+    // opened for reading only and closed again before this returns.
+    bool value(registry::Root root, const QString& keyName, const QString& valueName, QString& result);
 };
 
 } // namespace quorl

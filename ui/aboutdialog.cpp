@@ -2,7 +2,7 @@
 
 #include "platform/messages.h"
 #include "ui/pictures.h"
-#include "ui/quorlform.h"
+#include "ui/mainwindow.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -23,7 +23,7 @@ QString aboutText()
     return text;
 }
 
-aboutDialog::aboutDialog(quorlForm& form) : QDialog(&form), form_(form)
+AboutDialog::AboutDialog(MainWindow& mainWindow) : QDialog(&mainWindow), mainWindow_(mainWindow)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -32,62 +32,58 @@ aboutDialog::aboutDialog(quorlForm& form) : QDialog(&form), form_(form)
     setGeometry(156, 129, 383, 248);
     setFixedSize(383, 248);
 
-    picIcon = gridPictureBox(this, QPoint(8, 5));
+    picture = gridPictureBox(this, QPoint(8, 5));
 
-    lblTitle = new QLabel(QStringLiteral("Quorl, a game of cells\nby the Quorl team, December 2026"), this);
-    QFont title(QStringLiteral("Arial"));
-    title.setPointSize(12);
-    title.setBold(true);
-    lblTitle->setFont(title);
-    lblTitle->setGeometry(62, 7, 307, 40);
+    title = new QLabel(QStringLiteral("Quorl, a game of cells\nby the Quorl team, December 2026"), this);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSize(12);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setGeometry(62, 7, 307, 40);
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setReadOnly(true);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    explanation = new QPlainTextEdit(this);
+    explanation->setReadOnly(true);
+    explanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The text comes in lines of its own; a face that fits them in the box.
     QFont body(QStringLiteral("Liberation Sans"));
     body.setPixelSize(11);
-    Text1->setFont(body);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setPlainText(aboutText());
-    Text1->setGeometry(8, 54, 369, 147);
+    explanation->setFont(body);
+    explanation->setLineWrapMode(QPlainTextEdit::NoWrap);
+    explanation->setPlainText(aboutText());
+    explanation->setGeometry(8, 54, 369, 147);
 
-    cmdSysInfo = new QPushButton(QStringLiteral("System Info..."), this);
-    cmdSysInfo->setGeometry(197, 216, 84, 23);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setGeometry(288, 216, 84, 23);
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &aboutDialog::cmdOK_Click);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &aboutDialog::cmdSysInfo_Click);
-    setTabOrder(cmdOK, cmdSysInfo);
-    setTabOrder(cmdSysInfo, Text1);
-    cmdOK->setFocus();
+    systemInfoButton = new QPushButton(QStringLiteral("System Info..."), this);
+    systemInfoButton->setGeometry(197, 216, 84, 23);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setGeometry(288, 216, 84, 23);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &AboutDialog::accept);
+    connect(systemInfoButton, &QPushButton::clicked, this, [this] { launcher_.startSystemInformation(); });
+    setTabOrder(okButton, systemInfoButton);
+    setTabOrder(systemInfoButton, explanation);
+    okButton->setFocus();
 
-    Form_Load();
+    setWindowTitle(QStringLiteral("About ") + kApplicationTitle);
 }
 
-void aboutDialog::Form_Load() { setWindowTitle(QStringLiteral("About ") + kApplicationTitle); }
-
-void aboutDialog::cmdOK_Click()
+void AboutDialog::accept()
 {
-    accept();
-    form_.immediateRepaint();
-    form_.painter().printCells();
+    QDialog::accept();
+    mainWindow_.blankSurface();
+    mainWindow_.painter().drawAllCells();
 }
 
-void aboutDialog::cmdSysInfo_Click() { launcher_.StartSysInfo(); }
-
-void aboutDialog::keyPressEvent(QKeyEvent* event)
+void AboutDialog::keyPressEvent(QKeyEvent* event)
 {
     // Escape presses OK, like Enter; the frame's close box only closes.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdOK->click();
+        okButton->click();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-void aboutDialog::paintEvent(QPaintEvent* event)
+void AboutDialog::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     // The etched separator above the buttons: a grey row over a white one.

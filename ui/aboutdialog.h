@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/registryfile.h"
-#include "ui/sysinfo.h"
+#include "ui/systeminfolauncher.h"
 
 #include <QDialog>
 
@@ -11,34 +11,33 @@ class QPushButton;
 
 namespace quorl {
 
-class quorlForm;
+class MainWindow;
 
 // The explanatory text of the About window, each line ended by CR LF.
 QString aboutText();
 
 // The modal About window: the product's picture and title, a text about the
 // game, and a button that starts the system-information tool.
-class aboutDialog : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit aboutDialog(quorlForm& form);
+    explicit AboutDialog(MainWindow& mainWindow);
 
-    QLabel* picIcon = nullptr;
-    QLabel* lblTitle = nullptr;
-    QPlainTextEdit* Text1 = nullptr;
-    QPushButton* cmdSysInfo = nullptr;
-    QPushButton* cmdOK = nullptr;
+    // OK: closes, and the main window redraws.
+    void accept() override;
+
+    QLabel* picture = nullptr;
+    QLabel* title = nullptr;
+    QPlainTextEdit* explanation = nullptr;
+    QPushButton* systemInfoButton = nullptr;
+    QPushButton* okButton = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Form_Load();
-    void cmdOK_Click();
-    void cmdSysInfo_Click();
-
-    quorlForm& form_;
+    MainWindow& mainWindow_;
     RegistryFile registry_{RegistryFile::systemPath()};
     SystemInfoLauncher launcher_{registry_, this};
 };

@@ -12,7 +12,7 @@
 
 namespace quorl {
 
-CellPainter::CellPainter(const World& world, DrawingSurface& surface, const SettingsHolders& settings)
+CellPainter::CellPainter(const World& world, DrawingSurface& surface, const Settings& settings)
     : world_(world), surface_(surface), settings_(settings)
 {
 }
@@ -81,7 +81,7 @@ int CellPainter::halfSize(int cellSize) { return int(std::nearbyint(cellSize / 2
 std::optional<CellPainter::Look> CellPainter::currentLook() const
 {
     const std::optional<std::int16_t> size = drawableCellSizeOf(settings_);
-    const std::optional<std::int16_t> shape = wholeNumber(textOf(settings_.shapeValue));
+    const std::optional<std::int16_t> shape = wholeNumber(textOf(settings_.shape));
     if (!size || !shape || (*shape != 0 && *shape != 1))
         return std::nullopt;
     return Look{*size, halfSize(*size), *shape == 0 ? Shape::Circle : Shape::Square};
@@ -104,15 +104,15 @@ void CellPainter::drawCell(int x, int y, const Look& look)
         drawSquare(cx, cy, look.half, colour);
 }
 
-void CellPainter::drawSquare(int X, int Y, int h, QRgb colour)
+void CellPainter::drawSquare(int cx, int cy, int h, QRgb colour)
 {
-    surface_.horizontalLine(X - h, X + h, Y - h, colour);
-    surface_.verticalLine(X + h, Y - h, Y + h, colour);
-    surface_.horizontalLine(X + h, X - h, Y + h, colour);
-    surface_.verticalLine(X - h, Y + h, Y - h, colour);
+    surface_.horizontalLine(cx - h, cx + h, cy - h, colour);
+    surface_.verticalLine(cx + h, cy - h, cy + h, colour);
+    surface_.horizontalLine(cx + h, cx - h, cy + h, colour);
+    surface_.verticalLine(cx - h, cy + h, cy - h, colour);
 }
 
-void CellPainter::printCells()
+void CellPainter::drawAllCells()
 {
     BusyPointer busy;
     // Row by row in memory order: no two cells' shapes overlap at any cell

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/drawingsurface.h"
-#include "view/settingsholders.h"
+#include "view/settings.h"
 #include "world/world.h"
 
 #include <optional>
@@ -14,16 +14,16 @@ namespace quorl {
 // clears: each shape goes over whatever the surface shows there.
 class CellPainter final : public CellRowSink {
 public:
-    CellPainter(const World& world, DrawingSurface& surface, const SettingsHolders& settings);
+    CellPainter(const World& world, DrawingSurface& surface, const Settings& settings);
 
     // Reads the cell size and the shape code anew and draws the one cell.
     /* 0 <= x <= 1000; 0 <= y <= 1000 */
     void drawCell(int x, int y);
     // Four one-pixel lines: top left to right, right downwards, bottom right
     // to left, left upwards; each starts where the one before ended.
-    void drawSquare(int X, int Y, int h, QRgb colour);
+    void drawSquare(int cx, int cy, int h, QRgb colour);
     // Every cell of the visible extent, under the busy pointer.
-    void printCells();
+    void drawAllCells();
     // Cells firstX..lastX of row y; the commit phase calls it for each row.
     void drawCellRow(int y, int firstX, int lastX) override;
 
@@ -49,7 +49,7 @@ private:
 
     const World& world_;
     DrawingSurface& surface_;
-    const SettingsHolders& settings_;
+    const Settings& settings_;
     std::vector<QPoint> outline_;
     std::optional<std::pair<Shape, int>> outlineShape_; // shape and half-size of outline_
     std::vector<qsizetype> offsets_;                     // the visible part of outline_ in one row's pixels

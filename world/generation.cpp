@@ -54,7 +54,7 @@ void commitRow(CellState* __restrict row, int lastX)
 
 } // namespace
 
-void World::countTheCells()
+void World::markGeneration()
 {
     if (extentIsEmpty())
         return;
@@ -74,7 +74,7 @@ void World::countTheCells()
     }
 }
 
-void World::updateCells(CellRowSink& sink)
+void World::commitGeneration(CellRowSink& sink)
 {
     if (extentIsEmpty())
         return;

@@ -35,7 +35,7 @@ void World::clearExtent()
         std::memset(&at(1, y), Empty, std::size_t(lastX));
 }
 
-int World::checkNeighbours(int xloc, int yloc) const
+int World::liveNeighbours(int xloc, int yloc) const
 {
     int n = 0;
     for (int i = xloc - 1; i <= xloc + 1; ++i)

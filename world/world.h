@@ -69,16 +69,16 @@ public:
 
     // Live neighbours of (xloc, yloc), 0..8; the cell itself never counts.
     /* 1 <= xloc <= 999; 1 <= yloc <= 999 */
-    int checkNeighbours(int xloc, int yloc) const;
+    int liveNeighbours(int xloc, int yloc) const;
 
     // Mark phase: Alive cells that die become Dying, Empty cells that are born
     // become Newborn. Marking keeps every cell's liveness, so the scan order
     // cannot change a count and the array can be marked in place.
-    void countTheCells();
+    void markGeneration();
 
     // Commit phase: Newborn becomes Alive, Dying becomes Empty, and every row
     // of the extent is handed to the sink once it is final.
-    void updateCells(CellRowSink& sink);
+    void commitGeneration(CellRowSink& sink);
 
 private:
     int lastColumn() const { return std::clamp<int>(maxX_, 0, kMaxExtent); }

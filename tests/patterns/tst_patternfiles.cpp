@@ -2,7 +2,7 @@
 #include "patterns/patternfiles.h"
 #include "tests/support/board.h"
 #include "tests/support/modalanswer.h"
-#include "ui/quorlform.h"
+#include "ui/mainwindow.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -40,9 +40,9 @@ void fillWithEveryByte(World& world)
 }
 
 // The user picks `path` in the chooser (or cancels when it is empty).
-void choose(quorlForm& form, const QString& path)
+void choose(MainWindow& window, const QString& path)
 {
-    form.patternFiles().showChooser = [path](QFileDialog& chooser) {
+    window.patternFiles().showChooser = [path](QFileDialog& chooser) {
         if (path.isEmpty())
             return int(QDialog::Rejected);
         chooser.selectFile(path);
@@ -81,20 +81,20 @@ private:
 
 void PatternFilesTest::roundTripKeepsEveryByte()
 {
-    quorlForm form;
-    fillWithEveryByte(form.world());
-    const std::vector<CellState> saved(form.world().bytes().begin(), form.world().bytes().end());
-    choose(form, path("every.qrl"));
-    form.Save_Click();
+    MainWindow window;
+    fillWithEveryByte(window.world());
+    const std::vector<CellState> saved(window.world().bytes().begin(), window.world().bytes().end());
+    choose(window, path("every.qrl"));
+    window.save();
     QCOMPARE(QFileInfo(path("every.qrl")).size(), kPatternFileSize);
 
-    quorlForm other;
+    MainWindow other;
     const auto extent = std::pair(other.world().maxX(), other.world().maxY());
     choose(other, path("every.qrl"));
-    other.Load_Click();
+    other.open();
     QVERIFY(sameCells(other.world(), saved));
     QCOMPARE(std::pair(other.world().maxX(), other.world().maxY()), extent);
-    QCOMPARE(other.settings.cellsize, QStringLiteral("10"));
+    QCOMPARE(other.settings.cellSize, QStringLiteral("10"));
     QCOMPARE(other.surface().picture().pixel(6, 6), CellPainter::colourOf(saved[World::index(1, 1)]));
 }
 
@@ -135,26 +135,26 @@ void PatternFilesTest::openReadsOnlyTheFirstImage()
 
 void PatternFilesTest::cancelReadsAndWritesNothing()
 {
-    quorlForm form;
-    place(form.world(), 1, 1, "oo");
-    choose(form, QString());
-    form.surface().horizontalLine(0, 100, 0, qRgb(0, 255, 0));
-    form.Save_Click();
-    QCOMPARE(form.surface().picture().pixel(50, 0), qRgb(0, 255, 0)); // Save does not redraw
-    form.immediateRepaint();
-    form.Load_Click();
-    QCOMPARE(QString::fromStdString(pictureOf(form.world(), 1, 1, 2, 1)), QStringLiteral("oo"));
-    QCOMPARE(form.surface().picture().pixel(6, 6), qRgb(255, 0, 0)); // Open redraws even when cancelled
+    MainWindow window;
+    place(window.world(), 1, 1, "oo");
+    choose(window, QString());
+    window.surface().horizontalLine(0, 100, 0, qRgb(0, 255, 0));
+    window.save();
+    QCOMPARE(window.surface().picture().pixel(50, 0), qRgb(0, 255, 0)); // Save does not redraw
+    window.blankSurface();
+    window.open();
+    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 1, 1, 2, 1)), QStringLiteral("oo"));
+    QCOMPARE(window.surface().picture().pixel(6, 6), qRgb(255, 0, 0)); // Open redraws even when cancelled
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
 }
 
 void PatternFilesTest::chooserIsSetUpAtEveryUse()
 {
-    quorlForm form;
+    MainWindow window;
     QList<QFileDialog::AcceptMode> modes;
     QStringList offered;
     const QString first = path("first.qrl");
-    form.patternFiles().showChooser = [&](QFileDialog& chooser) {
+    window.patternFiles().showChooser = [&](QFileDialog& chooser) {
         modes << chooser.acceptMode();
         offered << chooser.selectedFiles().value(0);
         [&] {
@@ -168,12 +168,12 @@ void PatternFilesTest::chooserIsSetUpAtEveryUse()
             chooser.selectFile(first);
         return int(QDialog::Accepted);
     };
-    form.Save_Click();
-    form.Load_Click();
-    form.Save_Click();
+    window.save();
+    window.open();
+    window.save();
     QCOMPARE(modes, (QList<QFileDialog::AcceptMode>{QFileDialog::AcceptSave, QFileDialog::AcceptOpen, QFileDialog::AcceptSave}));
     QCOMPARE(offered.mid(1), (QStringList{first, first})); // each use starts with the last path
-    QCOMPARE(&form.patternFiles().fileDialog(), form.findChild<QFileDialog*>()); // one chooser, reused
+    QCOMPARE(&window.patternFiles().fileDialog(), window.findChild<QFileDialog*>()); // one chooser, reused
 }
 
 void PatternFilesTest::failedOpenLeavesTheCells_data()
@@ -201,18 +201,18 @@ void PatternFilesTest::failedOpenLeavesTheCells()
         writeFile(file, bytesOf(int(kPatternFileSize), char(1)));
         QFile(file).setPermissions(QFileDevice::WriteOwner);
     }
-    quorlForm form;
-    place(form.world(), 0, 0, "o.o/2.7");
-    const std::vector<CellState> before(form.world().bytes().begin(), form.world().bytes().end());
-    form.surface().horizontalLine(0, 100, 6, qRgb(0, 255, 0));
-    choose(form, file);
+    MainWindow window;
+    place(window.world(), 0, 0, "o.o/2.7");
+    const std::vector<CellState> before(window.world().bytes().begin(), window.world().bytes().end());
+    window.surface().horizontalLine(0, 100, 6, qRgb(0, 255, 0));
+    choose(window, file);
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
-    form.Load_Click();
+    window.open();
     QVERIFY(answer.seen());
     QCOMPARE(answer.title(), QStringLiteral("quorl"));
     QVERIFY2(answer.text().contains(reason) && answer.text().contains(QDir::toNativeSeparators(file)), qPrintable(answer.text()));
-    QVERIFY(sameCells(form.world(), before));
-    QCOMPARE(form.surface().picture().pixel(6, 6), CellPainter::colourOf(before[World::index(1, 1)])); // redrawn, as after any Open
+    QVERIFY(sameCells(window.world(), before));
+    QCOMPARE(window.surface().picture().pixel(6, 6), CellPainter::colourOf(before[World::index(1, 1)])); // redrawn, as after any Open
 }
 
 void PatternFilesTest::failedSaveIsReported_data()
@@ -230,10 +230,10 @@ void PatternFilesTest::failedSaveIsReported()
     QFETCH(QString, reason);
     if (file == QLatin1String("/dev/full") && !QFile::exists(file))
         QSKIP("no /dev/full here");
-    quorlForm form;
-    choose(form, file);
+    MainWindow window;
+    choose(window, file);
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
-    form.Save_Click();
+    window.save();
     QVERIFY(answer.seen());
     QCOMPARE(answer.title(), QStringLiteral("quorl"));
     QVERIFY2(answer.text().contains(reason), qPrintable(answer.text()));
@@ -244,13 +244,13 @@ void PatternFilesTest::openWhileRunningKeepsRunning()
     auto pattern = std::make_unique<World>();
     place(*pattern, 4, 4, ".o./.o./.o.");
     QCOMPARE(writePatternFile(path("blinker.qrl"), pattern->bytes()), std::nullopt);
-    quorlForm form;
-    form.Go_Click();
-    choose(form, path("blinker.qrl"));
-    form.Load_Click();
-    QVERIFY(form.isRunning());
-    form.Timer1_Timer();
-    QCOMPARE(QString::fromStdString(pictureOf(form.world(), 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
+    MainWindow window;
+    window.go();
+    choose(window, path("blinker.qrl"));
+    window.open();
+    QVERIFY(window.isRunning());
+    window.tick();
+    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
 }
 
 QTEST_MAIN(PatternFilesTest)

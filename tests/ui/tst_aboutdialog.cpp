@@ -1,8 +1,8 @@
 #include "platform/registryfile.h"
 #include "tests/support/modalanswer.h"
 #include "ui/aboutdialog.h"
-#include "ui/quorlform.h"
-#include "ui/sysinfo.h"
+#include "ui/mainwindow.h"
+#include "ui/systeminfolauncher.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -80,10 +80,10 @@ QByteArray text(const char* s, bool terminated = true)
 class AboutTest : public QObject {
     Q_OBJECT
 private slots:
-    void startSysInfo_data();
-    void startSysInfo();
-    void getKeyValue_data();
-    void getKeyValue();
+    void startSystemInformation_data();
+    void startSystemInformation();
+    void registryValue_data();
+    void registryValue();
     void registryFile_data();
     void registryFile();
     void registryFileIsReadOnly();
@@ -94,7 +94,7 @@ private slots:
     void closeBoxDoesNotRedraw();
 };
 
-void AboutTest::startSysInfo_data()
+void AboutTest::startSystemInformation_data()
 {
     QTest::addColumn<QByteArray>("first");   // value PATH of the first key, empty for none
     QTest::addColumn<int>("firstType");
@@ -115,7 +115,7 @@ void AboutTest::startSysInfo_data()
                                                  << 1;
 }
 
-void AboutTest::startSysInfo()
+void AboutTest::startSystemInformation()
 {
     QFETCH(QByteArray, first);
     QFETCH(int, firstType);
@@ -141,7 +141,7 @@ void AboutTest::startSysInfo()
         return !path.isEmpty();
     };
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
-    launcher.StartSysInfo();
+    launcher.startSystemInformation();
 
     QCOMPARE(registry.opened.size(), lookups);
     QCOMPARE(registry.opened.first(), kFirstKey);
@@ -161,7 +161,7 @@ void AboutTest::startSysInfo()
     }
 }
 
-void AboutTest::getKeyValue_data()
+void AboutTest::registryValue_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QByteArray>("data");
@@ -178,7 +178,7 @@ void AboutTest::getKeyValue_data()
     QTest::newRow("1025 bytes do not") << 1 << QByteArray(1024, 'a') + '\0' << false << "";
 }
 
-void AboutTest::getKeyValue()
+void AboutTest::registryValue()
 {
     QFETCH(int, type);
     QFETCH(QByteArray, data);
@@ -186,16 +186,15 @@ void AboutTest::getKeyValue()
     QFETCH(QString, value);
     FakeRegistry registry;
     registry.set(kFirstKey, QStringLiteral("PATH"), std::uint32_t(type), data);
-    SystemInfoLauncher launcher(registry, nullptr);
     QString keyVal = QStringLiteral("as passed");
-    QCOMPARE(launcher.GetKeyValue(registry::HKEY_LOCAL_MACHINE, kFirstKey, QStringLiteral("PATH"), keyVal), result);
+    QCOMPARE(registry.value(registry::HKEY_LOCAL_MACHINE, kFirstKey, QStringLiteral("PATH"), keyVal), result);
     QCOMPARE(keyVal, value);
     QVERIFY(registry.openKeys.empty());
 
     keyVal = QStringLiteral("x");
-    QVERIFY(!launcher.GetKeyValue(registry::HKEY_LOCAL_MACHINE, kFirstKey, QStringLiteral("NOPE"), keyVal));
+    QVERIFY(!registry.value(registry::HKEY_LOCAL_MACHINE, kFirstKey, QStringLiteral("NOPE"), keyVal));
     QCOMPARE(keyVal, QString());
-    QVERIFY(!launcher.GetKeyValue(registry::HKEY_LOCAL_MACHINE, kSecondKey, QStringLiteral("PATH"), keyVal));
+    QVERIFY(!registry.value(registry::HKEY_LOCAL_MACHINE, kSecondKey, QStringLiteral("PATH"), keyVal));
     QVERIFY(registry.openKeys.empty());
 }
 
@@ -282,38 +281,37 @@ void AboutTest::registryFileIsReadOnly()
     QCOMPARE(registry.closeKey(key), registry::Success);
     QCOMPARE(registry.closeKey(key), registry::InvalidHandle);
 
-    SystemInfoLauncher launcher(registry, nullptr);
     QString value;
-    QVERIFY(launcher.GetKeyValue(registry::HKEY_LOCAL_MACHINE, kFirstKey, QStringLiteral("PATH"), value));
+    QVERIFY(registry.value(registry::HKEY_LOCAL_MACHINE, kFirstKey, QStringLiteral("PATH"), value));
     QCOMPARE(value, QStringLiteral("/bin/true"));
     RegistryFile missing(dir.filePath(QStringLiteral("none.reg")));
-    QVERIFY(!SystemInfoLauncher(missing, nullptr).GetKeyValue(registry::HKEY_LOCAL_MACHINE, kFirstKey, QStringLiteral("PATH"), value));
+    QVERIFY(!missing.value(registry::HKEY_LOCAL_MACHINE, kFirstKey, QStringLiteral("PATH"), value));
 }
 
 void AboutTest::windowAndControls()
 {
-    quorlForm form;
-    aboutDialog about(form);
+    MainWindow window;
+    AboutDialog about(window);
     QCOMPARE(about.windowTitle(), QStringLiteral("About quorl"));
     QCOMPARE(about.geometry(), QRect(156, 129, 383, 248));
     QCOMPARE(about.minimumSize(), about.maximumSize());
     QVERIFY(!about.windowIcon().isNull());
-    QCOMPARE(about.picIcon->geometry(), QRect(8, 5, 43, 43));
-    QCOMPARE(about.picIcon->pixmap().size(), QSize(39, 39));
-    QCOMPARE(about.lblTitle->geometry(), QRect(62, 7, 307, 40));
-    QCOMPARE(about.Text1->geometry(), QRect(8, 54, 369, 147));
-    QVERIFY(about.Text1->isReadOnly());
-    QCOMPARE(about.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(about.cmdSysInfo->text(), QStringLiteral("System Info..."));
-    QCOMPARE(about.cmdSysInfo->geometry(), QRect(197, 216, 84, 23));
-    QCOMPARE(about.cmdOK->geometry(), QRect(288, 216, 84, 23));
-    QVERIFY(about.cmdOK->isDefault());
+    QCOMPARE(about.picture->geometry(), QRect(8, 5, 43, 43));
+    QCOMPARE(about.picture->pixmap().size(), QSize(39, 39));
+    QCOMPARE(about.title->geometry(), QRect(62, 7, 307, 40));
+    QCOMPARE(about.explanation->geometry(), QRect(8, 54, 369, 147));
+    QVERIFY(about.explanation->isReadOnly());
+    QCOMPARE(about.explanation->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(about.systemInfoButton->text(), QStringLiteral("System Info..."));
+    QCOMPARE(about.systemInfoButton->geometry(), QRect(197, 216, 84, 23));
+    QCOMPARE(about.okButton->geometry(), QRect(288, 216, 84, 23));
+    QVERIFY(about.okButton->isDefault());
     // Every line of the text shows whole, without a horizontal scroll.
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    const QFontMetrics metrics(about.Text1->font());
+    const QFontMetrics metrics(about.explanation->font());
     for (const QString& line : aboutText().split(QStringLiteral("\r\n")))
-        QVERIFY2(metrics.horizontalAdvance(line) <= about.Text1->viewport()->width(), qPrintable(line));
+        QVERIFY2(metrics.horizontalAdvance(line) <= about.explanation->viewport()->width(), qPrintable(line));
 }
 
 void AboutTest::explanatoryText()
@@ -340,31 +338,31 @@ void AboutTest::okAndEscapeRedraw_data()
 void AboutTest::okAndEscapeRedraw()
 {
     QFETCH(bool, escape);
-    quorlForm form;
-    form.surface().horizontalLine(0, 300, 6, qRgb(0, 255, 0));
+    MainWindow window;
+    window.surface().horizontalLine(0, 300, 6, qRgb(0, 255, 0));
     ModalAnswer answer([escape](QWidget* modal) {
-        auto* about = qobject_cast<aboutDialog*>(modal);
+        auto* about = qobject_cast<AboutDialog*>(modal);
         QVERIFY(about);
-        QCOMPARE(QApplication::focusWidget(), about->cmdOK);
+        QCOMPARE(QApplication::focusWidget(), about->okButton);
         if (escape)
             QTest::keyClick(about, Qt::Key_Escape);
         else
             QTest::keyClick(about, Qt::Key_Return);
     });
-    form.about_Click();
+    window.about();
     QVERIFY(answer.seen());
-    QCOMPARE(form.surface().picture().pixel(6, 6), qRgb(240, 240, 240));
-    QCOMPARE(form.surface().picture().pixel(15, 6), kBackground); // between two outlines
+    QCOMPARE(window.surface().picture().pixel(6, 6), qRgb(240, 240, 240));
+    QCOMPARE(window.surface().picture().pixel(15, 6), kBackground); // between two outlines
 }
 
 void AboutTest::closeBoxDoesNotRedraw()
 {
-    quorlForm form;
-    form.surface().horizontalLine(0, 300, 6, qRgb(0, 255, 0));
+    MainWindow window;
+    window.surface().horizontalLine(0, 300, 6, qRgb(0, 255, 0));
     ModalAnswer answer([](QWidget* modal) { modal->close(); });
-    form.about_Click();
+    window.about();
     QVERIFY(answer.seen());
-    QCOMPARE(form.surface().picture().pixel(15, 6), qRgb(0, 255, 0));
+    QCOMPARE(window.surface().picture().pixel(15, 6), qRgb(0, 255, 0));
 }
 
 QTEST_MAIN(AboutTest)

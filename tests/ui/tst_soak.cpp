@@ -2,7 +2,7 @@
 // pattern files saved and opened between generations; built for the
 // sanitizer run, where any stray read or write is reported.
 #include "tests/support/referencestep.h"
-#include "ui/quorlform.h"
+#include "ui/mainwindow.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,32 +25,32 @@ void SoakTest::tenThousandGenerations()
     QVERIFY(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("soak.qrl"));
 
-    quorlForm form;
-    form.settings.cellsize = QStringLiteral("5");
-    form.surface().resize(5000, 5000);
-    form.initVariables();
-    QCOMPARE(form.world().maxX(), 999);
-    QCOMPARE(form.world().maxY(), 999);
-    form.New_Click(); // a soup of density 0.5
-    auto reference = std::make_unique<World>(form.world());
-    form.patternFiles().showChooser = [&file](QFileDialog& chooser) {
+    MainWindow window;
+    window.settings.cellSize = QStringLiteral("5");
+    window.surface().resize(5000, 5000);
+    window.updateExtent();
+    QCOMPARE(window.world().maxX(), 999);
+    QCOMPARE(window.world().maxY(), 999);
+    window.newRandomGrid(); // a soup of density 0.5
+    auto reference = std::make_unique<World>(window.world());
+    window.patternFiles().showChooser = [&file](QFileDialog& chooser) {
         chooser.selectFile(file);
         return int(QDialog::Accepted);
     };
 
-    form.Go_Click();
+    window.go();
     for (int generation = 1; generation <= kGenerations; ++generation) {
-        form.Timer1_Timer();
+        window.tick();
         test::referenceGeneration(*reference);
         if (generation % kFileEvery == 0) {
-            form.Save_Click();
-            form.Load_Click();
-            QVERIFY2(std::equal(reference->bytes().begin(), reference->bytes().end(), form.world().bytes().begin()),
+            window.save();
+            window.open();
+            QVERIFY2(std::equal(reference->bytes().begin(), reference->bytes().end(), window.world().bytes().begin()),
                      qPrintable(QStringLiteral("differs after generation %1").arg(generation)));
             qInfo("generation %d: same cells as the plain step", generation);
         }
     }
-    QVERIFY(form.isRunning());
+    QVERIFY(window.isRunning());
 }
 
 QTEST_MAIN(SoakTest)

@@ -24,7 +24,7 @@ struct Canvas {
     }
     std::unique_ptr<World> world = std::make_unique<World>();
     DrawingSurface surface;
-    SettingsHolders settings;
+    Settings settings;
     CellPainter painter{*world, surface, settings};
 
     QRgb at(int x, int y) { return surface.picture().pixel(x, y); }
@@ -55,8 +55,8 @@ private slots:
     void neighbouringOutlines();
     void redrawCoversTheOldOutline();
     void otherShapeCodesDrawNothing();
-    void printCellsDrawsOnlyTheExtent();
-    void printCellsLeavesTheDefaultPointer();
+    void drawAllCellsDrawsOnlyTheExtent();
+    void drawAllCellsLeavesTheDefaultPointer();
     void cellsAtTheEdgeAreClipped();
     void gridPassesDrawWhatSingleCellsDraw_data();
     void gridPassesDrawWhatSingleCellsDraw();
@@ -83,7 +83,7 @@ void CellPainterTest::circleOutline()
 {
     Canvas canvas;
     canvas.world->at(3, 2) = Alive;
-    canvas.settings.shapeValue = QStringLiteral("0");
+    canvas.settings.shape = QStringLiteral("0");
     canvas.painter.drawCell(3, 2);
     const QList<QPoint> red = canvas.pixelsOf(kRed);
     QVERIFY(red.contains(QPoint(33, 20)) && red.contains(QPoint(27, 20)));
@@ -157,7 +157,7 @@ void CellPainterTest::neighbouringOutlines()
     QFETCH(int, cellSize);
     QFETCH(int, gap);
     Canvas canvas;
-    canvas.settings.cellsize = QString::number(cellSize);
+    canvas.settings.cellSize = QString::number(cellSize);
     canvas.world->at(1, 1) = Alive;
     canvas.world->at(2, 1) = Alive;
     canvas.painter.drawCell(1, 1);
@@ -188,20 +188,20 @@ void CellPainterTest::otherShapeCodesDrawNothing()
 {
     Canvas canvas;
     setExtentTo(*canvas.world, 37, 32);
-    canvas.settings.shapeValue = QStringLiteral("2");
+    canvas.settings.shape = QStringLiteral("2");
     const QImage before = canvas.surface.picture();
     canvas.painter.drawCell(3, 2);
-    canvas.painter.printCells();
+    canvas.painter.drawAllCells();
     QCOMPARE(canvas.surface.picture(), before);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
-void CellPainterTest::printCellsDrawsOnlyTheExtent()
+void CellPainterTest::drawAllCellsDrawsOnlyTheExtent()
 {
     Canvas canvas;
     std::fill(canvas.world->bytes().begin(), canvas.world->bytes().end(), Alive);
     setExtentTo(*canvas.world, 37, 32);
-    canvas.painter.printCells();
+    canvas.painter.drawAllCells();
     // 37 x 32 squares of 32 pixels each, and nothing of column 0, row 0,
     // column 38 or row 33.
     const QList<QPoint> red = canvas.pixelsOf(kRed);
@@ -212,12 +212,12 @@ void CellPainterTest::printCellsDrawsOnlyTheExtent()
     }
 }
 
-void CellPainterTest::printCellsLeavesTheDefaultPointer()
+void CellPainterTest::drawAllCellsLeavesTheDefaultPointer()
 {
     Canvas canvas;
     setExtentTo(*canvas.world, 3, 3);
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    canvas.painter.printCells();
+    canvas.painter.drawAllCells();
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -253,8 +253,8 @@ void CellPainterTest::gridPassesDrawWhatSingleCellsDraw()
     Canvas grid(size);
     Canvas single(size);
     for (Canvas* canvas : {&grid, &single}) {
-        canvas->settings.cellsize = QString::number(cellSize);
-        canvas->settings.shapeValue = QString::number(shape);
+        canvas->settings.cellSize = QString::number(cellSize);
+        canvas->settings.shape = QString::number(shape);
     }
     std::mt19937 random{unsigned(cellSize)};
     std::uniform_int_distribution<int> anyByte(0, 5);
@@ -266,7 +266,7 @@ void CellPainterTest::gridPassesDrawWhatSingleCellsDraw()
     const int maxY = 131 / cellSize + 1;
     grid.world->setExtent((maxX + 1) * cellSize, (maxY + 1) * cellSize, std::int16_t(cellSize));
 
-    grid.painter.printCells();
+    grid.painter.drawAllCells();
     for (int x = 1; x <= grid.world->maxX(); ++x)
         for (int y = 1; y <= grid.world->maxY(); ++y)
             single.painter.drawCell(x, y);

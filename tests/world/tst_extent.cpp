@@ -30,7 +30,7 @@ void ExtentTest::extent_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<QString>("cellsize");
+    QTest::addColumn<QString>("cellSize");
     QTest::addColumn<int>("maxX");
     QTest::addColumn<int>("maxY");
 
@@ -56,12 +56,12 @@ void ExtentTest::extent()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(QString, cellsize);
+    QFETCH(QString, cellSize);
     QFETCH(int, maxX);
     QFETCH(int, maxY);
 
     auto world = std::make_unique<World>();
-    world->setExtent(width, height, wholeNumber(std::u16string_view(reinterpret_cast<const char16_t*>(cellsize.utf16()), cellsize.size())));
+    world->setExtent(width, height, wholeNumber(std::u16string_view(reinterpret_cast<const char16_t*>(cellSize.utf16()), cellSize.size())));
     QCOMPARE(world->maxX(), maxX);
     QCOMPARE(world->maxY(), maxY);
 }

@@ -21,8 +21,8 @@ public:
 void generation(World& world)
 {
     CountingSink sink;
-    world.countTheCells();
-    world.updateCells(sink);
+    world.markGeneration();
+    world.commitGeneration(sink);
 }
 
 } // namespace
@@ -32,7 +32,7 @@ class GenerationTest : public QObject {
 private slots:
     void patterns_data();
     void patterns();
-    void checkNeighboursNeverCountsTheCell();
+    void liveNeighboursNeverCountsTheCell();
     void commitDrawsEveryVisibleCellOnce();
     void agreesWithPlainStep_data();
     void agreesWithPlainStep();
@@ -92,13 +92,13 @@ void GenerationTest::patterns()
     QCOMPARE(QString::fromStdString(pictureOf(*world, left, top, pictureWidth(picture), pictureHeight(picture))), expected);
 }
 
-void GenerationTest::checkNeighboursNeverCountsTheCell()
+void GenerationTest::liveNeighboursNeverCountsTheCell()
 {
     auto world = std::make_unique<World>();
     place(*world, 4, 4, "ooo/ooo/ooo");
-    QCOMPARE(world->checkNeighbours(5, 5), 8);
+    QCOMPARE(world->liveNeighbours(5, 5), 8);
     place(*world, 4, 4, "3o2/o.o/4oo");
-    QCOMPARE(world->checkNeighbours(5, 5), 6);
+    QCOMPARE(world->liveNeighbours(5, 5), 6);
 }
 
 void GenerationTest::commitDrawsEveryVisibleCellOnce()
@@ -106,8 +106,8 @@ void GenerationTest::commitDrawsEveryVisibleCellOnce()
     auto world = std::make_unique<World>();
     setExtentTo(*world, 37, 32);
     CountingSink sink;
-    world->countTheCells();
-    world->updateCells(sink);
+    world->markGeneration();
+    world->commitGeneration(sink);
     QCOMPARE(sink.cells, 37L * 32L);
 }
 

@@ -4,8 +4,8 @@
 #include "platform/drawingsurface.h"
 #include "platform/randomnumbers.h"
 #include "view/cellpainter.h"
-#include "view/mouseediting.h"
-#include "view/settingsholders.h"
+#include "view/mouseeditor.h"
+#include "view/settings.h"
 #include "world/world.h"
 
 #include <QMainWindow>
@@ -17,52 +17,52 @@ class QAction;
 
 namespace quorl {
 
-// The one main window. It owns the world, the run flag, the settings holders
-// and the generation timer; every other window writes its results into it.
-class quorlForm : public QMainWindow {
+// The one main window. It owns the world, the run flag, the settings and the
+// generation timer; every other window writes its results into it.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit quorlForm(QWidget* parent = nullptr);
-    ~quorlForm() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     World& world() { return *world_; }
     DrawingSurface& surface() { return *surface_; }
     CellPainter& painter() { return *painter_; }
     MouseEditor& mouseEditor() { return *mouseEditor_; }
     PatternFiles& patternFiles() { return *patternFiles_; }
-    bool isRunning() const { return running; }
-    const QTimer& timer() const { return Timer1; }
+    bool isRunning() const { return running_; }
+    const QTimer& generationTimer() const { return generationTimer_; }
 
     // Recomputes the visible extent from the surface's size and the cell size.
-    void initVariables();
+    void updateExtent();
     // Stops any run and empties the surface and the visible cells.
-    void clearQuorl();
+    void emptyGrid();
     // Stops any run and fills the visible cells at random.
-    void initialise();
+    void fillAtRandom();
     // Leaves the whole surface in the background colour.
-    void immediateRepaint();
+    void blankSurface();
 
-    void New_Click();
-    void Load_Click();
-    void Save_Click();
-    void Clear_Click();
-    void exit_Click();
-    void Preferences_Click();
-    void about_Click();
-    void Go_Click();
-    void Stop_Click();
-    void Timer1_Timer();
+    // The menu commands.
+    void newRandomGrid();
+    void open();
+    void save();
+    void clearGrid();
+    void editPreferences();
+    void about();
+    void go();
+    void stop();
+    // One generation, while running.
+    void tick();
 
     // The three settings, as text.
-    SettingsHolders settings;
+    Settings settings;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createMenus();
-    void Form_Load();
-    void Form_Resize();
+    void createActions();
+    void surfaceResized();
 
     std::unique_ptr<World> world_ = std::make_unique<World>();
     DrawingSurface* surface_ = nullptr;
@@ -70,10 +70,10 @@ private:
     std::unique_ptr<MouseEditor> mouseEditor_;
     std::unique_ptr<PatternFiles> patternFiles_;
     ClockSeededRandom random_;
-    QTimer Timer1;
-    bool running = false;
-    QAction* Go = nullptr;
-    QAction* Stop = nullptr;
+    QTimer generationTimer_;
+    bool running_ = false;
+    QAction* goAction_ = nullptr;
+    QAction* stopAction_ = nullptr;
 };
 
 } // namespace quorl

@@ -1,16 +1,16 @@
-#include "view/settingsholders.h"
+#include "view/settings.h"
 
 #include "platform/text.h"
 #include "world/numbertext.h"
 
 namespace quorl {
 
-std::optional<std::int16_t> cellSizeOf(const SettingsHolders& settings)
+std::optional<std::int16_t> cellSizeOf(const Settings& settings)
 {
-    return wholeNumber(textOf(settings.cellsize));
+    return wholeNumber(textOf(settings.cellSize));
 }
 
-std::optional<std::int16_t> drawableCellSizeOf(const SettingsHolders& settings)
+std::optional<std::int16_t> drawableCellSizeOf(const Settings& settings)
 {
     const std::optional<std::int16_t> size = cellSizeOf(settings);
     if (size && *size >= 1)

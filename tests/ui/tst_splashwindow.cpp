@@ -1,5 +1,5 @@
-#include "ui/frmsplash.h"
-#include "ui/quorlform.h"
+#include "ui/splashwindow.h"
+#include "ui/mainwindow.h"
 
 #include <QFontInfo>
 #include <QFrame>
@@ -38,8 +38,8 @@ struct Start {
         counter = std::make_unique<ShowCounter>(main.get());
     }
     ~Start() { delete splash.data(); }
-    QPointer<frmSplash> splash = new frmSplash;
-    std::unique_ptr<quorlForm> main;
+    QPointer<SplashWindow> splash = new SplashWindow;
+    std::unique_ptr<MainWindow> main;
     std::unique_ptr<ShowCounter> counter;
 };
 
@@ -80,29 +80,29 @@ void SplashTest::versionText()
 void SplashTest::windowAndControls()
 {
     Start start;
-    frmSplash& s = *start.splash;
+    SplashWindow& s = *start.splash;
     QCOMPARE(s.size(), QSize(279, 140));
     QVERIFY(s.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(s.Frame1->geometry(), QRect(10, 4, 264, 129));
-    QCOMPARE(s.picIcon->geometry(), QRect(20, 19, 43, 43));
-    QCOMPARE(s.picIcon->pixmap().size(), QSize(39, 39));
-    QCOMPARE(s.lblProductName->text(), QStringLiteral("Quorl"));
-    QCOMPARE(s.lblProductName->pos(), QPoint(72, 22));
-    QCOMPARE(s.lblVersion->text(), QStringLiteral("Version 0.1.10"));
-    QCOMPARE(s.lblVersion->pos(), QPoint(20, 67));
-    QCOMPARE(s.lblCompanyProduct->pos(), QPoint(21, 87));
-    QCOMPARE(s.lblCopyright->geometry(), QRect(22, 104, 172, 17));
-    QCOMPARE(QFontInfo(s.lblProductName->font()).family(), QStringLiteral("Liberation Sans")); // Arial's stand-in
-    QCOMPARE(s.lblProductName->font().pointSizeF(), 32.25);
-    QVERIFY(s.lblProductName->font().bold());
-    QCOMPARE(s.lblCopyright->font().pointSizeF(), 8.25);
+    QCOMPARE(s.frame->geometry(), QRect(10, 4, 264, 129));
+    QCOMPARE(s.picture->geometry(), QRect(20, 19, 43, 43));
+    QCOMPARE(s.picture->pixmap().size(), QSize(39, 39));
+    QCOMPARE(s.productName->text(), QStringLiteral("Quorl"));
+    QCOMPARE(s.productName->pos(), QPoint(72, 22));
+    QCOMPARE(s.version->text(), QStringLiteral("Version 0.1.10"));
+    QCOMPARE(s.version->pos(), QPoint(20, 67));
+    QCOMPARE(s.company->pos(), QPoint(21, 87));
+    QCOMPARE(s.copyright->geometry(), QRect(22, 104, 172, 17));
+    QCOMPARE(QFontInfo(s.productName->font()).family(), QStringLiteral("Liberation Sans")); // Arial's stand-in
+    QCOMPARE(s.productName->font().pointSizeF(), 32.25);
+    QVERIFY(s.productName->font().bold());
+    QCOMPARE(s.copyright->font().pointSizeF(), 8.25);
     // Every text fits the frame, and the credit its fixed place.
-    for (QLabel* label : {s.lblProductName, s.lblVersion, s.lblCompanyProduct, s.lblCopyright}) {
-        QVERIFY2(s.Frame1->contentsRect().contains(label->geometry()), qPrintable(label->text()));
+    for (QLabel* label : {s.productName, s.version, s.company, s.copyright}) {
+        QVERIFY2(s.frame->contentsRect().contains(label->geometry()), qPrintable(label->text()));
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
     }
-    QCOMPARE(start.splash->splashtimer.interval(), 2500);
-    QVERIFY(start.splash->splashtimer.isActive());
+    QCOMPARE(start.splash->timer.interval(), 2500);
+    QVERIFY(start.splash->timer.isActive());
 }
 
 void SplashTest::mainWindowIsReadyBeforeTheSplashShows()
@@ -125,7 +125,7 @@ void SplashTest::handsOverAfterItsTimer()
 void SplashTest::handsOverOnceOnAClickOnTheFrame()
 {
     Start start;
-    QTest::mouseClick(start.splash->Frame1, Qt::LeftButton, {}, QPoint(150, 5));
+    QTest::mouseClick(start.splash->frame, Qt::LeftButton, {}, QPoint(150, 5));
     QVERIFY(start.main->isVisible());
     QTRY_VERIFY(start.splash.isNull());
     QTest::qWait(2700); // past the splash's 2.5 s: no second hand-over
@@ -144,10 +144,10 @@ void SplashTest::handsOverOnAKeyPress()
 void SplashTest::clicksBesideTheFrameDoNothing()
 {
     Start start;
-    frmSplash& s = *start.splash;
-    QTest::mouseClick(s.picIcon, Qt::LeftButton, {}, QPoint(20, 20));
-    QTest::mouseClick(s.lblVersion, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(s.lblProductName, Qt::LeftButton, {}, QPoint(5, 5));
+    SplashWindow& s = *start.splash;
+    QTest::mouseClick(s.picture, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(s.version, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(s.productName, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(&s, Qt::LeftButton, {}, QPoint(4, 70)); // the margin around the frame
     QTest::keyClick(&s, Qt::Key_Shift);                      // no character
     QVERIFY(!start.main->isVisible());
@@ -156,4 +156,4 @@ void SplashTest::clicksBesideTheFrameDoNothing()
 }
 
 QTEST_MAIN(SplashTest)
-#include "tst_frmsplash.moc"
+#include "tst_splashwindow.moc"

@@ -9,7 +9,7 @@ class QLabel;
 
 namespace quorl {
 
-class quorlForm;
+class MainWindow;
 
 // "Version 0.1.10": each number in plain decimal.
 QString versionText(int major, int minor, int revision);
@@ -17,25 +17,24 @@ QString versionText(int major, int minor, int revision);
 // The first window: shows the product's name and version while the main
 // window is prepared hidden behind it, then hands over to it after 2.5 s, on
 // a click on its frame or on a key press, whichever comes first.
-class frmSplash : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    frmSplash();
+    SplashWindow();
 
     // The main window this splash created; it outlives the splash.
-    quorlForm* mainWindow() const;
+    MainWindow* mainWindow() const;
 
-    void splashtimer_Timer();
-    void Frame1_Click();
-    void Form_KeyPress(int KeyAscii);
+    // Closes the splash and shows the main window, once.
+    void finish();
 
-    QFrame* Frame1 = nullptr;
-    QLabel* picIcon = nullptr;
-    QLabel* lblProductName = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblCompanyProduct = nullptr;
-    QLabel* lblCopyright = nullptr;
-    QTimer splashtimer;
+    QFrame* frame = nullptr;
+    QLabel* picture = nullptr;
+    QLabel* productName = nullptr;
+    QLabel* version = nullptr;
+    QLabel* company = nullptr;
+    QLabel* copyright = nullptr;
+    QTimer timer;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,11 +43,9 @@ protected:
 
 private:
     void createControls();
-    void Form_Load();
-    void handOver();
 
-    QPointer<quorlForm> main_;
-    bool handedOver_ = false;
+    QPointer<MainWindow> main_;
+    bool finished_ = false;
 };
 
 } // namespace quorl

@@ -16,13 +16,7 @@ public:
     SystemInfoLauncher(Registry& registry, QWidget* parent);
 
     // Finds and starts the tool, or shows "System Information Is Unavailable At This Time".
-    void StartSysInfo();
-
-    // Reads value SubKeyRef of key KeyName under KeyRoot into KeyVal: text as
-    // it is, a 32-bit number as "&h" and its bytes in hexadecimal from the
-    // last to the first; another type leaves KeyVal as passed. False, with
-    // KeyVal empty, when the key or the value cannot be read.
-    bool GetKeyValue(registry::Root KeyRoot, const QString& KeyName, const QString& SubKeyRef, QString& KeyVal);
+    void startSystemInformation();
 
     // The platform services it uses; tests stand in for them.
     std::function<bool(const QString&)> fileExists;

@@ -1,0 +1,253 @@
+#include "tests/support/board.h"
+#include "ui/mainwindow.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <memory>
+
+using namespace quorl;
+using namespace quorl::test;
+
+namespace {
+
+QAction* item(MainWindow& window, const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsStoppedWithTheGridDrawn();
+    void menus();
+    void timerTicksEveryTenMilliseconds();
+    void goAndStopMoveTheCheckMark();
+    void tickWhileStoppedDrawsNothing();
+    void tickStepsAndRedrawsWhileRunning();
+    void newAndClearStopARun_data();
+    void newAndClearStopARun();
+    void newFillsTheExtent();
+    void newWithUnreadableThresholdChangesNoCell();
+    void clearEmptiesTheExtentOnly();
+    void resizeChangesNoCellAndDrawsNothing();
+    void blankSurfaceLeavesTheBackground();
+    void unusableCellSizeEmptiesTheExtent();
+    void exitCloses();
+};
+
+void MainWindowTest::startsStoppedWithTheGridDrawn()
+{
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quorl"));
+    QCOMPARE(window.surface().size(), QSize(382, 332));
+    QCOMPARE(window.world().maxX(), 37);
+    QCOMPARE(window.world().maxY(), 32);
+    QVERIFY(!window.isRunning());
+    QVERIFY(item(window, "stopAction")->isChecked());
+    QVERIFY(!item(window, "goAction")->isChecked());
+    QCOMPARE(window.settings.cellSize, QStringLiteral("10"));
+    QCOMPARE(window.settings.shape, QStringLiteral("1"));
+    QCOMPARE(window.settings.fillThreshold, QStringLiteral("0.5"));
+
+    const QImage& picture = window.surface().picture();
+    const QRgb grey = qRgb(240, 240, 240);
+    QCOMPARE(picture.pixel(6, 6), grey);      // cell (1, 1)
+    QCOMPARE(picture.pixel(374, 324), grey);  // cell (37, 32)
+    QCOMPARE(picture.pixel(376, 6), kBackground); // column 38 is not drawn
+    QCOMPARE(picture.pixel(6, 326), kBackground); // nor row 33
+    QCOMPARE(picture.pixel(10, 10), kBackground); // inside an outline
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void MainWindowTest::menus()
+{
+    MainWindow window;
+    struct Expected {
+        const char* menu;
+        const char* title;
+        QList<std::tuple<const char*, const char*, QKeySequence>> items;
+    };
+    const QList<Expected> expected = {
+        {"fileMenu", "File", {{"newAction", "New", QKeySequence("Ctrl+N")}, {"openAction", "Open", QKeySequence("Ctrl+O")},
+                       {"saveAction", "Save", QKeySequence("Ctrl+S")}, {"clearAction", "Clear", QKeySequence()},
+                       {"exitAction", "Exit", QKeySequence("Ctrl+Q")}}},
+        {"editMenu", "Edit", {{"preferencesAction", "Preferences", QKeySequence()}}},
+        {"quorlMenu", "Quorl", {{"aboutAction", "About Quorl", QKeySequence()}, {"goAction", "Go", QKeySequence()},
+                                {"stopAction", "Stop", QKeySequence()}}},
+    };
+    const QList<QAction*> menus = window.menuBar()->actions();
+    QCOMPARE(menus.size(), expected.size());
+    for (int m = 0; m < menus.size(); ++m) {
+        QMenu* menu = menus[m]->menu();
+        QCOMPARE(menu->objectName(), QString::fromLatin1(expected[m].menu));
+        QCOMPARE(menu->title(), QString::fromLatin1(expected[m].title));
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.size(), expected[m].items.size());
+        for (int i = 0; i < items.size(); ++i) {
+            const auto& [name, caption, shortcut] = expected[m].items[i];
+            QCOMPARE(items[i]->objectName(), QString::fromLatin1(name));
+            QCOMPARE(items[i]->text(), QString::fromLatin1(caption));
+            QCOMPARE(items[i]->shortcut(), shortcut);
+            QVERIFY(items[i]->isEnabled());
+        }
+    }
+}
+
+void MainWindowTest::timerTicksEveryTenMilliseconds()
+{
+    MainWindow window;
+    QVERIFY(window.generationTimer().isActive());
+    QCOMPARE(window.generationTimer().interval(), 10);
+    QCOMPARE(window.generationTimer().timerType(), Qt::PreciseTimer);
+}
+
+void MainWindowTest::goAndStopMoveTheCheckMark()
+{
+    MainWindow window;
+    item(window, "goAction")->trigger();
+    QVERIFY(window.isRunning());
+    QVERIFY(item(window, "goAction")->isChecked());
+    QVERIFY(!item(window, "stopAction")->isChecked());
+    item(window, "goAction")->trigger(); // Go while running changes nothing
+    QVERIFY(window.isRunning());
+    QVERIFY(item(window, "goAction")->isChecked());
+    item(window, "stopAction")->trigger();
+    QVERIFY(!window.isRunning());
+    QVERIFY(!item(window, "goAction")->isChecked());
+    QVERIFY(item(window, "stopAction")->isChecked());
+    item(window, "stopAction")->trigger();
+    QVERIFY(item(window, "stopAction")->isChecked());
+}
+
+void MainWindowTest::tickWhileStoppedDrawsNothing()
+{
+    MainWindow window;
+    place(window.world(), 4, 4, ".o./.o./.o.");
+    const QImage before = window.surface().picture();
+    window.tick();
+    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 4, 4, 3, 3)), QStringLiteral(".o./.o./.o."));
+    QCOMPARE(window.surface().picture(), before);
+}
+
+void MainWindowTest::tickStepsAndRedrawsWhileRunning()
+{
+    MainWindow window;
+    place(window.world(), 4, 4, ".o./.o./.o.");
+    window.go();
+    window.tick();
+    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
+    const QImage& picture = window.surface().picture();
+    QCOMPARE(picture.pixel(36, 46), qRgb(255, 0, 0));    // cell (4, 5) born
+    QCOMPARE(picture.pixel(46, 36), qRgb(240, 240, 240)); // cell (5, 4) died
+    QVERIFY(window.isRunning());
+}
+
+void MainWindowTest::newAndClearStopARun_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("New") << "newAction";
+    QTest::newRow("Clear") << "clearAction";
+}
+
+void MainWindowTest::newAndClearStopARun()
+{
+    QFETCH(QString, action);
+    MainWindow window;
+    window.go();
+    window.findChild<QAction*>(action)->trigger();
+    QVERIFY(!window.isRunning());
+    QVERIFY(window.findChild<QAction*>("stopAction")->isChecked());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void MainWindowTest::newFillsTheExtent()
+{
+    MainWindow window;
+    window.settings.fillThreshold = QStringLiteral("1");
+    window.newRandomGrid();
+    for (int x = 0; x <= 39; ++x)
+        for (int y = 0; y <= 34; ++y) {
+            const bool visible = x >= 1 && x <= 37 && y >= 1 && y <= 32;
+            QCOMPARE(window.world().at(x, y), visible ? Alive : Empty);
+        }
+    QCOMPARE(window.surface().picture().pixel(374, 324), qRgb(255, 0, 0));
+}
+
+void MainWindowTest::newWithUnreadableThresholdChangesNoCell()
+{
+    MainWindow window;
+    place(window.world(), 1, 1, "o.o/.o.");
+    window.settings.fillThreshold = QStringLiteral("half");
+    window.newRandomGrid();
+    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 1, 1, 3, 2)), QStringLiteral("o.o/.o."));
+    QVERIFY(!window.isRunning());
+}
+
+void MainWindowTest::clearEmptiesTheExtentOnly()
+{
+    MainWindow window;
+    std::fill(window.world().bytes().begin(), window.world().bytes().end(), Alive);
+    window.clearGrid();
+    QCOMPARE(window.world().at(1, 1), Empty);
+    QCOMPARE(window.world().at(37, 32), Empty);
+    QCOMPARE(window.world().at(0, 5), Alive);
+    QCOMPARE(window.world().at(38, 5), Alive);
+    QCOMPARE(window.world().at(5, 33), Alive);
+    QCOMPARE(window.surface().picture().pixel(374, 324), qRgb(240, 240, 240));
+}
+
+void MainWindowTest::resizeChangesNoCellAndDrawsNothing()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    place(window.world(), 36, 31, "oo/oo");
+    const QImage before = window.surface().picture().copy();
+    window.resize(window.width() + 100, window.height() + 50);
+    QTRY_COMPARE(window.surface().width(), 482);
+    QCOMPARE(window.world().maxX(), 47);
+    QCOMPARE(window.world().maxY(), 37);
+    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 36, 31, 2, 2)), QStringLiteral("oo/oo"));
+    const QImage after = window.surface().picture();
+    QCOMPARE(after.copy(before.rect()), before);
+    QCOMPARE(after.pixel(420, 350), kBackground); // the new area shows the background
+}
+
+void MainWindowTest::blankSurfaceLeavesTheBackground()
+{
+    MainWindow window;
+    window.blankSurface();
+    const QImage& picture = window.surface().picture();
+    QImage white(picture.size(), picture.format());
+    white.fill(kBackground);
+    QCOMPARE(picture, white);
+}
+
+void MainWindowTest::unusableCellSizeEmptiesTheExtent()
+{
+    MainWindow window;
+    for (const char* text : {"0", "abc", "99999"}) {
+        window.settings.cellSize = QString::fromLatin1(text);
+        window.updateExtent();
+        QVERIFY(window.world().extentIsEmpty());
+        window.newRandomGrid();
+        window.go();
+        window.tick();
+    }
+}
+
+void MainWindowTest::exitCloses()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    item(window, "exitAction")->trigger();
+    QVERIFY(!window.isVisible());
+    QVERIFY(!window.generationTimer().isActive());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,179 @@
+#include "tests/support/board.h"
+#include "ui/mainwindow.h"
+
+#include <QTest>
+
+using namespace quorl;
+using namespace quorl::test;
+
+namespace {
+
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kEmptyGrey = qRgb(240, 240, 240);
+
+QRgb pixel(MainWindow& window, int x, int y) { return window.surface().picture().pixel(x, y); }
+
+} // namespace
+
+class MouseEditingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pressSelectsTheNearestCell_data();
+    void pressSelectsTheNearestCell();
+    void secondPressRestoresTheCell();
+    void pressMakesAnyOtherByteAlive_data();
+    void pressMakesAnyOtherByteAlive();
+    void everyButtonAndModifierToggles_data();
+    void everyButtonAndModifierToggles();
+    void draggingTogglesOnce();
+    void cellsBeyondTheExtentAreToggledButFrozen();
+    void pressWhileRunningIsSeenByTheNextTick();
+    void pressesOutsideTheArrayOrWithoutACellSizeAreIgnored();
+};
+
+void MouseEditingTest::pressSelectsTheNearestCell_data()
+{
+    QTest::addColumn<QString>("cellSize");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("cell");
+
+    QTest::newRow("centre of (3, 2)") << "10" << QPoint(30, 20) << QPoint(3, 2);
+    QTest::newRow("2.5 goes to 2") << "10" << QPoint(25, 20) << QPoint(2, 2);
+    QTest::newRow("3.5 goes to 4") << "10" << QPoint(35, 20) << QPoint(4, 2);
+    QTest::newRow("1.5 goes to 2") << "10" << QPoint(15, 15) << QPoint(2, 2);
+    QTest::newRow("half a cell from the corner") << "10" << QPoint(5, 5) << QPoint(0, 0);
+    QTest::newRow("next to the corner") << "10" << QPoint(1, 2) << QPoint(0, 0);
+    QTest::newRow("6 is column 1") << "10" << QPoint(6, 14) << QPoint(1, 1);
+    QTest::newRow("size 5, x = 7") << "5" << QPoint(7, 20) << QPoint(1, 4);
+    QTest::newRow("size 5, x = 8") << "5" << QPoint(8, 20) << QPoint(2, 4);
+}
+
+void MouseEditingTest::pressSelectsTheNearestCell()
+{
+    QFETCH(QString, cellSize);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, cell);
+    MainWindow window;
+    window.settings.cellSize = cellSize;
+    window.updateExtent();
+    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, press);
+    for (int x = 0; x <= 5; ++x)
+        for (int y = 0; y <= 5; ++y)
+            QCOMPARE(window.world().at(x, y), QPoint(x, y) == cell ? Alive : Empty);
+    const int c = cellSize.toInt();
+    const int h = CellPainter::halfSize(c);
+    // The top-right corner of the outline, which is on the surface even for column 0 and row 0.
+    QCOMPARE(pixel(window, c * cell.x() + h, std::max(c * cell.y() - h, 0)), kRed);
+}
+
+void MouseEditingTest::secondPressRestoresTheCell()
+{
+    MainWindow window;
+    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(30, 20));
+    QCOMPARE(pixel(window, 26, 16), kRed);
+    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(31, 21));
+    QCOMPARE(window.world().at(3, 2), Empty);
+    QCOMPARE(pixel(window, 26, 16), kEmptyGrey);
+}
+
+void MouseEditingTest::pressMakesAnyOtherByteAlive_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::newRow("newborn") << 2;
+    QTest::newRow("dying") << 3;
+    QTest::newRow("byte 7") << 7;
+}
+
+void MouseEditingTest::pressMakesAnyOtherByteAlive()
+{
+    QFETCH(int, state);
+    MainWindow window;
+    window.world().at(3, 2) = CellState(state);
+    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(30, 20));
+    QCOMPARE(window.world().at(3, 2), Alive);
+}
+
+void MouseEditingTest::everyButtonAndModifierToggles_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers();
+    QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers();
+    QTest::newRow("shift") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("ctrl") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+void MouseEditingTest::everyButtonAndModifierToggles()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    MainWindow window;
+    QTest::mousePress(&window.surface(), button, modifiers, QPoint(30, 20));
+    QCOMPARE(window.world().at(3, 2), Alive);
+    QTest::mouseRelease(&window.surface(), button, modifiers, QPoint(30, 20));
+    QTest::mousePress(&window.surface(), button, modifiers, QPoint(30, 20));
+    QCOMPARE(window.world().at(3, 2), Empty);
+}
+
+void MouseEditingTest::draggingTogglesOnce()
+{
+    MainWindow window;
+    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(30, 20));
+    QTest::mouseMove(&window.surface(), QPoint(60, 20));
+    QTest::mouseMove(&window.surface(), QPoint(90, 50));
+    QTest::mouseRelease(&window.surface(), Qt::LeftButton, {}, QPoint(90, 50));
+    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 2, 1, 8, 5)),
+             QStringLiteral("......../.o....../......../......../........"));
+}
+
+void MouseEditingTest::cellsBeyondTheExtentAreToggledButFrozen()
+{
+    MainWindow window;
+    QCOMPARE(window.world().maxX(), 37);
+    QCOMPARE(window.world().maxY(), 32);
+    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(375, 20));
+    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(100, 326));
+    QCOMPARE(window.world().at(38, 2), Alive);
+    QCOMPARE(window.world().at(10, 33), Alive);
+    QCOMPARE(pixel(window, 376, 16), kRed); // the part of the outline on the surface
+    QCOMPARE(pixel(window, 96, 329), kRed);
+    window.go();
+    for (int i = 0; i < 3; ++i)
+        window.tick();
+    // Lone cells, yet alive: outside the extent nothing is stepped.
+    QCOMPARE(window.world().at(38, 2), Alive);
+    QCOMPARE(window.world().at(10, 33), Alive);
+}
+
+void MouseEditingTest::pressWhileRunningIsSeenByTheNextTick()
+{
+    MainWindow window;
+    window.go();
+    for (const QPoint p : {QPoint(50, 40), QPoint(50, 50), QPoint(50, 60)})
+        QTest::mousePress(&window.surface(), Qt::LeftButton, {}, p);
+    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 4, 4, 3, 3)), QStringLiteral(".o./.o./.o."));
+    window.tick();
+    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
+}
+
+void MouseEditingTest::pressesOutsideTheArrayOrWithoutACellSizeAreIgnored()
+{
+    MainWindow window;
+    window.settings.cellSize = QStringLiteral("5");
+    const std::vector<CellState> before(window.world().bytes().begin(), window.world().bytes().end());
+    const QImage picture = window.surface().picture().copy();
+    window.mouseEditor().press(QPointF(5008, 20)); // column 1002
+    window.mouseEditor().press(QPointF(20, 5003)); // row 1001
+    window.settings.cellSize = QStringLiteral("abc");
+    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(30, 20));
+    window.settings.cellSize = QStringLiteral("0");
+    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(30, 20));
+    QVERIFY(std::equal(before.begin(), before.end(), window.world().bytes().begin()));
+    QCOMPARE(window.surface().picture(), picture);
+    window.settings.cellSize = QStringLiteral("5");
+    window.mouseEditor().press(QPointF(5000, 5000)); // the last index of the array
+    QCOMPARE(window.world().at(1000, 1000), Alive);
+}
+
+QTEST_MAIN(MouseEditingTest)
+#include "tst_mouseeditor.moc"

@@ -1,0 +1,291 @@
+#include "tests/support/modalanswer.h"
+#include "ui/preferencesdialog.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace quorl;
+using namespace quorl::test;
+
+namespace {
+
+// The dialog over a main window, shown and active so that focus moves for real.
+struct OpenDialog {
+    OpenDialog()
+    {
+        window.show();
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        (void)QTest::qWaitForWindowActive(&dialog);
+    }
+    MainWindow window;
+    PreferencesDialog dialog{window};
+};
+
+void scribbleOn(MainWindow& window) { window.surface().horizontalLine(0, 300, 2, qRgb(0, 255, 0)); }
+bool hasScribble(MainWindow& window) { return window.surface().picture().pixel(150, 2) == qRgb(0, 255, 0); }
+
+} // namespace
+
+class PreferencesDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controls();
+    void labelsAreReadable();
+    void opensWithTheMainWindowsSettings_data();
+    void opensWithTheMainWindowsSettings();
+    void tabOrder();
+    void boundsAreCheckedOnLeavingABox_data();
+    void boundsAreCheckedOnLeavingABox();
+    void okCopiesTheSettingsAndRedraws();
+    void okWithUnchangedValuesRecomputesTheExtent();
+    void cancelLeavesTheSettings_data();
+    void cancelLeavesTheSettings();
+    void closeBoxClosesWithoutRedraw();
+    void enterPressesOnlyAFocusedButton();
+    void okPressLeavingABadBoxDoesNotClose();
+};
+
+void PreferencesDialogTest::controls()
+{
+    MainWindow window;
+    PreferencesDialog dialog(window);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
+    QCOMPARE(dialog.size(), QSize(410, 328));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(dialog.thresholdBox->geometry(), QRect(235, 12, 46, 19));
+    QCOMPARE(dialog.cellSizeBox->geometry(), QRect(237, 61, 43, 20));
+    QCOMPARE(dialog.cancelButton->geometry(), QRect(240, 296, 73, 25));
+    QCOMPARE(dialog.okButton->geometry(), QRect(320, 296, 73, 25));
+    QCOMPARE(dialog.okButton->text(), QStringLiteral("OK"));
+    QCOMPARE(dialog.cancelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(dialog.circleButton->text(), QStringLiteral("Circle"));
+    QCOMPARE(dialog.squareButton->text(), QStringLiteral("Square"));
+    QCOMPARE(dialog.thresholdLabel->text(), QStringLiteral("Random threshold for new quorlforms (0,0 - 1.0) : "));
+    QCOMPARE(dialog.shapeLabel->text(), QStringLiteral("Graphic style : "));
+    QCOMPARE(dialog.cellSizeLabel->text(), QStringLiteral("Cell size (pixels) : "));
+    QCOMPARE(dialog.thresholdLabel->geometry(), QRect(10, 15, 219, 16));
+    QCOMPARE(dialog.shapeLabel->geometry(), QRect(162, 39, 75, 16));
+    QCOMPARE(dialog.cellSizeLabel->geometry(), QRect(152, 63, 84, 16));
+}
+
+void PreferencesDialogTest::labelsAreReadable()
+{
+    MainWindow window;
+    PreferencesDialog dialog(window);
+    QVERIFY2(QFontInfo(dialog.font()).family() == QStringLiteral("Liberation Sans Narrow"),
+             "the set-up installs fonts-liberation");
+    for (QWidget* w : std::initializer_list<QWidget*>{dialog.thresholdLabel, dialog.shapeLabel, dialog.cellSizeLabel, dialog.circleButton,
+                                                     dialog.squareButton}) {
+        const QString text = w->property("text").toString();
+        const QFontMetrics metrics(w->font());
+        const int room = qobject_cast<QRadioButton*>(w) ? w->width() - 20 : w->width();
+        QVERIFY2(metrics.horizontalAdvance(text) <= room, qPrintable(text));
+        QVERIFY2(metrics.height() <= w->height(), qPrintable(text));
+    }
+}
+
+void PreferencesDialogTest::opensWithTheMainWindowsSettings_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("circle") << "0" << 0;
+    QTest::newRow("square") << "1" << 1;
+}
+
+void PreferencesDialogTest::opensWithTheMainWindowsSettings()
+{
+    QFETCH(QString, shape);
+    QFETCH(int, selected);
+    MainWindow window;
+    window.settings = {QStringLiteral("12"), shape, QStringLiteral("0.25")};
+    PreferencesDialog dialog(window);
+    QVERIFY((selected == 0 ? dialog.circleButton : dialog.squareButton)->isChecked());
+    QVERIFY(!(selected == 0 ? dialog.squareButton : dialog.circleButton)->isChecked());
+    QCOMPARE(dialog.shape(), shape);
+    QCOMPARE(dialog.thresholdBox->text(), QStringLiteral("0.25"));
+    QCOMPARE(dialog.cellSizeBox->text(), QStringLiteral("12"));
+}
+
+void PreferencesDialogTest::tabOrder()
+{
+    OpenDialog open;
+    PreferencesDialog& d = open.dialog;
+    QCOMPARE(QApplication::focusWidget(), d.okButton);
+    const QList<QWidget*> order = {d.cancelButton, d.thresholdBox, d.squareButton, d.cellSizeBox, d.okButton};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void PreferencesDialogTest::boundsAreCheckedOnLeavingABox_data()
+{
+    QTest::addColumn<bool>("cellSizeBox");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bad");
+
+    QTest::newRow("size 5") << true << "5" << false;
+    QTest::newRow("size 20") << true << "20" << false;
+    QTest::newRow("size 7.5") << true << "7.5" << false;
+    QTest::newRow("size 4.99") << true << "4.99" << true;
+    QTest::newRow("size 20.01") << true << "20.01" << true;
+    QTest::newRow("size empty") << true << "" << true;
+    QTest::newRow("size abc") << true << "abc" << true;
+    QTest::newRow("threshold 0") << false << "0" << false;
+    QTest::newRow("threshold 1") << false << "1" << false;
+    QTest::newRow("threshold -0.01") << false << "-0.01" << true;
+    QTest::newRow("threshold 1.01") << false << "1.01" << true;
+    QTest::newRow("threshold empty") << false << "" << true;
+    QTest::newRow("threshold 1e") << false << "1e" << true;
+}
+
+void PreferencesDialogTest::boundsAreCheckedOnLeavingABox()
+{
+    QFETCH(bool, cellSizeBox);
+    QFETCH(QString, text);
+    QFETCH(bool, bad);
+    OpenDialog open;
+    PreferencesDialog& d = open.dialog;
+    QLineEdit* box = cellSizeBox ? d.cellSizeBox : d.thresholdBox;
+    box->setFocus();
+    QCOMPARE(QApplication::focusWidget(), box);
+    box->setText(text);
+
+    ModalAnswer answer([](QWidget* modal) {
+        auto* message = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(message);
+        QCOMPARE(message->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(message->icon(), QMessageBox::NoIcon);
+        message->button(QMessageBox::Cancel)->click(); // the answer is ignored
+    });
+    QTest::keyClick(box, Qt::Key_Tab);
+    if (bad) {
+        QTRY_VERIFY(answer.seen());
+        QCOMPARE(answer.title(), QStringLiteral("Error!"));
+        QCOMPARE(answer.text(), cellSizeBox
+                                           ? QStringLiteral("Incorrect value, cell size should be between 5 and 20 pixels")
+                                           : QStringLiteral("Incorrect value, threshold should be between 0.0 and 1.0"));
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->text(), text);
+    } else {
+        QTest::qWait(50);
+        QVERIFY(!answer.seen());
+        QVERIFY(QApplication::focusWidget() != box);
+    }
+}
+
+void PreferencesDialogTest::okCopiesTheSettingsAndRedraws()
+{
+    MainWindow window;
+    scribbleOn(window);
+    ModalAnswer answer([](QWidget* modal) {
+        auto* d = qobject_cast<PreferencesDialog*>(modal);
+        QVERIFY(d);
+        d->circleButton->click();
+        d->thresholdBox->setText(QStringLiteral("0.75"));
+        d->cellSizeBox->setText(QStringLiteral("20"));
+        d->okButton->click();
+    });
+    window.editPreferences();
+    QCOMPARE(window.settings.shape, QStringLiteral("0"));
+    QCOMPARE(window.settings.fillThreshold, QStringLiteral("0.75"));
+    QCOMPARE(window.settings.cellSize, QStringLiteral("20"));
+    QCOMPARE(window.world().maxX(), 18);
+    QCOMPARE(window.world().maxY(), 16);
+    QVERIFY(!hasScribble(window));
+    const QImage& picture = window.surface().picture();
+    QCOMPARE(picture.pixel(28, 20), qRgb(240, 240, 240)); // circle of cell (1, 1): radius 8
+    QCOMPARE(picture.pixel(12, 12), kBackground);          // where the square's corner would be
+}
+
+void PreferencesDialogTest::okWithUnchangedValuesRecomputesTheExtent()
+{
+    MainWindow window;
+    window.world().setExtent(100, 100, 10);
+    window.blankSurface();
+    ModalAnswer answer([](QWidget* modal) { qobject_cast<PreferencesDialog*>(modal)->okButton->click(); });
+    window.editPreferences();
+    QCOMPARE(window.world().maxX(), 37);
+    QCOMPARE(window.world().maxY(), 32);
+    QCOMPARE(window.surface().picture().pixel(374, 324), qRgb(240, 240, 240));
+}
+
+void PreferencesDialogTest::cancelLeavesTheSettings_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void PreferencesDialogTest::cancelLeavesTheSettings()
+{
+    QFETCH(bool, escape);
+    MainWindow window;
+    scribbleOn(window);
+    ModalAnswer answer([escape](QWidget* modal) {
+        auto* d = qobject_cast<PreferencesDialog*>(modal);
+        d->circleButton->click();
+        d->cellSizeBox->setText(QStringLiteral("15"));
+        if (escape)
+            QTest::keyClick(d, Qt::Key_Escape);
+        else
+            d->cancelButton->click();
+    });
+    window.editPreferences();
+    QCOMPARE(window.settings.shape, QStringLiteral("1"));
+    QCOMPARE(window.settings.cellSize, QStringLiteral("10"));
+    QVERIFY(!hasScribble(window));
+    QCOMPARE(window.surface().picture().pixel(6, 6), qRgb(240, 240, 240));
+}
+
+void PreferencesDialogTest::closeBoxClosesWithoutRedraw()
+{
+    MainWindow window;
+    scribbleOn(window);
+    ModalAnswer answer([](QWidget* modal) {
+        auto* d = qobject_cast<PreferencesDialog*>(modal);
+        d->cellSizeBox->setText(QStringLiteral("15"));
+        d->close();
+    });
+    window.editPreferences();
+    QCOMPARE(window.settings.cellSize, QStringLiteral("10"));
+    QVERIFY(hasScribble(window));
+}
+
+void PreferencesDialogTest::enterPressesOnlyAFocusedButton()
+{
+    OpenDialog open;
+    PreferencesDialog& d = open.dialog;
+    d.thresholdBox->setFocus();
+    QTest::keyClick(d.thresholdBox, Qt::Key_Return);
+    QVERIFY(d.isVisible());
+    d.okButton->setFocus();
+    QTest::keyClick(d.okButton, Qt::Key_Return);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+void PreferencesDialogTest::okPressLeavingABadBoxDoesNotClose()
+{
+    OpenDialog open;
+    PreferencesDialog& d = open.dialog;
+    d.cellSizeBox->setFocus();
+    d.cellSizeBox->setText(QStringLiteral("abc"));
+    ModalAnswer answer([](QWidget*) {});
+    QTest::mouseClick(d.okButton, Qt::LeftButton);
+    QTRY_VERIFY(answer.seen());
+    QVERIFY(d.isVisible());
+    QCOMPARE(open.window.settings.cellSize, QStringLiteral("10"));
+    QTRY_COMPARE(QApplication::focusWidget(), d.cellSizeBox);
+}
+
+QTEST_MAIN(PreferencesDialogTest)
+#include "tst_preferencesdialog.moc"

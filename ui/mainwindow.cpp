@@ -1,0 +1,177 @@
+#include "ui/mainwindow.h"
+
+#include "platform/busypointer.h"
+#include "platform/text.h"
+#include "ui/aboutdialog.h"
+#include "ui/pictures.h"
+#include "ui/preferencesdialog.h"
+#include "world/numbertext.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+namespace quorl {
+
+namespace {
+
+constexpr QSize kStartSurface(382, 332);
+constexpr int kGenerationMs = 10;
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Quorl"));
+    setWindowIcon(gridIcon());
+    surface_ = new DrawingSurface(this);
+    setCentralWidget(surface_);
+    painter_ = std::make_unique<CellPainter>(*world_, *surface_, settings);
+    mouseEditor_ = std::make_unique<MouseEditor>(*world_, *painter_, settings);
+    patternFiles_ = std::make_unique<PatternFiles>(*world_, this);
+    createActions();
+
+    // The client area starts at 382 x 332 pixels below the menu bar; the
+    // surface gets that size at once, so the hidden window can load and draw.
+    resize(kStartSurface.width(), kStartSurface.height() + menuBar()->sizeHint().height());
+    surface_->resize(kStartSurface);
+
+    connect(surface_, &DrawingSurface::resized, this, &MainWindow::surfaceResized);
+    connect(surface_, &DrawingSurface::pressed, this, [this](QPointF position) {
+        mouseEditor_->press(position);
+    });
+    generationTimer_.setTimerType(Qt::PreciseTimer);
+    generationTimer_.setInterval(kGenerationMs);
+    connect(&generationTimer_, &QTimer::timeout, this, &MainWindow::tick);
+
+    // The window starts stopped, with an empty grid drawn.
+    emptyGrid();
+    running_ = false;
+    painter_->drawAllCells();
+    generationTimer_.start();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createActions()
+{
+    const auto addItem = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                                auto handler) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    addItem(file, "newAction", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newRandomGrid);
+    addItem(file, "openAction", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::open);
+    addItem(file, "saveAction", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save);
+    addItem(file, "clearAction", QStringLiteral("Clear"), {}, &MainWindow::clearGrid);
+    addItem(file, "exitAction", QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    edit->setObjectName(QStringLiteral("editMenu"));
+    addItem(edit, "preferencesAction", QStringLiteral("Preferences"), {}, &MainWindow::editPreferences);
+
+    QMenu* quorl = menuBar()->addMenu(QStringLiteral("Quorl"));
+    quorl->setObjectName(QStringLiteral("quorlMenu"));
+    addItem(quorl, "aboutAction", QStringLiteral("About Quorl"), {}, &MainWindow::about);
+    goAction_ = addItem(quorl, "goAction", QStringLiteral("Go"), {}, &MainWindow::go);
+    stopAction_ = addItem(quorl, "stopAction", QStringLiteral("Stop"), {}, &MainWindow::stop);
+    goAction_->setCheckable(true);
+    stopAction_->setCheckable(true);
+}
+
+void MainWindow::surfaceResized() { updateExtent(); }
+
+void MainWindow::updateExtent()
+{
+    world_->setExtent(surface_->width(), surface_->height(), cellSizeOf(settings));
+}
+
+void MainWindow::emptyGrid()
+{
+    stop();
+    BusyPointer busy;
+    surface_->clear();
+    updateExtent();
+    world_->clearExtent();
+}
+
+void MainWindow::fillAtRandom()
+{
+    stop();
+    BusyPointer busy;
+    const std::optional<double> threshold = realNumber(textOf(settings.fillThreshold));
+    updateExtent();
+    if (!threshold)
+        return; // no probability to fill with: every cell keeps its state
+    random_.reseedFromClock();
+    world_->fillExtentAtRandom(float(*threshold), [this] { return random_.next(); });
+}
+
+void MainWindow::blankSurface() { surface_->clear(); }
+
+void MainWindow::newRandomGrid()
+{
+    fillAtRandom();
+    painter_->drawAllCells();
+}
+
+void MainWindow::open()
+{
+    patternFiles_->open();
+    painter_->drawAllCells();
+}
+
+void MainWindow::save() { patternFiles_->save(); }
+
+void MainWindow::clearGrid()
+{
+    emptyGrid();
+    painter_->drawAllCells();
+}
+
+void MainWindow::editPreferences()
+{
+    PreferencesDialog dialog(*this);
+    dialog.exec();
+}
+
+void MainWindow::about()
+{
+    AboutDialog dialog(*this);
+    dialog.exec();
+}
+
+void MainWindow::go()
+{
+    running_ = true;
+    goAction_->setChecked(true);
+    stopAction_->setChecked(false);
+}
+
+void MainWindow::stop()
+{
+    running_ = false;
+    goAction_->setChecked(false);
+    stopAction_->setChecked(true);
+}
+
+void MainWindow::tick()
+{
+    if (!running_)
+        return;
+    world_->markGeneration();
+    world_->commitGeneration(*painter_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    generationTimer_.stop();
+    event->accept();
+}
+
+} // namespace quorl

@@ -1,0 +1,205 @@
+#include "ui/preferencesdialog.h"
+
+#include "platform/text.h"
+#include "ui/mainwindow.h"
+#include "world/numbertext.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace quorl {
+
+namespace {
+
+const QString kThresholdMessage = QStringLiteral("Incorrect value, threshold should be between 0.0 and 1.0");
+const QString kCellSizeMessage = QStringLiteral("Incorrect value, cell size should be between 5 and 20 pixels");
+
+// A box's text is good when it reads as a number within the box's bounds.
+bool isGood(const QLineEdit* box, double minimum, double maximum)
+{
+    const std::optional<double> value = realNumber(textOf(box->text()));
+    return value && !PreferencesDialog::outOfRange(minimum, maximum, *value);
+}
+
+} // namespace
+
+PreferencesDialog::PreferencesDialog(MainWindow& mainWindow) : QDialog(&mainWindow), mainWindow_(mainWindow)
+{
+    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(410, 328);
+    // A narrow face the set-up installs, so that every label fits its place.
+    QFont face(QStringLiteral("Liberation Sans Narrow"));
+    face.setPixelSize(12);
+    setFont(face);
+    createControls();
+    centreOnScreen();
+    showSettings();
+}
+
+bool PreferencesDialog::outOfRange(double minimum, double maximum, double value)
+{
+    return value < minimum || value > maximum;
+}
+
+void PreferencesDialog::createControls()
+{
+    const auto label = [this](const QString& text, QRect place) {
+        auto* l = new QLabel(text, this);
+        l->setGeometry(place);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    thresholdLabel = label(QStringLiteral("Random threshold for new quorlforms (0,0 - 1.0) : "), QRect(10, 15, 219, 16));
+    shapeLabel = label(QStringLiteral("Graphic style : "), QRect(162, 39, 75, 16));
+    cellSizeLabel = label(QStringLiteral("Cell size (pixels) : "), QRect(152, 63, 84, 16));
+
+    thresholdBox = new QLineEdit(QStringLiteral("0.5"), this);
+    thresholdBox->setGeometry(235, 12, 46, 19);
+    cellSizeBox = new QLineEdit(QStringLiteral("10"), this);
+    cellSizeBox->setGeometry(237, 61, 43, 20);
+
+    // The option buttons keep their places' left edges and middles, tall
+    // enough for the indicator to show whole.
+    circleButton = new QRadioButton(QStringLiteral("Circle"), this);
+    circleButton->setGeometry(233, 38, 54, 16);
+    squareButton = new QRadioButton(QStringLiteral("Square"), this);
+    squareButton->setGeometry(288, 39, 60, 16);
+    squareButton->setChecked(true);
+    for (const auto& [button, code] : {std::pair(circleButton, 0), std::pair(squareButton, 1)})
+        connect(button, &QRadioButton::toggled, this, [this, button, code](bool on) {
+            // Tab reaches the selected option button only.
+            button->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+            if (on)
+                chooseShape(code);
+        });
+    circleButton->setFocusPolicy(Qt::ClickFocus);
+
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setGeometry(240, 296, 73, 25);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setGeometry(320, 296, 73, 25);
+    // No default button: Enter presses the button that has the focus (see
+    // keyPressEvent) and nothing while a text box has it.
+    okButton->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
+    connect(okButton, &QPushButton::clicked, this, &PreferencesDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &PreferencesDialog::reject);
+
+    setTabOrder(okButton, cancelButton);
+    setTabOrder(cancelButton, thresholdBox);
+    setTabOrder(thresholdBox, circleButton);
+    setTabOrder(circleButton, squareButton);
+    setTabOrder(squareButton, cellSizeBox);
+    thresholdBox->installEventFilter(this);
+    cellSizeBox->installEventFilter(this);
+    okButton->setFocus();
+}
+
+void PreferencesDialog::centreOnScreen()
+{
+    if (const QScreen* screen = mainWindow_.screen()) {
+        const QRect area = screen->geometry();
+        const QSize outer = frameGeometry().size();
+        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    }
+}
+
+void PreferencesDialog::showSettings()
+{
+    thresholdBox->setText(mainWindow_.settings.fillThreshold);
+    const std::optional<std::int16_t> shape = wholeNumber(textOf(mainWindow_.settings.shape));
+    if (shape && (*shape == 0 || *shape == 1))
+        (*shape == 0 ? circleButton : squareButton)->setChecked(true);
+    shape_ = mainWindow_.settings.shape;
+    cellSizeBox->setText(mainWindow_.settings.cellSize);
+}
+
+void PreferencesDialog::chooseShape(int code) { shape_ = QString::number(code); }
+
+bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        // Leaving the window (another window activated, a menu popping up)
+        // is not leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            // The check runs once the event that moved the focus is done, so
+            // that its message box does not cut a click in two.
+            if (watched == thresholdBox)
+                QMetaObject::invokeMethod(this, &PreferencesDialog::checkThreshold, Qt::QueuedConnection);
+            else if (watched == cellSizeBox)
+                QMetaObject::invokeMethod(this, &PreferencesDialog::checkCellSize, Qt::QueuedConnection);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PreferencesDialog::checkThreshold() { checkRange(thresholdBox, 0, 1, kThresholdMessage); }
+
+void PreferencesDialog::checkCellSize() { checkRange(cellSizeBox, 5, 20, kCellSizeMessage); }
+
+void PreferencesDialog::checkRange(QLineEdit* box, double minimum, double maximum, const QString& message)
+{
+    if (!isVisible() || isGood(box, minimum, maximum))
+        return;
+    QMessageBox error(QMessageBox::NoIcon, QStringLiteral("Error!"), message, QMessageBox::Ok | QMessageBox::Cancel,
+                      this);
+    error.exec(); // either answer leaves the text as it is
+    activateWindow();
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+void PreferencesDialog::accept()
+{
+    // A press on OK that took the focus from a bad box has just shown that
+    // box's message: bad text never reaches the main window.
+    if (!isGood(thresholdBox, 0, 1) || !isGood(cellSizeBox, 5, 20))
+        return;
+    mainWindow_.settings.fillThreshold = thresholdBox->text();
+    mainWindow_.settings.shape = shape_;
+    mainWindow_.settings.cellSize = cellSizeBox->text();
+    QDialog::accept();
+    mainWindow_.updateExtent();
+    mainWindow_.blankSurface();
+    mainWindow_.painter().drawAllCells();
+}
+
+void PreferencesDialog::reject()
+{
+    QDialog::reject();
+    mainWindow_.blankSurface();
+    mainWindow_.painter().drawAllCells();
+}
+
+void PreferencesDialog::closeEvent(QCloseEvent* event)
+{
+    // The frame's close box only closes: no redraw, unlike Cancel.
+    QDialog::reject();
+    event->accept();
+}
+
+void PreferencesDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Escape presses Cancel; the frame's close box only closes.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancelButton->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace quorl

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quorl {
+
+class MainWindow;
+
+// The modal Preferences dialog: edits the fill threshold, the cell shape and
+// the cell size of the main window, checking each number as its box is left.
+class PreferencesDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit PreferencesDialog(MainWindow& mainWindow);
+
+    // True when value lies outside minimum..maximum; the bounds themselves are valid.
+    static bool outOfRange(double minimum, double maximum, double value);
+
+    // The shape code of the selected option button: "0" circle, "1" square.
+    const QString& shape() const { return shape_; }
+
+    // OK: copies the three settings into the main window, then recomputes
+    // the extent and redraws. Does nothing while a box holds bad text.
+    void accept() override;
+    // Cancel: the settings stay; the main window redraws.
+    void reject() override;
+
+    QLabel* thresholdLabel = nullptr;
+    QLabel* shapeLabel = nullptr;
+    QLabel* cellSizeLabel = nullptr;
+    QLineEdit* thresholdBox = nullptr;
+    QRadioButton* circleButton = nullptr;
+    QRadioButton* squareButton = nullptr;
+    QLineEdit* cellSizeBox = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void centreOnScreen();
+    void showSettings();
+    void chooseShape(int code);
+    void checkThreshold();
+    void checkCellSize();
+    // Shows the box's message and puts the focus back when its text is bad.
+    void checkRange(QLineEdit* box, double minimum, double maximum, const QString& message);
+
+    MainWindow& mainWindow_;
+    QString shape_ = QStringLiteral("0");
+};
+
+} // namespace quorl

@@ -1,0 +1,121 @@
+#include "ui/splashwindow.h"
+
+#include "ui/mainwindow.h"
+#include "ui/pictures.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace quorl {
+
+namespace {
+
+constexpr int kShowMs = 2500;
+
+QFont arial(double points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QString versionText(int major, int minor, int revision)
+{
+    return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
+SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(279, 140);
+    setWindowIcon(gridIcon());
+    createControls();
+    timer.setSingleShot(true);
+    timer.setInterval(kShowMs);
+    connect(&timer, &QTimer::timeout, this, &SplashWindow::finish);
+    timer.start();
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+    version->setText(versionText(PROJECT_VERSION_MAJOR, PROJECT_VERSION_MINOR, PROJECT_VERSION_PATCH));
+    version->adjustSize();
+    main_ = new MainWindow; // loads hidden: clears the world and draws the grid now
+    main_->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void SplashWindow::createControls()
+{
+    frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setGeometry(10, 4, 264, 129);
+    frame->installEventFilter(this);
+
+    picture = gridPictureBox(frame, QPoint(20, 19));
+
+    const auto label = [this](const QString& text, QPoint place, const QFont& font) {
+        auto* l = new QLabel(text, frame);
+        l->setFont(font);
+        l->move(place);
+        l->adjustSize();
+        return l;
+    };
+    productName = label(QStringLiteral("Quorl"), QPoint(72, 22), arial(32.25, true));
+    version = label(QStringLiteral("Version"), QPoint(20, 67), arial(12, true));
+    company = label(QStringLiteral("The Quorl Workshop"), QPoint(21, 87), arial(12, true));
+    copyright = new QLabel(QStringLiteral("Quorl team, December 2026"), frame);
+    copyright->setFont(arial(8.25, false));
+    copyright->setGeometry(22, 104, 172, 17);
+}
+
+MainWindow* SplashWindow::mainWindow() const { return main_.data(); }
+
+void SplashWindow::finish()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    timer.stop();
+    close();
+    if (main_) {
+        main_->show();
+        main_->activateWindow();
+    }
+}
+
+bool SplashWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click on the frame itself; clicks on the picture and the labels
+    // reach the frame too, and are told apart by where they fall.
+    if (watched == frame && event->type() == QEvent::MouseButtonRelease) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (frame->rect().contains(at) && !frame->childAt(at))
+            finish();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Any key that types a character; Shift and the like alone do not.
+    if (!event->text().isEmpty())
+        finish();
+}
+
+void SplashWindow::paintEvent(QPaintEvent*)
+{
+    // The fixed border of a window without a title bar.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace quorl
