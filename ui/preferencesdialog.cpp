@@ -74,8 +74,8 @@ void PreferencesDialog::createControls()
     squareButton = new QRadioButton(QStringLiteral("Square"), this);
     squareButton->setGeometry(288, 39, 60, 16);
     squareButton->setChecked(true);
-    for (const auto& [button, code] : {std::pair(circleButton, 0), std::pair(squareButton, 1)})
-        connect(button, &QRadioButton::toggled, this, [this, button, code](bool on) {
+    for (const auto& choice : {std::pair(circleButton, 0), std::pair(squareButton, 1)})
+        connect(choice.first, &QRadioButton::toggled, this, [this, button = choice.first, code = choice.second](bool on) {
             // Tab reaches the selected option button only.
             button->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
             if (on)
