@@ -27,20 +27,28 @@ std::optional<std::int16_t> MouseEditor::cellIndexAt(std::int16_t pixel) const
     return std::int16_t(std::nearbyint(double(pixel) / double(*size)));
 }
 
-void MouseEditor::press(QPointF position)
+std::optional<QPoint> MouseEditor::cellAt(QPointF position) const
 {
     const std::optional<std::int16_t> column = cellIndexAt(nearestPixel(position.x()));
     const std::optional<std::int16_t> row = cellIndexAt(nearestPixel(position.y()));
     if (!column || !row)
-        return;
+        return std::nullopt;
     const int x = std::max<int>(0, *column);
     const int y = std::max<int>(0, *row);
     // Beyond the array's last index only on a window larger than the extent's limit.
     if (x >= kGridSide || y >= kGridSide)
+        return std::nullopt;
+    return QPoint(x, y);
+}
+
+void MouseEditor::press(QPointF position)
+{
+    const std::optional<QPoint> at = cellAt(position);
+    if (!at)
         return;
-    CellState& cell = world_.at(x, y);
+    CellState& cell = world_.at(at->x(), at->y());
     cell = cell == Alive ? Empty : Alive;
-    painter_.drawCell(x, y);
+    painter_.drawCell(at->x(), at->y());
 }
 
 } // namespace quorl

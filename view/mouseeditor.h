@@ -4,6 +4,7 @@
 #include "view/settings.h"
 #include "world/world.h"
 
+#include <QPoint>
 #include <QPointF>
 
 #include <cstdint>
@@ -20,6 +21,11 @@ public:
     // A press at this position on the drawing surface, in pixels. Every
     // button and modifier toggles alike.
     void press(QPointF position);
+
+    // The cell a press at this position toggles: the nearest centre, column
+    // and row at least 0. Nothing beyond the array's last index or without
+    // a usable cell size.
+    std::optional<QPoint> cellAt(QPointF position) const;
 
     // The index nearest to pixel / c, halves to even; nothing without a
     // usable cell size.

@@ -28,8 +28,10 @@ void ModalAnswer::poll()
     timer_.stop();
     seen_ = true;
     title_ = modal->windowTitle();
-    if (auto* box = qobject_cast<QMessageBox*>(modal))
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         text_ = box->text();
+        icon_ = box->icon();
+    }
     const QPointer<QWidget> guarded(modal);
     answer_(modal);
     if (guarded && guarded->isVisible())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +22,7 @@ public:
     bool seen() const { return seen_; }
     QString title() const { return title_; }
     QString text() const { return text_; } // a message box's text
+    QMessageBox::Icon icon() const { return icon_; } // a message box's icon
 
 private:
     void poll();
@@ -31,6 +33,7 @@ private:
     int waited_ = 0;
     QString title_;
     QString text_;
+    QMessageBox::Icon icon_ = QMessageBox::NoIcon;
 };
 
 } // namespace quorl::test

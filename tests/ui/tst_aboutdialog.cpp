@@ -4,10 +4,14 @@
 #include "ui/mainwindow.h"
 #include "ui/systeminfolauncher.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -82,6 +86,8 @@ class AboutTest : public QObject {
 private slots:
     void startSystemInformation_data();
     void startSystemInformation();
+    void startsTheRealToolByItsPath_data();
+    void startsTheRealToolByItsPath();
     void registryValue_data();
     void registryValue();
     void registryFile_data();
@@ -154,11 +160,76 @@ void AboutTest::startSystemInformation()
         QVERIFY(answer.seen());
         QCOMPARE(answer.title(), QStringLiteral("quorl"));
         QCOMPARE(answer.text(), kUnavailable);
+        QCOMPARE(answer.icon(), QMessageBox::NoIcon);
         QVERIFY(std::none_of(starts.begin(), starts.end(), [](const QString& s) { return !s.isEmpty(); }));
     } else {
         QVERIFY(!answer.seen());
         QCOMPARE(starts, QStringList{started});
     }
+}
+
+void AboutTest::startsTheRealToolByItsPath_data()
+{
+    QTest::addColumn<bool>("fallback");   // the folder value instead of the full path
+    QTest::addColumn<bool>("backslashes"); // the value written the registry's way
+    QTest::addColumn<QString>("ending");   // after the folder in the folder value
+    QTest::addColumn<bool>("present");
+    QTest::newRow("full path") << false << false << "" << true;
+    QTest::newRow("full path with backslashes") << false << true << "" << true;
+    QTest::newRow("folder with backslashes") << true << true << "" << true;
+    QTest::newRow("folder ending with a backslash") << true << true << "\\" << true;
+    QTest::newRow("missing program") << false << false << "" << false;
+    QTest::newRow("missing tool in the folder") << true << true << "" << false;
+}
+
+void AboutTest::startsTheRealToolByItsPath()
+{
+    QFETCH(bool, fallback);
+    QFETCH(bool, backslashes);
+    QFETCH(QString, ending);
+    QFETCH(bool, present);
+    // A folder and a program whose names a shell would split: a blank and a ';'.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("system tools;x"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString program = folder + (fallback ? QStringLiteral("/MSINFO32.EXE") : QStringLiteral("/info tool;y"));
+    const QString marker = dir.filePath(QStringLiteral("ran"));
+    if (present) {
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho \"$# $0\" > '" + marker.toLocal8Bit() + "'\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    const auto registryWay = [backslashes](QString path) {
+        return backslashes ? path.replace(QLatin1Char('/'), QLatin1Char('\\')) : path;
+    };
+    FakeRegistry registry;
+    if (fallback)
+        registry.set(kSecondKey, QStringLiteral("MSINFO"), registry::TextValue,
+                     (registryWay(folder) + ending).toLocal8Bit() + '\0');
+    else
+        registry.set(kFirstKey, QStringLiteral("PATH"), registry::TextValue, registryWay(program).toLocal8Bit() + '\0');
+
+    SystemInfoLauncher launcher(registry, nullptr); // the real file test and program start
+    ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
+    launcher.startSystemInformation();
+    if (!present) {
+        QVERIFY(answer.seen());
+        QCOMPARE(answer.text(), kUnavailable);
+        return;
+    }
+    QVERIFY2(!answer.seen(), qPrintable(answer.text()));
+    const auto ranLine = [&marker] {
+        QFile ran(marker);
+        return ran.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(ran.readAll()) : QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ranLine().endsWith(QLatin1Char('\n')), 5000);
+    const QString line = ranLine().trimmed();
+    // No arguments, and exactly that program.
+    QCOMPARE(line.section(QLatin1Char(' '), 0, 0), QStringLiteral("0"));
+    QCOMPARE(QFileInfo(line.section(QLatin1Char(' '), 1)).canonicalFilePath(), QFileInfo(program).canonicalFilePath());
 }
 
 void AboutTest::registryValue_data()

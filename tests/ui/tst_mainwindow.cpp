@@ -32,6 +32,8 @@ private slots:
     void newFillsTheExtent();
     void newWithUnreadableThresholdChangesNoCell();
     void clearEmptiesTheExtentOnly();
+    void clearLeavesOnlyTheExtentsOutlines();
+    void fillsInQuickSuccessionDiffer();
     void resizeChangesNoCellAndDrawsNothing();
     void blankSurfaceLeavesTheBackground();
     void unusableCellSizeEmptiesTheExtent();
@@ -197,6 +199,40 @@ void MainWindowTest::clearEmptiesTheExtentOnly()
     QCOMPARE(window.world().at(38, 5), Alive);
     QCOMPARE(window.world().at(5, 33), Alive);
     QCOMPARE(window.surface().picture().pixel(374, 324), qRgb(240, 240, 240));
+}
+
+void MainWindowTest::clearLeavesOnlyTheExtentsOutlines()
+{
+    MainWindow window;
+    window.settings.fillThreshold = QStringLiteral("1");
+    window.newRandomGrid();
+    window.surface().horizontalLine(0, 381, 10, qRgb(0, 255, 0));
+    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(2, 60)); // column 0, outside the extent
+    window.surface().resize(203, 151); // the extent shrinks to 19 x 14; the old outlines stay drawn
+    window.clearGrid();
+
+    // What a blank surface of that size shows with the extent's empty cells drawn on it.
+    DrawingSurface expected;
+    expected.resize(203, 151);
+    expected.clear();
+    auto world = std::make_unique<World>();
+    world->setExtent(203, 151, 10);
+    CellPainter painter(*world, expected, window.settings);
+    painter.drawAllCells();
+    QCOMPARE(window.world().maxX(), 19);
+    QCOMPARE(window.surface().picture(), expected.picture());
+}
+
+void MainWindowTest::fillsInQuickSuccessionDiffer()
+{
+    MainWindow window;
+    std::vector<std::string> fills;
+    for (int i = 0; i < 5; ++i) {
+        window.newRandomGrid();
+        fills.push_back(pictureOf(window.world(), 1, 1, 37, 32));
+    }
+    std::sort(fills.begin(), fills.end());
+    QVERIFY2(std::adjacent_find(fills.begin(), fills.end()) == fills.end(), "two fills gave the same grid");
 }
 
 void MainWindowTest::resizeChangesNoCellAndDrawsNothing()

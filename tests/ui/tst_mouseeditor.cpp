@@ -29,6 +29,8 @@ private slots:
     void cellsBeyondTheExtentAreToggledButFrozen();
     void pressWhileRunningIsSeenByTheNextTick();
     void pressesOutsideTheArrayOrWithoutACellSizeAreIgnored();
+    void theArraysLastIndexIsTheLastCellPressed_data();
+    void theArraysLastIndexIsTheLastCellPressed();
 };
 
 void MouseEditingTest::pressSelectsTheNearestCell_data()
@@ -163,6 +165,7 @@ void MouseEditingTest::pressesOutsideTheArrayOrWithoutACellSizeAreIgnored()
     const std::vector<CellState> before(window.world().bytes().begin(), window.world().bytes().end());
     const QImage picture = window.surface().picture().copy();
     window.mouseEditor().press(QPointF(5008, 20)); // column 1002
+    window.mouseEditor().press(QPointF(5005, 20)); // column 1001, which would be cell (0, 5)
     window.mouseEditor().press(QPointF(20, 5003)); // row 1001
     window.settings.cellSize = QStringLiteral("abc");
     QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(30, 20));
@@ -173,6 +176,29 @@ void MouseEditingTest::pressesOutsideTheArrayOrWithoutACellSizeAreIgnored()
     window.settings.cellSize = QStringLiteral("5");
     window.mouseEditor().press(QPointF(5000, 5000)); // the last index of the array
     QCOMPARE(window.world().at(1000, 1000), Alive);
+}
+
+void MouseEditingTest::theArraysLastIndexIsTheLastCellPressed_data()
+{
+    QTest::addColumn<QPointF>("press");
+    QTest::addColumn<QPoint>("cell"); // (-1, -1): none
+    const QPoint none(-1, -1);
+    QTest::newRow("column 1000") << QPointF(5002, 20) << QPoint(1000, 4);
+    QTest::newRow("row 1000") << QPointF(20, 5002) << QPoint(4, 1000);
+    QTest::newRow("column 1001") << QPointF(5003, 20) << none;
+    QTest::newRow("row 1001") << QPointF(20, 5003) << none;
+    QTest::newRow("both 1001") << QPointF(5005, 5005) << none;
+    QTest::newRow("left of the surface") << QPointF(-40, 20) << QPoint(0, 4);
+}
+
+void MouseEditingTest::theArraysLastIndexIsTheLastCellPressed()
+{
+    QFETCH(QPointF, press);
+    QFETCH(QPoint, cell);
+    MainWindow window;
+    window.settings.cellSize = QStringLiteral("5");
+    const std::optional<QPoint> found = window.mouseEditor().cellAt(press);
+    QCOMPARE(found.value_or(QPoint(-1, -1)), cell);
 }
 
 QTEST_MAIN(MouseEditingTest)

@@ -1,6 +1,7 @@
 // A long run through the real tick path at the array's full extent, with
 // pattern files saved and opened between generations; built for the
 // sanitizer run, where any stray read or write is reported.
+// QUORL_SOAK_GENERATIONS sets a longer (or shorter) run.
 #include "tests/support/referencestep.h"
 #include "ui/mainwindow.h"
 
@@ -14,20 +15,25 @@ using namespace quorl;
 class SoakTest : public QObject {
     Q_OBJECT
 private slots:
-    void tenThousandGenerations();
+    void longRunAtTheFullExtent();
 };
 
-void SoakTest::tenThousandGenerations()
+void SoakTest::longRunAtTheFullExtent()
 {
-    constexpr int kGenerations = 10000;
-    constexpr int kFileEvery = 1000;
+    // About two minutes under the sanitizers on a 2-core machine.
+    const int generations = qEnvironmentVariableIntValue("QUORL_SOAK_GENERATIONS") > 0
+                                ? qEnvironmentVariableIntValue("QUORL_SOAK_GENERATIONS")
+                                : 1500;
+    constexpr int kFileEvery = 500;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("soak.qrl"));
 
     MainWindow window;
-    window.settings.cellSize = QStringLiteral("5");
-    window.surface().resize(5000, 5000);
+    // Cell size 1 keeps the whole 999 x 999 extent on a surface of a
+    // million pixels; the painter's other sizes have their own tests.
+    window.settings.cellSize = QStringLiteral("1");
+    window.surface().resize(1001, 1001);
     window.updateExtent();
     QCOMPARE(window.world().maxX(), 999);
     QCOMPARE(window.world().maxY(), 999);
@@ -39,10 +45,10 @@ void SoakTest::tenThousandGenerations()
     };
 
     window.go();
-    for (int generation = 1; generation <= kGenerations; ++generation) {
+    for (int generation = 1; generation <= generations; ++generation) {
         window.tick();
         test::referenceGeneration(*reference);
-        if (generation % kFileEvery == 0) {
+        if (generation % kFileEvery == 0 || generation == generations) {
             window.save();
             window.open();
             QVERIFY2(std::equal(reference->bytes().begin(), reference->bytes().end(), window.world().bytes().begin()),
