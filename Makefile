@@ -5,7 +5,7 @@ BUILD ?= build
 BUILD_ASAN ?= build-asan
 
 BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev fonts-liberation libbenchmark-dev
-TEST_PACKAGES = xvfb xdotool x11-utils imagemagick python3 clang libclang-rt-14-dev \
+TEST_PACKAGES = xvfb xdotool x11-utils openbox imagemagick python3 clang libclang-rt-14-dev \
 	desktop-file-utils appstream
 PACKAGE_PACKAGES = dpkg-dev file
 PREFIX ?= /usr/local

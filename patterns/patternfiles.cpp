@@ -5,23 +5,27 @@
 
 namespace quorl {
 
-PatternFiles::PatternFiles(World& world, QWidget* parent) : world_(world), parent_(parent), fileDialog_(parent) {}
+PatternFiles::PatternFiles(World& world, QWidget* parent) : world_(world), parent_(parent) {}
 
 QString PatternFiles::choosePath(FileAction action)
 {
+    // A chooser for this use alone. One kept between uses goes on reading
+    // its folder after it has closed, and its name box's completion list
+    // then pops up over the main window and takes the next click.
+    QFileDialog chooser(parent_);
     // No question before replacing a file, no need for a typed name to
     // exist, no extension added: the path is used exactly as chosen.
-    fileDialog_.setOptions(QFileDialog::DontConfirmOverwrite);
-    fileDialog_.setFileMode(QFileDialog::AnyFile);
-    fileDialog_.setDefaultSuffix(QString());
-    fileDialog_.setNameFilter(QStringLiteral("Quorl Form (*.qrl)"));
-    fileDialog_.setAcceptMode(action == FileAction::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    chooser.setOptions(QFileDialog::DontConfirmOverwrite);
+    chooser.setFileMode(QFileDialog::AnyFile);
+    chooser.setDefaultSuffix(QString());
+    chooser.setNameFilter(QStringLiteral("Quorl Form (*.qrl)"));
+    chooser.setAcceptMode(action == FileAction::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     if (!lastPath_.isEmpty())
-        fileDialog_.selectFile(lastPath_);
+        chooser.selectFile(lastPath_);
 
-    if (showChooser(fileDialog_) != QDialog::Accepted)
+    if (showChooser(chooser) != QDialog::Accepted)
         return {};
-    const QStringList chosen = fileDialog_.selectedFiles();
+    const QStringList chosen = chooser.selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return {};
     lastPath_ = chosen.first();

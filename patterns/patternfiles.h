@@ -12,8 +12,8 @@ namespace quorl {
 // Which way a file operation goes.
 enum class FileAction { Open, Save };
 
-// Open and Save of the main window: one file chooser, reused, and the whole
-// cell array read or written in one transfer.
+// Open and Save of the main window: a file chooser that offers the last
+// chosen path, and the whole cell array read or written in one transfer.
 class PatternFiles {
 public:
     PatternFiles(World& world, QWidget* parent);
@@ -28,15 +28,12 @@ public:
     // Asks for a file, then writes the whole array to it. A failure is shown.
     void save();
 
-    QFileDialog& fileDialog() { return fileDialog_; }
-
     // Shows the set-up chooser and returns its dialog code; tests stand in for the user here.
     std::function<int(QFileDialog&)> showChooser = [](QFileDialog& chooser) { return chooser.exec(); };
 
 private:
     World& world_;
     QWidget* parent_;
-    QFileDialog fileDialog_;
     QString lastPath_;
 };
 

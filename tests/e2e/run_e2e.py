@@ -6,7 +6,10 @@ through the program's user paths with xdotool, reading what it drew from
 screenshots. Every process it starts is ended, whatever happens; a failing
 step leaves a screenshot in the output folder.
 
-Usage: run_e2e.py QUORL_BINARY OUTPUT_FOLDER
+Usage: run_e2e.py QUORL_BINARY OUTPUT_FOLDER [--window-manager openbox]
+
+With --window-manager the suite starts that window manager on its X server
+first, so that placement, focus and decoration behave as on a desktop.
 """
 
 import os
@@ -66,9 +69,10 @@ class Screen:
 
 
 class Session:
-    def __init__(self, quorl, out):
+    def __init__(self, quorl, out, window_manager=None):
         self.quorl = quorl
         self.out = out
+        self.window_manager = window_manager
         self.processes = []
         self.env = None
         self.tmp = tempfile.mkdtemp(prefix="quorl-e2e-")
@@ -92,6 +96,17 @@ class Session:
         self.env = dict(os.environ, DISPLAY=":" + display.decode().strip())
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.setdefault("XDG_RUNTIME_DIR", self.tmp)
+        if self.window_manager:
+            self.start_window_manager()
+
+    def start_window_manager(self):
+        log = open(os.path.join(self.out, self.window_manager + ".log"), "w")
+        manager = subprocess.Popen([self.window_manager], env=self.env, stdout=log, stderr=log)
+        self.processes.append(manager)
+        # A window manager owns the screen's WM_S0 selection once it runs.
+        wait_for("the window manager", lambda: manager.poll() is None and subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
+            text=True).stdout.find("window id") >= 0, timeout=15)
 
     def start_quorl(self):
         self.app = subprocess.Popen([self.quorl], env=self.env, stdout=subprocess.DEVNULL,
@@ -117,10 +132,11 @@ class Session:
         return found.split() if found else []
 
     def geometry(self, window):
-        lines = self.xdotool("getwindowgeometry", window).splitlines()
-        x, y = lines[1].split()[1].split(",")
-        w, h = lines[2].split()[1].split("x")
-        return int(x), int(y), int(w), int(h)
+        """The window's inside on the screen: x, y, width, height. (xwininfo, since
+        xdotool counts a window manager's frame offset twice.)"""
+        info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True, text=True).stdout
+        field = lambda name: int(info.split(name + ":")[1].split()[0]) if name + ":" in info else 0
+        return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"))
 
     def focus(self, window):
         self.xdotool("windowfocus", "--sync", window)
@@ -131,9 +147,10 @@ class Session:
             self.xdotool("key", "--clearmodifiers", key)
             time.sleep(0.05)
 
-    def type(self, window, text):
+    def type(self, window, text, delay_ms=12):
+        """Types text at xdotool's default pace, or slower, as a person types."""
         self.focus(window)
-        self.xdotool("type", "--delay", "10", text)
+        self.xdotool("type", "--delay", str(delay_ms), text)
 
     def click(self, x, y, button=1):
         self.xdotool("mousemove", "--sync", str(x), str(y))
@@ -152,13 +169,15 @@ class Session:
 
     def find_surface(self):
         """The surface's origin: cell (1, 1)'s top-left corner is at (6, 6) on it."""
-        x, y, w, h = self.geometry(self.main_window())
-        screen = self.screen()
-        for row in range(y, y + h):
-            if screen.at(x + 6, row) == GRID and screen.at(x + 14, row) == GRID:
-                self.origin = (x, row - 6)
-                return
-        raise Failure("no grid drawn in the main window")
+        def origin():
+            x, y, w, h = self.geometry(self.main_window())
+            screen = self.screen()
+            for row in range(y, min(y + h, screen.height)):
+                if screen.at(x + 6, row) == GRID and screen.at(x + 14, row) == GRID:
+                    return (x, row - 6)
+            return None
+        # A newly mapped window is drawn a moment later.
+        self.origin = wait_for("the grid drawn in the main window", origin)
 
     def surface_pixel(self, screen, x, y):
         return screen.at(self.origin[0] + x, self.origin[1] + y)
@@ -185,30 +204,35 @@ class Session:
         if len(titles) < 3:
             raise Failure("menu titles not found")
         title = titles[title_index]
-        popups = lambda: [w for w in self.xdotool("search", "--onlyvisible", "--classname", "quorl").split()
-                          if w != window]
-        # Right after a dialog closed the window may not take the first click: try again.
-        for _ in range(3):
-            self.focus(window)
-            self.click((title[0] + title[-1]) // 2, bar_y)
-            try:
-                popup = wait_for("the menu to open", popups, timeout=3)
-                break
-            except Failure:
-                self.keys(window, "Escape")
-        else:
-            raise Failure("menu %d does not open" % title_index)
+        popups = lambda: [w for w in self.visible_windows() if w != window]
+        # One click on the title must open its menu, as it does for a user.
+        self.click((title[0] + title[-1]) // 2, bar_y)
+        popup = wait_for("menu %d to open on the first click" % title_index, popups, timeout=3)
         self.keys(popup[0], *(["Down"] * (item_index + 1)), "Return")
-        time.sleep(0.2)
+        wait_for("the menu to close", lambda: popup[0] not in self.visible_windows(), timeout=3)
+
+    def visible_windows(self):
+        """Every mapped window of the program: the main window, dialogs, menus, popups."""
+        found = self.xdotool("search", "--onlyvisible", "--classname", "quorl")
+        return found.split() if found else []
+
+    def expect_only_main_window(self, after):
+        """Nothing of a closed dialog may stay on screen: no list, no tip, no strip."""
+        main = self.main_window()
+        others = [w for w in self.visible_windows() if w != main]
+        if others:
+            shapes = ["%s %dx%d" % (w, *self.geometry(w)[2:]) for w in others]
+            raise Failure("after %s these windows are still shown over the grid: %s" % (after, ", ".join(shapes)))
 
     # --- files -----------------------------------------------------------
-    def choose_file(self, path):
-        chooser = wait_for("the file chooser", lambda: [w for w in self.xdotool(
-            "search", "--onlyvisible", "--classname", "quorl").split()
-            if self.geometry(w)[2] > 400])
+    def choose_file(self, path, delay_ms=12):
+        """Types the full path into the chooser's name box and presses Enter."""
+        chooser = wait_for("the file chooser", lambda: [w for w in self.visible_windows()
+                                                         if self.geometry(w)[2] > 400])
         self.keys(chooser[0], "ctrl+a")
-        self.type(chooser[0], path)
+        self.type(chooser[0], path, delay_ms)
         self.keys(chooser[0], "Return")
+        wait_for("the chooser to close", lambda: chooser[0] not in self.visible_windows())
 
 
 def read_pattern(path):
@@ -287,9 +311,10 @@ def run(session):
     # Save through the real chooser.
     start = os.path.join(s.tmp, "start.qrl")
     s.keys(main, "ctrl+s")
-    s.choose_file(start)
+    s.choose_file(start, delay_ms=100)
     wait_for("the saved file", lambda: os.path.exists(start) and os.path.getsize(start) == PATTERN_SIZE)
     saved = read_pattern(start)
+    s.expect_only_main_window("Save with a typed name")
 
     # Go, then Stop, through the Quorl menu; then save what it came to.
     s.menu(2, 1)
@@ -302,6 +327,7 @@ def run(session):
     s.choose_file(end)
     wait_for("the second file", lambda: os.path.exists(end) and os.path.getsize(end) == PATTERN_SIZE)
     evolved = read_pattern(end)
+    s.expect_only_main_window("Save with a name typed fast")
     cells = bytearray(saved)
     for generations in range(1, 20001):
         generation(cells, 37, 32)
@@ -311,16 +337,21 @@ def run(session):
         raise Failure("the saved state is no B3/S23 evolution of the start state")
     print("run of %d generations checked" % generations)
 
-    # Clear, then Open the start state again.
-    s.menu(0, 3)
-    wait_for("Clear", lambda: all(s.cell_colour(s.screen(), cx, 5) == GRID for cx in range(1, 38)))
-    s.keys(main, "ctrl+o")
-    s.choose_file(start)
+    # Clear, then Open the start state again, typed at two speeds.
     def shows_start():
         sc = s.screen()
-        return all((s.cell_colour(sc, cx, cy) == RED) == (saved[cx + SIDE * cy] == 1)
+        return all(s.cell_colour(sc, cx, cy) == (RED if saved[cx + SIDE * cy] == 1 else GRID) and
+                   s.surface_pixel(sc, 10 * cx, 10 * cy) == WHITE
                    for cx in range(1, 38) for cy in range(1, 33))
-    wait_for("Open to show the start state", shows_start)
+    for delay_ms in (100, 12):  # a person's pace, then xdotool's own
+        s.menu(0, 3)  # Clear
+        wait_for("Clear", lambda: all(s.cell_colour(s.screen(), cx, 5) == GRID for cx in range(1, 38)))
+        s.keys(main, "ctrl+o")
+        s.choose_file(start, delay_ms)
+        wait_for("Open to show the start state", shows_start)
+        s.expect_only_main_window("Open with a typed name")
+        if not shows_start():
+            raise Failure("something covers the grid after Open")
 
     # Preferences: a new cell size changes the grid.
     s.menu(1, 0)
@@ -359,8 +390,9 @@ def run(session):
 
 def main():
     quorl, out = sys.argv[1], sys.argv[2]
+    window_manager = sys.argv[4] if len(sys.argv) > 4 and sys.argv[3] == "--window-manager" else None
     os.makedirs(out, exist_ok=True)
-    session = Session(os.path.abspath(quorl), out)
+    session = Session(os.path.abspath(quorl), out, window_manager)
     try:
         run(session)
     except Exception as error:  # every failure leaves its picture

@@ -173,7 +173,7 @@ void PatternFilesTest::chooserIsSetUpAtEveryUse()
     window.save();
     QCOMPARE(modes, (QList<QFileDialog::AcceptMode>{QFileDialog::AcceptSave, QFileDialog::AcceptOpen, QFileDialog::AcceptSave}));
     QCOMPARE(offered.mid(1), (QStringList{first, first})); // each use starts with the last path
-    QCOMPARE(&window.patternFiles().fileDialog(), window.findChild<QFileDialog*>()); // one chooser, reused
+    QCOMPARE(window.findChild<QFileDialog*>(), nullptr); // no chooser, nor its completion list, outlives its use
 }
 
 void PatternFilesTest::failedOpenLeavesTheCells_data()
