@@ -1,6 +1,7 @@
 #include "platform/registryfile.h"
 
-#include <QFile>
+#include "platform/regularfile.h"
+
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -240,10 +241,17 @@ long RegistryFile::openKey(registry::Root root, const QByteArray& subKey, std::u
     // for a user without the right to change the key.
     if (access & registry::WriteRights)
         return registry::AccessDenied;
-    QFile file(path_);
-    if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly))
+    // Anything but a regular file (a pipe would wait for a writer for ever)
+    // counts as no file at all.
+    RegularFile file(path_, RegularFile::Mode::Read);
+    if (!file.isOpen() || file.size() > kMaxFileSize)
         return registry::NotFound;
-    const RegistryExport store = RegistryExport::parse(file.read(kMaxFileSize));
+    QByteArray content(qsizetype(file.size()), '\0');
+    const long long got = file.read(content.data(), std::size_t(content.size()));
+    if (got < 0)
+        return registry::NotFound;
+    content.truncate(qsizetype(got));
+    const RegistryExport store = RegistryExport::parse(content);
     const RegistryExport::Values* values = store.key(root, QString::fromLocal8Bit(subKey));
     if (!values)
         return registry::NotFound;

@@ -88,7 +88,12 @@ void MainWindow::surfaceResized() { updateExtent(); }
 
 void MainWindow::updateExtent()
 {
-    world_->setExtent(surface_->width(), surface_->height(), cellSizeOf(settings));
+    // With no room left for it, the layout does not shrink the surface to
+    // nothing but moves it out of the window, keeping its size: such a
+    // surface shows no cells at all.
+    const bool outOfSight = !surface_->geometry().intersects(rect());
+    const QSize shown = outOfSight ? QSize(0, 0) : surface_->size();
+    world_->setExtent(shown.width(), shown.height(), cellSizeOf(settings));
 }
 
 void MainWindow::emptyGrid()
@@ -166,6 +171,14 @@ void MainWindow::tick()
         return;
     world_->markGeneration();
     world_->commitGeneration(*painter_);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // A surface squeezed out of the window gets no resize of its own; the
+    // extent must still follow it, down to nothing, or the grid runs on unseen.
+    updateExtent();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

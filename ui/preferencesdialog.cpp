@@ -18,14 +18,29 @@ namespace quorl {
 
 namespace {
 
-const QString kThresholdMessage = QStringLiteral("Incorrect value, threshold should be between 0.0 and 1.0");
-const QString kCellSizeMessage = QStringLiteral("Incorrect value, cell size should be between 5 and 20 pixels");
+struct Bounds {
+    double minimum;
+    double maximum;
+    const char* name;         // of the setting, in the messages
+    const char* rangeMessage; // for a number outside the bounds
+};
+constexpr Bounds kThreshold{0, 1, "threshold", "Incorrect value, threshold should be between 0.0 and 1.0"};
+constexpr Bounds kCellSize{5, 20, "cell size", "Incorrect value, cell size should be between 5 and 20 pixels"};
 
-// A box's text is good when it reads as a number within the box's bounds.
-bool isGood(const QLineEdit* box, double minimum, double maximum)
+// What is wrong with a box's text, or nothing when it reads as a number
+// within the bounds.
+std::optional<QString> complaint(const QLineEdit* box, const Bounds& bounds)
 {
     const std::optional<double> value = realNumber(textOf(box->text()));
-    return value && !PreferencesDialog::outOfRange(minimum, maximum, *value);
+    if (!value) {
+        // A pasted page of text would make a message box wider than the screen.
+        const QString text = box->fontMetrics().elidedText(box->text(), Qt::ElideRight, 200);
+        return QStringLiteral("Incorrect value, the %1 \"%2\" is not a number")
+            .arg(QString::fromLatin1(bounds.name), text);
+    }
+    if (PreferencesDialog::outOfRange(bounds.minimum, bounds.maximum, *value))
+        return QString::fromLatin1(bounds.rangeMessage);
+    return std::nullopt;
 }
 
 } // namespace
@@ -41,7 +56,10 @@ PreferencesDialog::PreferencesDialog(MainWindow& mainWindow) : QDialog(&mainWind
     face.setPixelSize(12);
     setFont(face);
     createControls();
-    centreOnScreen();
+    // Centred by its outer size. The dialog's own frame is known only once
+    // the window manager has framed it; until then the main window's frame,
+    // which is known now, stands in for it.
+    centreOnScreen(mainWindow_.frameGeometry().size() - mainWindow_.geometry().size());
     showSettings();
 }
 
@@ -104,13 +122,17 @@ void PreferencesDialog::createControls()
     okButton->setFocus();
 }
 
-void PreferencesDialog::centreOnScreen()
+void PreferencesDialog::centreOnScreen(QSize frame)
 {
-    if (const QScreen* screen = mainWindow_.screen()) {
-        const QRect area = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
-    }
+    const QScreen* screen = mainWindow_.screen();
+    if (!screen)
+        return;
+    const QSize size = this->size() + frame;
+    const QRect area = screen->geometry();
+    const QPoint frameTopLeft(area.x() + (area.width() - size.width()) / 2,
+                              area.y() + (area.height() - size.height()) / 2);
+    // move() places the frame's top-left corner.
+    move(frameTopLeft);
 }
 
 void PreferencesDialog::showSettings()
@@ -134,36 +156,53 @@ bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             // The check runs once the event that moved the focus is done, so
             // that its message box does not cut a click in two.
-            if (watched == thresholdBox)
-                QMetaObject::invokeMethod(this, &PreferencesDialog::checkThreshold, Qt::QueuedConnection);
-            else if (watched == cellSizeBox)
-                QMetaObject::invokeMethod(this, &PreferencesDialog::checkCellSize, Qt::QueuedConnection);
+            if (watched == thresholdBox || watched == cellSizeBox) {
+                pendingCheck_ = static_cast<QLineEdit*>(watched);
+                QMetaObject::invokeMethod(this, watched == thresholdBox ? &PreferencesDialog::checkThreshold
+                                                                        : &PreferencesDialog::checkCellSize,
+                                          Qt::QueuedConnection);
+            }
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void PreferencesDialog::checkThreshold() { checkRange(thresholdBox, 0, 1, kThresholdMessage); }
+void PreferencesDialog::checkThreshold() { checkBox(thresholdBox); }
 
-void PreferencesDialog::checkCellSize() { checkRange(cellSizeBox, 5, 20, kCellSizeMessage); }
+void PreferencesDialog::checkCellSize() { checkBox(cellSizeBox); }
 
-void PreferencesDialog::checkRange(QLineEdit* box, double minimum, double maximum, const QString& message)
+std::optional<QString> PreferencesDialog::complaintAbout(const QLineEdit* box) const
 {
-    if (!isVisible() || isGood(box, minimum, maximum))
-        return;
-    QMessageBox error(QMessageBox::NoIcon, QStringLiteral("Error!"), message, QMessageBox::Ok | QMessageBox::Cancel,
+    return complaint(box, box == thresholdBox ? kThreshold : kCellSize);
+}
+
+bool PreferencesDialog::checkBox(QLineEdit* box)
+{
+    if (pendingCheck_ == box)
+        pendingCheck_ = nullptr;
+    const std::optional<QString> message = complaintAbout(box);
+    if (!isVisible() || !message)
+        return !message;
+    QMessageBox error(QMessageBox::NoIcon, QStringLiteral("Error!"), *message, QMessageBox::Ok | QMessageBox::Cancel,
                       this);
     error.exec(); // either answer leaves the text as it is
     activateWindow();
     box->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void PreferencesDialog::accept()
 {
-    // A press on OK that took the focus from a bad box has just shown that
-    // box's message: bad text never reaches the main window.
-    if (!isGood(thresholdBox, 0, 1) || !isGood(cellSizeBox, 5, 20))
+    // Bad text never reaches the main window. A press on OK that took the
+    // focus from a bad box has its check on the way; a box the focus never
+    // left (text dropped into it) is checked here, with the same message.
+    for (QLineEdit* box : {thresholdBox, cellSizeBox}) {
+        if (!complaintAbout(box))
+            continue;
+        if (pendingCheck_ != box)
+            checkBox(box);
         return;
+    }
     mainWindow_.settings.fillThreshold = thresholdBox->text();
     mainWindow_.settings.shape = shape_;
     mainWindow_.settings.cellSize = cellSizeBox->text();
@@ -178,6 +217,18 @@ void PreferencesDialog::reject()
     QDialog::reject();
     mainWindow_.blankSurface();
     mainWindow_.painter().drawAllCells();
+}
+
+void PreferencesDialog::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // The window manager has framed the dialog, before its first paint: if
+    // its frame differs from the main window's, centre it by its own.
+    const QSize frame = frameGeometry().size() - size();
+    if (!centredByItsOwnFrame_ && isVisible() && !frame.isNull()) {
+        centredByItsOwnFrame_ = true;
+        centreOnScreen(frame);
+    }
 }
 
 void PreferencesDialog::closeEvent(QCloseEvent* event)

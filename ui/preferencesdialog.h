@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,19 +47,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void createControls();
-    void centreOnScreen();
+    // Places the dialog in the screen's centre, given the size its frame adds.
+    void centreOnScreen(QSize frame);
     void showSettings();
     void chooseShape(int code);
     void checkThreshold();
     void checkCellSize();
-    // Shows the box's message and puts the focus back when its text is bad.
-    void checkRange(QLineEdit* box, double minimum, double maximum, const QString& message);
+    // What is wrong with the box's text: not a number, or out of its range.
+    std::optional<QString> complaintAbout(const QLineEdit* box) const;
+    // Shows the box's message and puts the focus back when its text is bad;
+    // true when it is good.
+    bool checkBox(QLineEdit* box);
 
     MainWindow& mainWindow_;
     QString shape_ = QStringLiteral("0");
+    // The box whose check is queued, having just lost the focus.
+    QLineEdit* pendingCheck_ = nullptr;
+    bool centredByItsOwnFrame_ = false;
 };
 
 } // namespace quorl

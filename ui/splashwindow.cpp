@@ -3,6 +3,7 @@
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -84,10 +85,27 @@ void SplashWindow::finish()
     finished_ = true;
     timer.stop();
     close();
+    showMainWindow();
+}
+
+void SplashWindow::showMainWindow()
+{
     if (main_) {
         main_->show();
         main_->activateWindow();
     }
+}
+
+void SplashWindow::closeEvent(QCloseEvent* event)
+{
+    // Closed some other way (by the window manager, the session): hand over
+    // all the same, or the program would run on with no window at all.
+    if (!finished_) {
+        finished_ = true;
+        timer.stop();
+        showMainWindow();
+    }
+    QWidget::closeEvent(event);
 }
 
 bool SplashWindow::eventFilter(QObject* watched, QEvent* event)

@@ -40,9 +40,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
+    void showMainWindow();
 
     QPointer<MainWindow> main_;
     bool finished_ = false;

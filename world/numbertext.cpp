@@ -1,8 +1,9 @@
 #include "world/numbertext.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace quorl {
 
@@ -20,38 +21,61 @@ std::optional<double> realNumber(std::u16string_view text)
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
 
-    // Settings are short; a longer text is not a setting anyone typed.
-    std::array<char, 64> ascii{};
-    if (text.empty() || text.size() > ascii.size())
-        return std::nullopt;
-
+    // sign? digits [point digits] [e sign? digits], with a point or a comma.
+    std::string ascii;
+    ascii.reserve(text.size());
     std::size_t i = 0;
-    std::size_t length = 0;
-    if (text[0] == u'-' || text[0] == u'+') {
-        if (text[0] == u'-')
-            ascii[length++] = '-';
-        i = 1;
-    }
-    bool seenDigit = false;
-    bool seenPoint = false;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    bool mantissaDigit = false;
+    bool point = false;
     for (; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (isDigit(c))
-            seenDigit = true;
-        else if (c == u'.' && !seenPoint)
-            seenPoint = true;
-        else
-            return std::nullopt;
-        ascii[length++] = char(c);
+        if (isDigit(c)) {
+            mantissaDigit = true;
+            ascii += char(c);
+        } else if ((c == u'.' || c == u',') && !point) {
+            point = true;
+            ascii += '.';
+        } else {
+            break;
+        }
     }
-    if (!seenDigit)
+    if (!mantissaDigit)
+        return std::nullopt;
+    bool negativeExponent = false;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        ascii += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+            negativeExponent = text[i] == u'-';
+            ascii += char(text[i++]);
+        }
+        bool exponentDigit = false;
+        for (; i < text.size() && isDigit(text[i]); ++i) {
+            exponentDigit = true;
+            ascii += char(text[i]);
+        }
+        if (!exponentDigit)
+            return std::nullopt;
+    }
+    if (i != text.size())
         return std::nullopt;
 
     double value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + length, value, std::chars_format::fixed);
-    if (error != std::errc() || end != ascii.data() + length || !std::isfinite(value))
+    const char* end = ascii.data() + ascii.size();
+    const auto [stop, error] = std::from_chars(ascii.data(), end, value, std::chars_format::general);
+    if (stop != end)
         return std::nullopt;
-    return value;
+    if (error == std::errc::result_out_of_range) {
+        // A number all the same, only too large or too small for a double.
+        const bool zero = ascii.find_first_of("123456789") >= ascii.find('e');
+        value = zero || negativeExponent ? 0.0 : std::numeric_limits<double>::infinity();
+    } else if (error != std::errc()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
 }
 
 std::optional<std::int16_t> wholeNumber(std::u16string_view text)
@@ -60,7 +84,7 @@ std::optional<std::int16_t> wholeNumber(std::u16string_view text)
     if (!value)
         return std::nullopt;
     const double nearest = std::nearbyint(*value); // the default rounding mode sends halves to even
-    if (nearest < -32768.0 || nearest > 32767.0)
+    if (!(nearest >= -32768.0 && nearest <= 32767.0))
         return std::nullopt;
     return std::int16_t(nearest);
 }

@@ -109,9 +109,29 @@ class Session:
             text=True).stdout.find("window id") >= 0, timeout=15)
 
     def start_quorl(self):
-        self.app = subprocess.Popen([self.quorl], env=self.env, stdout=subprocess.DEVNULL,
+        command = [self.quorl]
+        # Where it may mount (as root), the program gets a mount namespace of
+        # its own with a full small disk and a read-only folder in it.
+        self.full = os.path.join(self.tmp, "full")
+        self.read_only = os.path.join(self.tmp, "read-only")
+        os.makedirs(self.full)
+        os.makedirs(self.read_only)
+        mounts = ('mount -t tmpfs -o size=512k quorl-full "$1" && '
+                  'mount --bind "$2" "$2" && mount -o remount,bind,ro "$2"')
+        probe = subprocess.run(["unshare", "--mount", "--propagation", "private", "sh", "-c", mounts,
+                                "sh", self.full, self.read_only], capture_output=True) \
+            if shutil.which("unshare") else None
+        self.can_mount = probe is not None and probe.returncode == 0
+        if self.can_mount:
+            command = ["unshare", "--mount", "--propagation", "private", "sh", "-c", mounts + ' && exec "$3"',
+                       "sh", self.full, self.read_only, self.quorl]
+        self.app = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
                                     stderr=open(os.path.join(self.out, "quorl.log"), "w"))
         self.processes.append(self.app)
+
+    def seen_by_quorl(self, path):
+        """The path as the program sees it, in its own mount namespace."""
+        return "/proc/%d/root%s" % (self.app.pid, path) if self.can_mount else path
 
     def stop_all(self):
         for process in reversed(self.processes):
@@ -210,6 +230,14 @@ class Session:
         popup = wait_for("menu %d to open on the first click" % title_index, popups, timeout=3)
         self.keys(popup[0], *(["Down"] * (item_index + 1)), "Return")
         wait_for("the menu to close", lambda: popup[0] not in self.visible_windows(), timeout=3)
+
+    def frame_extents(self, window):
+        """The window manager's frame around a window: left, right, top, bottom."""
+        out = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], env=self.env,
+                             capture_output=True, text=True).stdout
+        if "=" not in out:
+            return (0, 0, 0, 0)
+        return tuple(int(v) for v in out.split("=")[1].split(","))
 
     def visible_windows(self):
         """Every mapped window of the program: the main window, dialogs, menus, popups."""
@@ -353,9 +381,38 @@ def run(session):
         if not shows_start():
             raise Failure("something covers the grid after Open")
 
+    # Paths that are no regular file, a read-only disk and a full one: each
+    # brings its message at once, and the grid stays as it was.
+    pipe = os.path.join(s.tmp, "pipe.qrl")
+    os.mkfifo(pipe)
+    cases = [("ctrl+o", pipe), ("ctrl+s", pipe), ("ctrl+o", "/dev/zero")]
+    if s.can_mount:
+        cases += [("ctrl+s", os.path.join(s.read_only, "x.qrl")), ("ctrl+s", os.path.join(s.full, "x.qrl"))]
+    else:
+        print("e2e: no read-only or full disk checks: this user cannot mount file systems")
+    for key, path in cases:
+        s.keys(main, key)
+        s.choose_file(path)
+        box = wait_for("the message about " + path, lambda: [
+            w for w in s.windows("^quorl$") if w != main], timeout=1.0)[0]
+        s.keys(box, "Return")
+        wait_for("the message to close", lambda: box not in s.visible_windows(), timeout=3)
+        s.expect_only_main_window("the message about " + path)
+        if not shows_start():
+            raise Failure("the grid changed after the message about " + path)
+    if s.can_mount and os.path.exists(s.seen_by_quorl(os.path.join(s.full, "x.qrl"))):
+        raise Failure("a Save that filled the disk left its incomplete file behind")
+
     # Preferences: a new cell size changes the grid.
     s.menu(1, 0)
     prefs = wait_for("Preferences", lambda: s.windows("^Preferences$"))[0]
+    # Centred on the screen by its outer size, frame included.
+    x, y, w, h = s.geometry(prefs)
+    left, right, top, bottom = s.frame_extents(prefs)
+    screen = s.screen()
+    for start, size, whole in ((x - left, w + left + right, screen.width), (y - top, h + top + bottom, screen.height)):
+        if abs(start - (whole - size) // 2) > 1:
+            raise Failure("Preferences is not centred: its frame starts at %d of %d, %d wide" % (start, whole, size))
     s.keys(prefs, "Tab", "Tab", "Tab", "Tab", "ctrl+a")
     s.type(prefs, "20")
     s.keys(prefs, "Tab", "Return")

@@ -9,6 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace quorl;
@@ -72,6 +78,10 @@ private slots:
     void failedOpenLeavesTheCells();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
+    void saveNeedsOnlyTheRightToWrite_data();
+    void saveNeedsOnlyTheRightToWrite();
+    void partialSaveSaysHowMuchWasWritten_data();
+    void partialSaveSaysHowMuchWasWritten();
     void openWhileRunningKeepsRunning();
 
 private:
@@ -176,31 +186,82 @@ void PatternFilesTest::chooserIsSetUpAtEveryUse()
     QCOMPARE(window.findChild<QFileDialog*>(), nullptr); // no chooser, nor its completion list, outlives its use
 }
 
+// A local socket bound to a path, as a server makes one.
+struct BoundSocket {
+    ~BoundSocket()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    bool bind(const QString& path)
+    {
+        descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (descriptor < 0 || std::size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        return ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+               ::listen(descriptor, 1) == 0;
+    }
+    int descriptor = -1;
+};
+
+// Makes at `path` what a table row names: a named pipe, a socket, a short
+// file, ... False when this system cannot make it.
+bool make(const QString& kind, const QString& path, BoundSocket& socket)
+{
+    if (kind == QLatin1String("pipe"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == QLatin1String("socket"))
+        return socket.bind(path);
+    if (kind == QLatin1String("folder"))
+        return QDir().mkdir(path);
+    if (kind == QLatin1String("short")) {
+        writeFile(path, bytesOf(1000, char(1)));
+        return true;
+    }
+    if (kind == QLatin1String("unreadable") || kind == QLatin1String("write-only")) {
+        writeFile(path, bytesOf(int(kPatternFileSize) + 10, char(0x55)));
+        return QFile(path).setPermissions(QFileDevice::WriteOwner);
+    }
+    if (kind == QLatin1String("existing")) {
+        writeFile(path, bytesOf(int(kPatternFileSize) + 10, char(0x55)));
+        return true;
+    }
+    return kind == QLatin1String("nothing");
+}
+
 void PatternFilesTest::failedOpenLeavesTheCells_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // what the chosen path names
+    QTest::addColumn<QString>("file"); // a path of its own, or empty for one in the test's folder
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "missing.qrl" << "does not exist";
-    QTest::newRow("folder") << "folder" << "is a folder";
-    QTest::newRow("short") << "short.qrl" << "is shorter than a pattern file";
-    QTest::newRow("unreadable") << "unreadable.qrl" << "could not be opened for reading";
+    QTest::newRow("missing") << "nothing" << "" << "does not exist";
+    QTest::newRow("folder") << "folder" << "" << "is a folder";
+    QTest::newRow("short") << "short" << "" << "is shorter than a pattern file: 1,000 of 1,002,001 bytes";
+    QTest::newRow("unreadable") << "unreadable" << "" << "could not be opened for reading: Permission denied";
+    QTest::newRow("named pipe") << "pipe" << "" << "is a named pipe, not a regular file; it was not opened";
+    QTest::newRow("socket") << "socket" << "" << "is a socket, not a regular file";
+    QTest::newRow("endless device") << "device" << "/dev/zero" << "is a device, not a regular file";
+    QTest::newRow("random device") << "device" << "/dev/urandom" << "is a device, not a regular file";
 }
 
 void PatternFilesTest::failedOpenLeavesTheCells()
 {
-    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, file);
     QFETCH(QString, reason);
-    const QString file = dir->filePath(name);
-    if (name == QLatin1String("folder"))
-        QDir(dir->path()).mkdir(name);
-    if (name == QLatin1String("short.qrl"))
-        writeFile(file, bytesOf(1000, char(1)));
-    if (name == QLatin1String("unreadable.qrl")) {
-        if (geteuid() == 0)
-            QSKIP("root reads every file");
-        writeFile(file, bytesOf(int(kPatternFileSize), char(1)));
-        QFile(file).setPermissions(QFileDevice::WriteOwner);
-    }
+    if (file.isEmpty())
+        file = path("chosen");
+    if (kind == QLatin1String("unreadable") && geteuid() == 0)
+        QSKIP("root reads every file");
+    if (kind == QLatin1String("device") && !QFile::exists(file))
+        QSKIP("no such device here");
+    BoundSocket socket;
+    if (kind != QLatin1String("device"))
+        QVERIFY(make(kind, file, socket));
     MainWindow window;
     place(window.world(), 0, 0, "o.o/2.7");
     const std::vector<CellState> before(window.world().bytes().begin(), window.world().bytes().end());
@@ -217,26 +278,103 @@ void PatternFilesTest::failedOpenLeavesTheCells()
 
 void PatternFilesTest::failedSaveIsReported_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder") << QDir::tempPath() << "is a folder";
-    QTest::newRow("no such folder") << "/nonexistent-folder/x.qrl" << "could not be opened for writing";
-    QTest::newRow("device full") << "/dev/full" << "incomplete";
+    QTest::newRow("folder") << "folder" << "" << "is a folder";
+    QTest::newRow("no such folder") << "device" << "/nonexistent-folder/x.qrl" << "could not be opened for writing";
+    QTest::newRow("named pipe") << "pipe" << "" << "is a named pipe, not a regular file; the pattern was not saved";
+    QTest::newRow("socket") << "socket" << "" << "is a socket, not a regular file";
+    QTest::newRow("endless device") << "device" << "/dev/zero" << "is a device, not a regular file";
+    QTest::newRow("full device") << "device" << "/dev/full" << "is a device, not a regular file";
 }
 
 void PatternFilesTest::failedSaveIsReported()
 {
+    QFETCH(QString, kind);
     QFETCH(QString, file);
     QFETCH(QString, reason);
-    if (file == QLatin1String("/dev/full") && !QFile::exists(file))
-        QSKIP("no /dev/full here");
+    if (file.isEmpty())
+        file = path("chosen");
+    if (file.startsWith(QLatin1String("/dev/")) && !QFile::exists(file))
+        QSKIP("no such device here");
+    BoundSocket socket;
+    if (kind != QLatin1String("device"))
+        QVERIFY(make(kind, file, socket));
     MainWindow window;
+    fillWithEveryByte(window.world());
+    const std::vector<CellState> before(window.world().bytes().begin(), window.world().bytes().end());
     choose(window, file);
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
     window.save();
     QVERIFY(answer.seen());
     QCOMPARE(answer.title(), QStringLiteral("quorl"));
-    QVERIFY2(answer.text().contains(reason), qPrintable(answer.text()));
+    QVERIFY2(answer.text().contains(reason) && answer.text().contains(QDir::toNativeSeparators(file)), qPrintable(answer.text()));
+    QVERIFY(sameCells(window.world(), before));
+}
+
+void PatternFilesTest::saveNeedsOnlyTheRightToWrite_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("write-only file") << "write-only";
+    QTest::newRow("link to a file") << "link";
+}
+
+void PatternFilesTest::saveNeedsOnlyTheRightToWrite()
+{
+    QFETCH(QString, kind);
+    BoundSocket socket;
+    const QString target = path("target.qrl");
+    QString file = target;
+    if (kind == QLatin1String("link")) {
+        QVERIFY(make(QStringLiteral("existing"), target, socket));
+        file = path("link.qrl");
+        QVERIFY(QFile::link(target, file));
+    } else {
+        QVERIFY(make(kind, target, socket));
+    }
+    auto world = std::make_unique<World>();
+    fillWithEveryByte(*world);
+    QCOMPARE(writePatternFile(file, world->bytes()), std::nullopt);
+    QVERIFY(QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QByteArray content = readFile(target);
+    QCOMPARE(content.size(), int(kPatternFileSize) + 10); // written in place, its tail kept
+    QVERIFY(std::equal(world->bytes().begin(), world->bytes().end(), reinterpret_cast<const CellState*>(content.data())));
+    auto back = std::make_unique<World>();
+    QCOMPARE(readPatternFile(file, back->bytes()), std::nullopt); // Open follows the link too
+}
+
+void PatternFilesTest::partialSaveSaysHowMuchWasWritten_data()
+{
+    QTest::addColumn<bool>("existed");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("new file") << false << "The incomplete file was removed.";
+    QTest::newRow("file that was there") << true << "its first bytes may have been replaced";
+}
+
+void PatternFilesTest::partialSaveSaysHowMuchWasWritten()
+{
+    QFETCH(bool, existed);
+    QFETCH(QString, outcome);
+    const QString file = path("partial.qrl");
+    if (existed)
+        writeFile(file, bytesOf(100, char(0x55)));
+    auto world = std::make_unique<World>();
+    fillWithEveryByte(*world);
+    // A file size limit stops the write part way, as a full disk does.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limit = old;
+    limit.rlim_cur = 600000;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const std::optional<QString> failure = writePatternFile(file, world->bytes());
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    QVERIFY(failure);
+    QVERIFY2(failure->contains(QStringLiteral("could not be written completely")), qPrintable(*failure));
+    QVERIFY2(failure->contains(QStringLiteral("600,000 of 1,002,001 bytes were written")), qPrintable(*failure));
+    QVERIFY2(failure->contains(outcome), qPrintable(*failure));
+    QCOMPARE(QFile::exists(file), existed);
 }
 
 void PatternFilesTest::openWhileRunningKeepsRunning()

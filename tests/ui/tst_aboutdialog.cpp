@@ -17,6 +17,8 @@
 #include <cstring>
 #include <map>
 
+#include <sys/stat.h>
+
 using namespace quorl;
 using namespace quorl::test;
 
@@ -93,6 +95,8 @@ private slots:
     void registryFile_data();
     void registryFile();
     void registryFileIsReadOnly();
+    void registryPathThatIsNoFileHasNoKeys_data();
+    void registryPathThatIsNoFileHasNoKeys();
     void windowAndControls();
     void explanatoryText();
     void okAndEscapeRedraw_data();
@@ -359,6 +363,33 @@ void AboutTest::registryFileIsReadOnly()
     QVERIFY(!missing.value(registry::HKEY_LOCAL_MACHINE, kFirstKey, QStringLiteral("PATH"), value));
 }
 
+void AboutTest::registryPathThatIsNoFileHasNoKeys_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("endless device") << "/dev/zero";
+    QTest::newRow("folder") << "folder";
+}
+
+void AboutTest::registryPathThatIsNoFileHasNoKeys()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("registry.reg"));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); // no writer: reading it would wait for ever
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else
+        path = kind;
+    RegistryFile registry(path);
+    SystemInfoLauncher launcher(registry, nullptr);
+    ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
+    launcher.startSystemInformation();
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.text(), kUnavailable);
+}
+
 void AboutTest::windowAndControls()
 {
     MainWindow window;
@@ -392,8 +423,8 @@ void AboutTest::explanatoryText()
     QCOMPARE(text.count(QLatin1Char('\n')), text.count(QStringLiteral("\r\n")));
     QStringList lines = text.split(QStringLiteral("\r\n"));
     lines.removeLast();
-    QVERIFY2(lines.size() >= 45 && lines.size() <= 55, qPrintable(QString::number(lines.size())));
-    QVERIFY(text.size() > 2500 && text.size() < 3300);
+    QCOMPARE(lines.size(), 52);
+    QCOMPARE(text.size(), 2750);
     for (const QString& line : lines)
         QVERIFY2(line.size() <= 67, qPrintable(line));
     QCOMPARE(lines.count(QString()), 1); // two parts with a blank line between them

@@ -37,6 +37,9 @@ private slots:
     void resizeChangesNoCellAndDrawsNothing();
     void blankSurfaceLeavesTheBackground();
     void unusableCellSizeEmptiesTheExtent();
+    void aSurfaceOfNoSizeShowsNoCells_data();
+    void aSurfaceOfNoSizeShowsNoCells();
+    void aWindowSqueezedToItsMenuBarStopsTheGrid();
     void exitCloses();
 };
 
@@ -273,6 +276,40 @@ void MainWindowTest::unusableCellSizeEmptiesTheExtent()
         window.go();
         window.tick();
     }
+}
+
+void MainWindowTest::aSurfaceOfNoSizeShowsNoCells_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("0 x 0") << QSize(0, 0);
+    QTest::newRow("1 x 0") << QSize(1, 0);
+    QTest::newRow("0 x 1") << QSize(0, 1);
+}
+
+void MainWindowTest::aSurfaceOfNoSizeShowsNoCells()
+{
+    QFETCH(QSize, size);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    place(window.world(), 4, 4, ".o./.o./.o.");
+    window.surface().resize(size);
+    QTRY_VERIFY(window.world().extentIsEmpty());
+    window.go();
+    window.tick();
+    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 4, 4, 3, 3)), QStringLiteral(".o./.o./.o."));
+}
+
+void MainWindowTest::aWindowSqueezedToItsMenuBarStopsTheGrid()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(300, window.menuBar()->height());
+    QTRY_VERIFY(window.world().extentIsEmpty()); // nearest(0 / 10) - 1 = -1
+    window.resize(300, window.menuBar()->height() + 100);
+    QTRY_COMPARE(window.world().maxY(), 9);
+    QCOMPARE(window.world().maxX(), 29);
 }
 
 void MainWindowTest::exitCloses()

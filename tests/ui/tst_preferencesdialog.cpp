@@ -1,6 +1,6 @@
 #include "tests/support/modalanswer.h"
-#include "ui/preferencesdialog.h"
 #include "ui/mainwindow.h"
+#include "ui/preferencesdialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace quorl;
@@ -37,6 +38,7 @@ class PreferencesDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void controls();
+    void centredOnTheScreenByItsOuterSize();
     void labelsAreReadable();
     void opensWithTheMainWindowsSettings_data();
     void opensWithTheMainWindowsSettings();
@@ -50,6 +52,8 @@ private slots:
     void closeBoxClosesWithoutRedraw();
     void enterPressesOnlyAFocusedButton();
     void okPressLeavingABadBoxDoesNotClose();
+    void okWithBadTextInABoxNeverLeftSaysSo_data();
+    void okWithBadTextInABoxNeverLeftSaysSo();
 };
 
 void PreferencesDialogTest::controls()
@@ -74,6 +78,20 @@ void PreferencesDialogTest::controls()
     QCOMPARE(dialog.thresholdLabel->geometry(), QRect(10, 15, 219, 16));
     QCOMPARE(dialog.shapeLabel->geometry(), QRect(162, 39, 75, 16));
     QCOMPARE(dialog.cellSizeLabel->geometry(), QRect(152, 63, 84, 16));
+}
+
+void PreferencesDialogTest::centredOnTheScreenByItsOuterSize()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PreferencesDialog dialog(window);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect screen = window.screen()->geometry();
+    const QRect outer = dialog.frameGeometry();
+    QCOMPARE(outer.left(), screen.left() + (screen.width() - outer.width()) / 2);
+    QCOMPARE(outer.top(), screen.top() + (screen.height() - outer.height()) / 2);
 }
 
 void PreferencesDialogTest::labelsAreReadable()
@@ -130,28 +148,38 @@ void PreferencesDialogTest::boundsAreCheckedOnLeavingABox_data()
 {
     QTest::addColumn<bool>("cellSizeBox");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("bad");
+    QTest::addColumn<QString>("message"); // empty: the text is good
 
-    QTest::newRow("size 5") << true << "5" << false;
-    QTest::newRow("size 20") << true << "20" << false;
-    QTest::newRow("size 7.5") << true << "7.5" << false;
-    QTest::newRow("size 4.99") << true << "4.99" << true;
-    QTest::newRow("size 20.01") << true << "20.01" << true;
-    QTest::newRow("size empty") << true << "" << true;
-    QTest::newRow("size abc") << true << "abc" << true;
-    QTest::newRow("threshold 0") << false << "0" << false;
-    QTest::newRow("threshold 1") << false << "1" << false;
-    QTest::newRow("threshold -0.01") << false << "-0.01" << true;
-    QTest::newRow("threshold 1.01") << false << "1.01" << true;
-    QTest::newRow("threshold empty") << false << "" << true;
-    QTest::newRow("threshold 1e") << false << "1e" << true;
+    const QString size = QStringLiteral("Incorrect value, cell size should be between 5 and 20 pixels");
+    const QString threshold = QStringLiteral("Incorrect value, threshold should be between 0.0 and 1.0");
+    QTest::newRow("size 5") << true << "5" << "";
+    QTest::newRow("size 20") << true << "20" << "";
+    QTest::newRow("size 7.5") << true << "7.5" << "";
+    QTest::newRow("size 7,5") << true << "7,5" << "";
+    QTest::newRow("size 1e1") << true << "1e1" << "";
+    QTest::newRow("size 4.99") << true << "4.99" << size;
+    QTest::newRow("size 20.01") << true << "20.01" << size;
+    QTest::newRow("size 1e9") << true << "1e9" << size;
+    QTest::newRow("size empty") << true << "" << "Incorrect value, the cell size \"\" is not a number";
+    QTest::newRow("size abc") << true << "abc" << "Incorrect value, the cell size \"abc\" is not a number";
+    QTest::newRow("threshold 0") << false << "0" << "";
+    QTest::newRow("threshold 1") << false << "1" << "";
+    QTest::newRow("threshold 0,5") << false << "0,5" << "";
+    QTest::newRow("threshold 1e-1") << false << "1e-1" << "";
+    QTest::newRow("threshold of 80 digits")
+        << false << QStringLiteral("0.") + QString(78, QLatin1Char('3')) << "";
+    QTest::newRow("threshold -0.01") << false << "-0.01" << threshold;
+    QTest::newRow("threshold 1.01") << false << "1.01" << threshold;
+    QTest::newRow("threshold empty") << false << "" << "Incorrect value, the threshold \"\" is not a number";
+    QTest::newRow("threshold 1e") << false << "1e" << "Incorrect value, the threshold \"1e\" is not a number";
 }
 
 void PreferencesDialogTest::boundsAreCheckedOnLeavingABox()
 {
     QFETCH(bool, cellSizeBox);
     QFETCH(QString, text);
-    QFETCH(bool, bad);
+    QFETCH(QString, message);
+    const bool bad = !message.isEmpty();
     OpenDialog open;
     PreferencesDialog& d = open.dialog;
     QLineEdit* box = cellSizeBox ? d.cellSizeBox : d.thresholdBox;
@@ -160,19 +188,17 @@ void PreferencesDialogTest::boundsAreCheckedOnLeavingABox()
     box->setText(text);
 
     ModalAnswer answer([](QWidget* modal) {
-        auto* message = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(message);
-        QCOMPARE(message->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
-        QCOMPARE(message->icon(), QMessageBox::NoIcon);
-        message->button(QMessageBox::Cancel)->click(); // the answer is ignored
+        auto* error = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(error);
+        QCOMPARE(error->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(error->icon(), QMessageBox::NoIcon);
+        error->button(QMessageBox::Cancel)->click(); // the answer is ignored
     });
     QTest::keyClick(box, Qt::Key_Tab);
     if (bad) {
         QTRY_VERIFY(answer.seen());
         QCOMPARE(answer.title(), QStringLiteral("Error!"));
-        QCOMPARE(answer.text(), cellSizeBox
-                                           ? QStringLiteral("Incorrect value, cell size should be between 5 and 20 pixels")
-                                           : QStringLiteral("Incorrect value, threshold should be between 0.0 and 1.0"));
+        QCOMPARE(answer.text(), message);
         QTRY_COMPARE(QApplication::focusWidget(), box);
         QCOMPARE(box->text(), text);
     } else {
@@ -285,6 +311,40 @@ void PreferencesDialogTest::okPressLeavingABadBoxDoesNotClose()
     QVERIFY(d.isVisible());
     QCOMPARE(open.window.settings.cellSize, QStringLiteral("10"));
     QTRY_COMPARE(QApplication::focusWidget(), d.cellSizeBox);
+}
+
+void PreferencesDialogTest::okWithBadTextInABoxNeverLeftSaysSo_data()
+{
+    QTest::addColumn<bool>("cellSizeBox");
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("threshold, click") << false << false;
+    QTest::newRow("threshold, Enter") << false << true;
+    QTest::newRow("cell size, click") << true << false;
+}
+
+void PreferencesDialogTest::okWithBadTextInABoxNeverLeftSaysSo()
+{
+    QFETCH(bool, cellSizeBox);
+    QFETCH(bool, byEnter);
+    OpenDialog open;
+    PreferencesDialog& d = open.dialog;
+    QLineEdit* box = cellSizeBox ? d.cellSizeBox : d.thresholdBox;
+    d.okButton->setFocus();
+    box->setText(QStringLiteral("7 cells")); // as a drop puts it there: the focus stays on OK
+    ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
+    if (byEnter)
+        QTest::keyClick(d.okButton, Qt::Key_Return);
+    else
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
+    QTRY_VERIFY(answer.seen());
+    QCOMPARE(answer.title(), QStringLiteral("Error!"));
+    QVERIFY2(answer.text().contains(QStringLiteral("\"7 cells\" is not a number")), qPrintable(answer.text()));
+    QVERIFY(d.isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(open.window.settings.cellSize, QStringLiteral("10"));
+    QCOMPARE(open.window.settings.fillThreshold, QStringLiteral("0.5"));
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr); // one message, not two
 }
 
 QTEST_MAIN(PreferencesDialogTest)

@@ -56,6 +56,7 @@ private slots:
     void handsOverOnceOnAClickOnTheFrame();
     void handsOverOnAKeyPress();
     void clicksBesideTheFrameDoNothing();
+    void anyCloseHandsOver();
 };
 
 void SplashTest::versionText_data()
@@ -153,6 +154,15 @@ void SplashTest::clicksBesideTheFrameDoNothing()
     QVERIFY(!start.main->isVisible());
     QVERIFY(!start.splash.isNull());
     start.splash->close();
+}
+
+void SplashTest::anyCloseHandsOver()
+{
+    Start start;
+    start.splash->close(); // as the window manager or the session would
+    QVERIFY(start.main->isVisible());
+    QTRY_VERIFY(start.splash.isNull());
+    QCOMPARE(start.counter->shows, 1);
 }
 
 QTEST_MAIN(SplashTest)

@@ -87,16 +87,28 @@ void ExtentTest::numbers_data()
     QTest::newRow("empty") << "" << false << 0.0 << -99999;
     QTest::newRow("blanks only") << "   " << false << 0.0 << -99999;
     QTest::newRow("letters") << "abc" << false << 0.0 << -99999;
-    QTest::newRow("exponent") << "1e5" << false << 0.0 << -99999;
+    QTest::newRow("exponent") << "1e5" << true << 1e5 << -99999;
+    QTest::newRow("negative exponent") << "1e-1" << true << 0.1 << 0;
+    QTest::newRow("exponent with a sign and a fraction") << "2.5E+1" << true << 25.0 << 25;
+    QTest::newRow("decimal comma") << "0,5" << true << 0.5 << 0;
+    QTest::newRow("long, in range") << QStringLiteral("0.5") + QString(200, QLatin1Char('0')) + QStringLiteral("1") << true
+                                    << 0.5 << 0;
+    QTest::newRow("beyond a double") << "1e999" << true << qInf() << -99999;
+    QTest::newRow("below a double") << "-1e-999" << true << 0.0 << 0;
+    QTest::newRow("exponent alone") << "e5" << false << 0.0 << -99999;
+    QTest::newRow("fractional exponent") << "1e5.5" << false << 0.0 << -99999;
+    QTest::newRow("point and comma") << "1.2,3" << false << 0.0 << -99999;
+    QTest::newRow("hexadecimal") << "0x10" << false << 0.0 << -99999;
     QTest::newRow("half an exponent") << "1e" << false << 0.0 << -99999;
-    QTest::newRow("comma") << "1,5" << false << 0.0 << -99999;
+    QTest::newRow("comma to even") << "2,5" << true << 2.5 << 2;
     QTest::newRow("two points") << "1.2.3" << false << 0.0 << -99999;
     QTest::newRow("infinity") << "inf" << false << 0.0 << -99999;
     QTest::newRow("not a number") << "nan" << false << 0.0 << -99999;
     QTest::newRow("sign alone") << "-" << false << 0.0 << -99999;
     QTest::newRow("point alone") << "." << false << 0.0 << -99999;
     QTest::newRow("inner blank") << "1 0" << false << 0.0 << -99999;
-    QTest::newRow("overlong") << QString(100, QLatin1Char('1')) << false << 0.0 << -99999;
+    QTest::newRow("a hundred digits") << QString(100, QLatin1Char('1')) << true << 1.1111111111111111e99 << -99999;
+    QTest::newRow("two commas") << "1,2,3" << false << 0.0 << -99999;
 }
 
 void ExtentTest::numbers()

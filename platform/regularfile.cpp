@@ -1,0 +1,122 @@
+#include "platform/regularfile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorl {
+
+namespace {
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    return QStringLiteral("not a file");
+}
+
+} // namespace
+
+RegularFile::RegularFile(const QString& path, Mode mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat before {};
+    const bool existed = ::stat(name.constData(), &before) == 0;
+    if (existed && S_ISDIR(before.st_mode)) {
+        error_ = EISDIR;
+        return;
+    }
+    if (existed && !S_ISREG(before.st_mode)) {
+        notRegular_ = true;
+        whatItIs_ = kindOf(before.st_mode);
+        return;
+    }
+    // O_NONBLOCK: should the path have become a pipe since the look above,
+    // opening it still returns at once, and the check below refuses it.
+    const int flags = (mode == Mode::Read ? O_RDONLY : O_WRONLY | O_CREAT) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    do
+        descriptor_ = ::open(name.constData(), flags, 0666);
+    while (descriptor_ < 0 && errno == EINTR);
+    if (descriptor_ < 0) {
+        error_ = errno;
+        if (error_ == ENXIO) { // a socket, or a pipe without a reader
+            notRegular_ = true;
+            whatItIs_ = QStringLiteral("not a file");
+        }
+        return;
+    }
+    struct stat opened {};
+    if (::fstat(descriptor_, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        notRegular_ = true;
+        whatItIs_ = kindOf(opened.st_mode);
+        ::close(descriptor_);
+        descriptor_ = -1;
+        return;
+    }
+    created_ = mode == Mode::WriteInPlace && !existed;
+    size_ = opened.st_size;
+    // A regular file never blocks; the flag only guarded the opening.
+    ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
+}
+
+RegularFile::~RegularFile() { close(); }
+
+QString RegularFile::errorString() const { return QString::fromLocal8Bit(std::strerror(error_)); }
+
+long long RegularFile::read(char* data, std::size_t count)
+{
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::read(descriptor_, data + done, count - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error_ = errno;
+            return -1;
+        }
+        if (got == 0)
+            break;
+        done += std::size_t(got);
+    }
+    return static_cast<long long>(done);
+}
+
+long long RegularFile::write(const char* data, std::size_t count)
+{
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t put = ::write(descriptor_, data + done, count - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            error_ = put < 0 ? errno : ENOSPC;
+            break;
+        }
+        done += std::size_t(put);
+    }
+    return static_cast<long long>(done);
+}
+
+bool RegularFile::close()
+{
+    if (descriptor_ < 0)
+        return true;
+    const int result = ::close(descriptor_);
+    descriptor_ = -1;
+    if (result != 0 && errno != EINTR) {
+        error_ = errno;
+        return false;
+    }
+    return true;
+}
+
+} // namespace quorl

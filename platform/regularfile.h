@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+
+namespace quorl {
+
+// A file that is nothing but a regular file (a symbolic link to one is
+// followed). Opening never waits: a pipe, a socket or a device is refused
+// instead of read or written, so no file can freeze the program.
+class RegularFile {
+public:
+    enum class Mode {
+        Read,
+        // Writing over the start of the file, created if need be, never
+        // truncated; the file need not be readable.
+        WriteInPlace,
+    };
+
+    RegularFile(const QString& path, Mode mode);
+    ~RegularFile();
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    // The path names something other than a regular file (and not a folder:
+    // that is the error EISDIR).
+    bool isNotRegular() const { return notRegular_; }
+    // What such a path names, in words: "a named pipe", "a socket", "a device".
+    QString whatItIs() const { return whatItIs_; }
+    // WriteInPlace made the file: it did not exist before.
+    bool wasCreated() const { return created_; }
+    // The system's error number of the last failure, 0 when there was none.
+    int error() const { return error_; }
+    // The system's words for error().
+    QString errorString() const;
+    long long size() const { return size_; }
+
+    // Reads up to count bytes, as many as the file holds; -1 on a failure.
+    long long read(char* data, std::size_t count);
+    // Writes count bytes, or fewer on a failure (a full disk); the result is
+    // the number written.
+    long long write(const char* data, std::size_t count);
+    // False when closing reported a failure (data that did not reach the disk).
+    bool close();
+
+private:
+    int descriptor_ = -1;
+    int error_ = 0;
+    bool notRegular_ = false;
+    QString whatItIs_;
+    bool created_ = false;
+    long long size_ = 0;
+};
+
+} // namespace quorl
