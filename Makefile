@@ -43,7 +43,9 @@ test: test-packages
 	cd $(BUILD_ASAN) && $(SANITIZER_ENV) ctest --output-on-failure -j 4
 
 bench: build
+	@tools/install-packages xvfb
 	$(BUILD)/bench/quorl_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	python3 bench/run_window_bench.py $(BUILD)/bench/quorl_window_bench
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

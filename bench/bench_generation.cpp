@@ -81,7 +81,7 @@ void tick(benchmark::State& state, const char* shape)
     soup.settings.shape = QString::fromLatin1(shape);
     for (auto _ : state) {
         soup.world->markGeneration();
-        soup.world->commitGeneration(soup.painter);
+        soup.painter.commitAndDraw(*soup.world);
         benchmark::ClobberMemory();
     }
     reportCells(state, *soup.world);
@@ -90,7 +90,65 @@ void tick(benchmark::State& state, const char* shape)
 void BM_TickSquares(benchmark::State& state) { tick(state, "1"); }
 void BM_TickCircles(benchmark::State& state) { tick(state, "0"); }
 
-void BM_PrintCells(benchmark::State& state)
+// A soup that has settled for 100 generations, then one more generation at
+// a time: drawing what changed (the tick), or every cell (the way it was).
+void settled(benchmark::State& state, const char* shape, bool everyCell)
+{
+    Soup soup(int(state.range(0)), int(state.range(1)));
+    soup.settings.shape = QString::fromLatin1(shape);
+    soup.painter.drawAllCells();
+    for (int i = 0; i < 100; ++i) {
+        soup.world->markGeneration();
+        soup.painter.commitAndDraw(*soup.world);
+    }
+    const auto settledCells = std::make_unique<World>(*soup.world);
+    NullSink sink;
+    int generation = 0;
+    for (auto _ : state) {
+        // The same ten generations over and over, so that every run times the same work.
+        if (++generation % 10 == 0) {
+            state.PauseTiming();
+            std::copy(settledCells->bytes().begin(), settledCells->bytes().end(), soup.world->bytes().begin());
+            soup.painter.drawAllCells();
+            state.ResumeTiming();
+        }
+        soup.world->markGeneration();
+        if (everyCell) {
+            soup.world->commitGeneration(sink);
+            soup.painter.drawAllCells();
+        } else {
+            soup.painter.commitAndDraw(*soup.world);
+        }
+        benchmark::ClobberMemory();
+    }
+    reportCells(state, *soup.world);
+}
+
+void BM_SettledTickSquares(benchmark::State& state) { settled(state, "1", false); }
+void BM_SettledTickCircles(benchmark::State& state) { settled(state, "0", false); }
+void BM_SettledFullRedrawSquares(benchmark::State& state) { settled(state, "1", true); }
+void BM_SettledFullRedrawCircles(benchmark::State& state) { settled(state, "0", true); }
+
+// A fresh soup at every generation (half the cells change), on one thread
+// or spread over the painter's bands.
+void BM_FreshSoupTick(benchmark::State& state)
+{
+    Soup soup(999, 999);
+    soup.painter.setBandCount(int(state.range(0)));
+    const auto fresh = std::make_unique<World>(*soup.world);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::copy(fresh->bytes().begin(), fresh->bytes().end(), soup.world->bytes().begin());
+        soup.painter.drawAllCells();
+        state.ResumeTiming();
+        soup.world->markGeneration();
+        soup.painter.commitAndDraw(*soup.world);
+        benchmark::ClobberMemory();
+    }
+    reportCells(state, *soup.world);
+}
+
+void BM_DrawAllCells(benchmark::State& state)
 {
     Soup soup(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
@@ -106,7 +164,12 @@ BENCHMARK(BM_Step)->Apply(addExtents);
 BENCHMARK(BM_PlainStep)->Apply(addExtents);
 BENCHMARK(BM_TickSquares)->Apply(addExtents);
 BENCHMARK(BM_TickCircles)->Apply(addExtents);
-BENCHMARK(BM_PrintCells)->Apply(addExtents);
+BENCHMARK(BM_DrawAllCells)->Apply(addExtents);
+BENCHMARK(BM_SettledTickSquares)->Args({767, 431})->Args({999, 999})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettledFullRedrawSquares)->Args({767, 431})->Args({999, 999})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettledTickCircles)->Args({767, 431})->Args({999, 999})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettledFullRedrawCircles)->Args({767, 431})->Args({999, 999})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreshSoupTick)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,6 @@
 #include "platform/drawingsurface.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -45,8 +46,9 @@ void DrawingSurface::matchPictureToSize()
 {
     if (picture_.size() == size())
         return;
+    ++revision_;
     // Enlarging keeps what was drawn and shows the background in the new area.
-    QImage resized(size(), QImage::Format_RGB32);
+    QImage resized(size(), picture_.isNull() ? QImage::Format_RGB32 : picture_.format());
     resized.fill(kBackground);
     if (!picture_.isNull()) {
         const int rows = std::min(picture_.height(), resized.height());
@@ -74,6 +76,7 @@ void DrawingSurface::clear()
 {
     matchPictureToSize();
     picture_.fill(kBackground);
+    ++revision_;
     markDrawn(rect());
 }
 
@@ -117,9 +120,13 @@ void DrawingSurface::circle(int cx, int cy, int radius, QRgb colour)
         markDrawn(QRect(cx - radius, cy - radius, 2 * radius + 1, 2 * radius + 1));
 }
 
-void DrawingSurface::markDrawn(const QRect& area)
+void DrawingSurface::markDrawn(const QRect& area) { markDrawn(QRegion(area)); }
+
+void DrawingSurface::markDrawn(const QRegion& area)
 {
-    drawn_ |= area & rect();
+    // A region, not one bounding rectangle: a glider in one corner and a
+    // blinker in the other repaint a few hundred pixels, not the screen.
+    drawn_ += area & rect();
     if (showPending_ || drawn_.isEmpty())
         return;
     // One screen update per event, however many shapes it drew.
@@ -131,17 +138,28 @@ void DrawingSurface::showDrawn()
 {
     showPending_ = false;
     update(drawn_);
-    drawn_ = QRect();
+    drawn_ = QRegion();
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event)
 {
     matchPictureToSize();
+    // Kept in the backing store's own format, the picture is copied to it
+    // as it is, with no conversion of its pixels at every frame. Both
+    // formats hold an opaque pixel in the same bytes.
+    if (QBackingStore* store = backingStore(); store && store->paintDevice()->devType() == QInternal::Image) {
+        const QImage::Format format = static_cast<const QImage*>(store->paintDevice())->format();
+        if (format != picture_.format() &&
+            (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied))
+            picture_.reinterpretAsFormat(format);
+    }
     QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     // On a high-density screen each pixel of the picture becomes a block of
     // device pixels; no smoothing, so the outlines stay crisp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(event->rect(), picture_, event->rect());
+    for (const QRect& area : event->region())
+        painter.drawImage(area, picture_, area);
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent* event)

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -46,8 +47,14 @@ public:
     // with markDrawn.
     PixelRows pixels();
     void markDrawn(const QRect& area);
+    void markDrawn(const QRegion& area);
 
     const QImage& picture();
+    // Counts the times the whole picture changed at once: cleared, or cut or
+    // grown to a new size. Whoever remembers what it drew forgets it then.
+    quint64 revision() const { return revision_; }
+    // What has been drawn and waits to be shown once the current event is done.
+    const QRegion& drawnRegion() const { return drawn_; }
 
 signals:
     void pressed(QPointF position);
@@ -63,7 +70,8 @@ private:
     void showDrawn();
 
     QImage picture_;
-    QRect drawn_;
+    QRegion drawn_;
+    quint64 revision_ = 0;
     bool showPending_ = false;
 };
 

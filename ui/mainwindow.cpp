@@ -47,7 +47,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     emptyGrid();
     running_ = false;
     painter_->drawAllCells();
-    generationTimer_.start();
 }
 
 MainWindow::~MainWindow() = default;
@@ -153,6 +152,10 @@ void MainWindow::about()
 
 void MainWindow::go()
 {
+    // The timer runs only while the grid does: a stopped program does no
+    // periodic work. Go while running keeps the generations' rhythm.
+    if (!generationTimer_.isActive())
+        generationTimer_.start();
     running_ = true;
     goAction_->setChecked(true);
     stopAction_->setChecked(false);
@@ -160,6 +163,7 @@ void MainWindow::go()
 
 void MainWindow::stop()
 {
+    generationTimer_.stop();
     running_ = false;
     goAction_->setChecked(false);
     stopAction_->setChecked(true);
@@ -170,7 +174,7 @@ void MainWindow::tick()
     if (!running_)
         return;
     world_->markGeneration();
-    world_->commitGeneration(*painter_);
+    painter_->commitAndDraw(*world_);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -9,13 +9,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <bit>
+#include <latch>
+#include <utility>
+
+#include <QThread>
 
 namespace quorl {
-
-CellPainter::CellPainter(const World& world, DrawingSurface& surface, const Settings& settings)
-    : world_(world), surface_(surface), settings_(settings)
-{
-}
 
 namespace {
 
@@ -72,7 +72,73 @@ void drawTouchingSquares(QRgb* top, qsizetype stride, int c, int h, const CellSt
     }
 }
 
+// What was drawn is shown in tiles of this many columns by this many rows of
+// cells: every changed cell's shape is shown, in few enough areas that
+// handing them to the screen costs little.
+constexpr int kTileColumns = 8;
+constexpr int kTileRows = 4;
+constexpr int kTileBitsPerRow = 256;
+static_assert(kGridSide <= kTileBitsPerRow * kTileColumns, "a row's tiles fit its mask");
+
+void markTiles(std::uint64_t* row, int firstX, int lastX)
+{
+    for (int tile = firstX / kTileColumns; tile <= lastX / kTileColumns; ++tile)
+        row[tile / 64] |= std::uint64_t(1) << (tile % 64);
+}
+
+// Cells below this many in the extent are drawn on the calling thread alone:
+// for them, waking the band threads costs more than it saves (measured: a
+// 767 x 431 extent is slower in bands, 999 x 999 faster).
+constexpr int kBandedCells = 500000;
+
+// The first cell from x on whose state differs from its record, or end.
+int firstDifferent(const CellState* cells, const CellState* record, int x, int end)
+{
+    // Eight cells at a time where they agree, which in a settled grid is
+    // nearly everywhere.
+    for (; x + 8 <= end; x += 8) {
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        std::memcpy(&a, cells + x, 8);
+        std::memcpy(&b, record + x, 8);
+        if (a != b)
+            break;
+    }
+    while (x < end && cells[x] == record[x])
+        ++x;
+    return x;
+}
+
 } // namespace
+
+// The sink of one band of rows, drawing on the thread that commits them.
+class CellPainter::Band final : public CellRowSink {
+public:
+    Band(CellPainter& painter, const Look& look, const PixelRows& pixels) : painter_(painter), look_(look), pixels_(pixels) {}
+    void drawCellRow(int y, int firstX, int lastX) override
+    {
+        painter_.drawRow(y, firstX, lastX, false, look_, pixels_, scratch);
+    }
+    RowScratch scratch;
+
+private:
+    CellPainter& painter_;
+    Look look_;
+    PixelRows pixels_;
+};
+
+CellPainter::CellPainter(const World& world, DrawingSurface& surface, const Settings& settings)
+    : world_(world), surface_(surface), settings_(settings), drawnStates_(std::size_t(kCellCount), Empty),
+      rowRecorded_(std::size_t(kGridSide), 0), drawnTiles_(std::size_t(kGridSide))
+{
+    setBandCount(QThread::idealThreadCount());
+}
+
+void CellPainter::setBandCount(int bands)
+{
+    bandCount_ = std::clamp(bands, 1, 8);
+    threads_.setMaxThreadCount(std::max(bandCount_ - 1, 1));
+}
 
 QRgb CellPainter::colourOf(CellState state) { return kColours[state]; }
 
@@ -87,10 +153,23 @@ std::optional<CellPainter::Look> CellPainter::currentLook() const
     return Look{*size, halfSize(*size), *shape == 0 ? Shape::Circle : Shape::Square};
 }
 
+void CellPainter::keepRecordFor(const Look& look)
+{
+    const RecordKey key{look, world_.maxX(), world_.maxY(), surface_.revision()};
+    if (recordKey_ == key)
+        return;
+    std::fill(rowRecorded_.begin(), rowRecorded_.end(), 0);
+    recordKey_ = key;
+}
+
 void CellPainter::drawCell(int x, int y)
 {
-    if (const std::optional<Look> look = currentLook())
-        drawCell(x, y, *look);
+    const std::optional<Look> look = currentLook();
+    if (!look)
+        return;
+    keepRecordFor(*look);
+    drawCell(x, y, *look);
+    drawnStates_[World::index(x, y)] = world_.at(x, y);
 }
 
 void CellPainter::drawCell(int x, int y, const Look& look)
@@ -115,66 +194,148 @@ void CellPainter::drawSquare(int cx, int cy, int h, QRgb colour)
 void CellPainter::drawAllCells()
 {
     BusyPointer busy;
+    const std::optional<Look> look = currentLook();
+    const int lastX = world_.maxX();
+    if (!look || lastX < 1)
+        return;
+    keepRecordFor(*look);
+    outlineOf(*look);
+    const PixelRows pixels = surface_.pixels();
     // Row by row in memory order: no two cells' shapes overlap at any cell
     // size, so the order in which they are drawn cannot be seen.
-    const int lastX = world_.maxX();
-    if (lastX < 1)
-        return;
     for (int y = 1; y <= world_.maxY(); ++y)
-        drawCellRow(y, 1, lastX);
+        drawRow(y, 1, lastX, true, *look, pixels, scratch_);
+    showDrawn(1, world_.maxY(), *look);
 }
 
 void CellPainter::drawCellRow(int y, int firstX, int lastX)
 {
     const std::optional<Look> look = currentLook();
-    if (!look || firstX > lastX)
+    if (!look)
         return;
+    keepRecordFor(*look);
+    outlineOf(*look);
+    drawRow(y, firstX, lastX, false, *look, surface_.pixels(), scratch_);
+    showDrawn(y, y, *look);
+}
+
+void CellPainter::commitAndDraw(World& world)
+{
+    const std::optional<Look> look = currentLook();
+    const int rows = std::clamp<int>(world.maxY(), 0, kMaxExtent);
+    const int cells = rows * std::clamp<int>(world.maxX(), 0, kMaxExtent);
+    const int bands = std::min(bandCount_, rows);
+    if (!look || bands <= 1 || cells < kBandedCells) {
+        world.commitGeneration(*this);
+        return;
+    }
+    keepRecordFor(*look);
+    outlineOf(*look);
     const PixelRows pixels = surface_.pixels();
-    const int c = look->size;
-    const int h = look->half;
+    std::vector<Band> sinks(std::size_t(bands), Band(*this, *look, pixels));
+    const auto firstRow = [rows, bands](int band) { return 1 + int(std::int64_t(rows) * band / bands); };
+    std::latch finished(bands - 1);
+    for (int band = 1; band < bands; ++band)
+        threads_.start([&, band] {
+            world.commitRows(firstRow(band), firstRow(band + 1) - 1, sinks[std::size_t(band)]);
+            finished.count_down();
+        });
+    world.commitRows(firstRow(0), firstRow(1) - 1, sinks[0]);
+    finished.wait();
+    showDrawn(1, rows, *look);
+}
+
+void CellPainter::drawRow(int y, int firstX, int lastX, bool every, const Look& look, const PixelRows& pixels,
+                          RowScratch& scratch)
+{
+    if (firstX > lastX)
+        return;
+    const CellState* cells = world_.bytes().data() + World::index(0, y);
+    CellState* record = drawnStates_.data() + World::index(0, y);
+    prepareRow(y, look, pixels, scratch);
+    if (every || !rowRecorded_[std::size_t(y)]) {
+        drawRun(y, firstX, lastX, look, pixels, scratch);
+        std::copy(cells + firstX, cells + lastX + 1, record + firstX);
+        // Only rows whose record covers the whole extent count as recorded.
+        rowRecorded_[std::size_t(y)] = firstX == 1 && lastX >= world_.maxX();
+        markTiles(drawnTiles_[std::size_t(y)].data(), firstX, lastX);
+        return;
+    }
+    for (int x = firstDifferent(cells, record, firstX, lastX + 1); x <= lastX;) {
+        // A run of changed cells; gaps of a cell or two are drawn through,
+        // which is cheaper than starting a new run.
+        int end = x + 1;
+        for (int next = end; next <= lastX && next <= end + 2; ++next)
+            if (cells[next] != record[next])
+                end = next + 1;
+        drawRun(y, x, end - 1, look, pixels, scratch);
+        std::copy(cells + x, cells + end, record + x);
+        markTiles(drawnTiles_[std::size_t(y)].data(), x, end - 1);
+        x = firstDifferent(cells, record, end, lastX + 1);
+    }
+}
+
+void CellPainter::prepareRow(int y, const Look& look, const PixelRows& pixels, RowScratch& scratch) const
+{
+    const int c = look.size;
+    const int h = look.half;
     // Cells whose shape lies wholly inside the surface's width take the fast
     // path; the few that cross an edge are clipped one by one.
-    const int fastFirst = std::max(firstX, (h + c - 1) / c);
-    const int fastLast = std::min(lastX, pixels.width - 1 - h >= 0 ? (pixels.width - 1 - h) / c : -1);
+    scratch.fastFirst = (h + c - 1) / c;
+    scratch.fastLast = pixels.width - 1 - h >= 0 ? (pixels.width - 1 - h) / c : -1;
+    // Touching squares (no background between them) wholly on the surface
+    // take a pass of their own with wider stores.
+    scratch.touching = look.shape == Shape::Square && 2 * h + 1 == c && c * y - h >= 0 && c * y + h < pixels.height;
+    // Otherwise the outline is stamped: only its pixel rows that are on the surface.
+    scratch.offsets.clear();
+    if (!scratch.touching)
+        for (const QPoint point : outline_)
+            if (const int row = c * y + point.y(); row >= 0 && row < pixels.height)
+                scratch.offsets.push_back(point.y() * pixels.stride + point.x());
+}
+
+void CellPainter::drawRun(int y, int firstX, int lastX, const Look& look, const PixelRows& pixels,
+                          const RowScratch& scratch) const
+{
+    const int fastFirst = std::max(firstX, scratch.fastFirst);
+    const int fastLast = std::min(lastX, scratch.fastLast);
     if (fastFirst > fastLast) {
         for (int x = firstX; x <= lastX; ++x)
-            drawCell(x, y, *look);
+            stampClipped(x, y, look, pixels);
         return;
     }
     for (int x = firstX; x < fastFirst; ++x)
-        drawCell(x, y, *look);
+        stampClipped(x, y, look, pixels);
     for (int x = fastLast + 1; x <= lastX; ++x)
-        drawCell(x, y, *look);
-
-    const int top = c * y - h;
-    const int bottom = c * y + h;
-    // Touching squares (no background between them) wholly on the surface
-    // take a pass of their own with wider stores.
-    if (look->shape == Shape::Square && 2 * h + 1 == c && top >= 0 && bottom < pixels.height)
-        drawTouchingSquares(pixels.row(top) + c * fastFirst - h, pixels.stride, c, h,
-                            world_.bytes().data() + World::index(0, y), fastFirst, fastLast);
-    else
-        stampRow(y, fastFirst, fastLast, *look, pixels);
-    surface_.markDrawn(QRect(QPoint(c * fastFirst - h, c * y - h), QPoint(c * fastLast + h, c * y + h)));
-}
-
-void CellPainter::stampRow(int y, int firstX, int lastX, const Look& look, const PixelRows& pixels)
-{
-    // Only the outline's pixel rows that are on the surface.
-    offsets_.clear();
-    for (const QPoint point : outlineOf(look))
-        if (const int row = look.size * y + point.y(); row >= 0 && row < pixels.height)
-            offsets_.push_back(point.y() * pixels.stride + point.x());
-    if (offsets_.empty())
-        return;
+        stampClipped(x, y, look, pixels);
     const CellState* cells = world_.bytes().data() + World::index(0, y);
+    const int c = look.size;
+    const int h = look.half;
+    if (scratch.touching) {
+        drawTouchingSquares(pixels.row(c * y - h) + c * fastFirst - h, pixels.stride, c, h, cells, fastFirst, fastLast);
+        return;
+    }
     // An index, not a pointer: a centre may lie off the surface when only
     // part of its outline is on it.
-    qsizetype centre = qsizetype(look.size) * y * pixels.stride + qsizetype(look.size) * firstX;
-    for (int x = firstX; x <= lastX; ++x, centre += look.size) {
+    qsizetype centre = qsizetype(c) * y * pixels.stride + qsizetype(c) * fastFirst;
+    for (int x = fastFirst; x <= fastLast; ++x, centre += c) {
         const QRgb colour = kColours[cells[x]];
-        for (const qsizetype offset : offsets_)
+        for (const qsizetype offset : scratch.offsets)
             pixels.bits[centre + offset] = colour;
+    }
+}
+
+void CellPainter::stampClipped(int x, int y, const Look& look, const PixelRows& pixels) const
+{
+    // The outline's pixels are exactly those of the shape's lines or circle.
+    const QRgb colour = kColours[world_.at(x, y)];
+    const int cx = look.size * x;
+    const int cy = look.size * y;
+    for (const QPoint point : outline_) {
+        const int px = cx + point.x();
+        const int py = cy + point.y();
+        if (px >= 0 && px < pixels.width && py >= 0 && py < pixels.height)
+            pixels.row(py)[px] = colour;
     }
 }
 
@@ -196,6 +357,56 @@ const std::vector<QPoint>& CellPainter::outlineOf(const Look& look)
     }
     outlineShape_ = shape;
     return outline_;
+}
+
+void CellPainter::showDrawn(int firstY, int lastY, const Look& look)
+{
+    // Rows of tiles top to bottom, each a few spans of drawn tiles left to
+    // right, all of one height and apart: the form a region is made of.
+    const int c = look.size;
+    const int h = look.half;
+    std::vector<QRect>& areas = scratch_.areas;
+    areas.clear();
+    for (int top = firstY; top <= lastY; top += kTileRows) {
+        const int bottom = std::min(top + kTileRows - 1, lastY);
+        TileMask tiles{};
+        for (int y = top; y <= bottom; ++y) {
+            TileMask& row = drawnTiles_[std::size_t(y)];
+            for (std::size_t word = 0; word < tiles.size(); ++word)
+                tiles[word] |= std::exchange(row[word], 0);
+        }
+        // Spans of set bits, a word at a time.
+        int tile = 0;
+        while (true) {
+            std::size_t word = std::size_t(tile / 64);
+            std::uint64_t bits = word < tiles.size() ? tiles[word] & (~std::uint64_t(0) << (tile % 64)) : 0;
+            while (!bits && ++word < tiles.size())
+                bits = tiles[word];
+            if (!bits)
+                break;
+            const int first = int(word) * 64 + std::countr_zero(bits);
+            tile = first;
+            // The span goes on while the bits stay set, across words.
+            while (true) {
+                const std::uint64_t rest = ~tiles[std::size_t(tile / 64)] & (~std::uint64_t(0) << (tile % 64));
+                if (rest) {
+                    tile = (tile / 64) * 64 + std::countr_zero(rest);
+                    break;
+                }
+                tile = (tile / 64 + 1) * 64;
+                if (tile >= kTileBitsPerRow)
+                    break;
+            }
+            const int leftX = first * kTileColumns;
+            const int rightX = tile * kTileColumns - 1;
+            areas.push_back(QRect(QPoint(c * leftX - h, c * top - h), QPoint(c * rightX + h, c * bottom + h)));
+        }
+    }
+    if (areas.empty())
+        return;
+    QRegion region;
+    region.setRects(areas.data(), int(areas.size()));
+    surface_.markDrawn(region);
 }
 
 } // namespace quorl

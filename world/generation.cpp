@@ -74,12 +74,14 @@ void World::markGeneration()
     }
 }
 
-void World::commitGeneration(CellRowSink& sink)
+void World::commitGeneration(CellRowSink& sink) { commitRows(1, lastRow(), sink); }
+
+void World::commitRows(int firstY, int lastY, CellRowSink& sink)
 {
     if (extentIsEmpty())
         return;
     const int lastX = lastColumn();
-    for (int y = 1; y <= lastRow(); ++y) {
+    for (int y = std::max(firstY, 1); y <= std::min(lastY, lastRow()); ++y) {
         commitRow(&at(0, y), lastX);
         sink.drawCellRow(y, 1, lastX);
     }

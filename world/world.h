@@ -26,7 +26,8 @@ inline constexpr int kMaxExtent = kGridSide - 2;
 
 constexpr bool isLive(CellState b) { return (b & 0xFD) == 1; } // Alive or Dying
 
-// Receives each row of the visible extent as soon as the commit phase has made it final.
+// Receives each row of the visible extent as soon as the commit phase has made
+// it final. Rows committed in separate bands reach it from separate threads.
 class CellRowSink {
 public:
     virtual ~CellRowSink() = default;
@@ -79,6 +80,10 @@ public:
     // Commit phase: Newborn becomes Alive, Dying becomes Empty, and every row
     // of the extent is handed to the sink once it is final.
     void commitGeneration(CellRowSink& sink);
+    // The commit phase for rows firstY..lastY of the extent alone. A row's
+    // commit touches that row only, so bands of rows can be committed at the
+    // same time on different threads.
+    void commitRows(int firstY, int lastY, CellRowSink& sink);
 
 private:
     int lastColumn() const { return std::clamp<int>(maxX_, 0, kMaxExtent); }

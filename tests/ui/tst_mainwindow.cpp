@@ -23,7 +23,8 @@ class MainWindowTest : public QObject {
 private slots:
     void startsStoppedWithTheGridDrawn();
     void menus();
-    void timerTicksEveryTenMilliseconds();
+    void timerTicksEveryTenMillisecondsOnlyWhileRunning_data();
+    void timerTicksEveryTenMillisecondsOnlyWhileRunning();
     void goAndStopMoveTheCheckMark();
     void tickWhileStoppedDrawsNothing();
     void tickStepsAndRedrawsWhileRunning();
@@ -101,12 +102,28 @@ void MainWindowTest::menus()
     }
 }
 
-void MainWindowTest::timerTicksEveryTenMilliseconds()
+void MainWindowTest::timerTicksEveryTenMillisecondsOnlyWhileRunning_data()
 {
+    QTest::addColumn<QString>("stopping"); // the action that ends the run
+    QTest::newRow("Stop") << "stopAction";
+    QTest::newRow("New") << "newAction";
+    QTest::newRow("Clear") << "clearAction";
+}
+
+void MainWindowTest::timerTicksEveryTenMillisecondsOnlyWhileRunning()
+{
+    QFETCH(QString, stopping);
     MainWindow window;
+    QVERIFY(!window.generationTimer().isActive()); // stopped: no periodic work at all
+    item(window, "goAction")->trigger();
     QVERIFY(window.generationTimer().isActive());
     QCOMPARE(window.generationTimer().interval(), 10);
     QCOMPARE(window.generationTimer().timerType(), Qt::PreciseTimer);
+    const int timerId = window.generationTimer().timerId();
+    item(window, "goAction")->trigger(); // Go while running keeps the rhythm
+    QCOMPARE(window.generationTimer().timerId(), timerId);
+    window.findChild<QAction*>(stopping)->trigger();
+    QVERIFY(!window.generationTimer().isActive());
 }
 
 void MainWindowTest::goAndStopMoveTheCheckMark()

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -40,6 +41,11 @@ struct Canvas {
     }
 };
 
+class NullSink final : public CellRowSink {
+public:
+    void drawCellRow(int, int, int) override {}
+};
+
 } // namespace
 
 class CellPainterTest : public QObject {
@@ -60,6 +66,11 @@ private slots:
     void cellsAtTheEdgeAreClipped();
     void gridPassesDrawWhatSingleCellsDraw_data();
     void gridPassesDrawWhatSingleCellsDraw();
+    void drawingWhatChangedDrawsWhatDrawingEveryCellDraws_data();
+    void drawingWhatChangedDrawsWhatDrawingEveryCellDraws();
+    void aLoneGliderIsShownInASmallArea();
+    void bandsDrawWhatOneThreadDraws_data();
+    void bandsDrawWhatOneThreadDraws();
 };
 
 void CellPainterTest::squareOutline()
@@ -271,6 +282,164 @@ void CellPainterTest::gridPassesDrawWhatSingleCellsDraw()
         for (int y = 1; y <= grid.world->maxY(); ++y)
             single.painter.drawCell(x, y);
     QCOMPARE(grid.surface.picture(), single.surface.picture());
+}
+
+void CellPainterTest::drawingWhatChangedDrawsWhatDrawingEveryCellDraws_data()
+{
+    gridPassesDrawWhatSingleCellsDraw_data();
+}
+
+// Random steps of everything that writes the picture, applied to a painter
+// that draws only what changed and to one whose generations draw every
+// cell: after each step the two pictures are the same, pixel for pixel.
+void CellPainterTest::drawingWhatChangedDrawsWhatDrawingEveryCellDraws()
+{
+    QFETCH(int, cellSize);
+    QFETCH(int, shape);
+    Canvas changed(QSize(173, 131));
+    Canvas every(QSize(173, 131));
+    std::mt19937 random{unsigned(cellSize * 2 + shape)};
+    const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    std::uniform_int_distribution<int> anyByte(0, 255);
+    for (CellState& b : changed.world->bytes())
+        b = below(4) == 0 ? CellState(anyByte(random)) : CellState(below(2)); // every byte value, mostly 0 and 1
+    std::copy(changed.world->bytes().begin(), changed.world->bytes().end(), every.world->bytes().begin());
+    QSize size(173, 131);
+    int c = cellSize;
+    int s = shape;
+    const auto both = [&](const std::function<void(Canvas&)>& step) {
+        step(changed);
+        step(every);
+    };
+    const auto setLook = [&](Canvas& canvas) {
+        canvas.settings.cellSize = QString::number(c);
+        canvas.settings.shape = QString::number(s);
+        canvas.world->setExtent(canvas.surface.width(), canvas.surface.height(), std::int16_t(c));
+    };
+    both(setLook);
+    both([](Canvas& canvas) { canvas.painter.drawAllCells(); });
+    NullSink sink;
+    for (int step = 0; step < 60; ++step) {
+        QCoreApplication::processEvents(); // shows what the step before drew
+        QVERIFY(changed.surface.drawnRegion().isEmpty());
+        const QImage before = changed.surface.picture().copy();
+        const int what = below(13);
+        QString name;
+        if (what < 6) {
+            name = QStringLiteral("tick");
+            changed.world->markGeneration();
+            changed.painter.commitAndDraw(*changed.world);
+            every.world->markGeneration();
+            every.world->commitGeneration(sink);
+            every.painter.drawAllCells();
+        } else if (what < 8) {
+            name = QStringLiteral("press");
+            const int x = below(changed.world->maxX() + 3);
+            const int y = below(changed.world->maxY() + 3);
+            both([x, y](Canvas& canvas) {
+                CellState& cell = canvas.world->at(x, y);
+                cell = cell == Alive ? Empty : Alive;
+                canvas.painter.drawCell(x, y);
+            });
+        } else if (what == 8) {
+            name = QStringLiteral("clear");
+            both([](Canvas& canvas) {
+                canvas.surface.clear();
+                canvas.world->clearExtent();
+                canvas.painter.drawAllCells();
+            });
+        } else if (what == 9) {
+            name = QStringLiteral("resize");
+            // Now and then by a pixel or two, which may keep the extent.
+            size = below(2) ? QSize(40 + below(200), 30 + below(160))
+                            : QSize(std::max(size.width() + below(5) - 2, 1), std::max(size.height() + below(5) - 2, 1));
+            both([&](Canvas& canvas) {
+                canvas.surface.resize(size);
+                canvas.world->setExtent(size.width(), size.height(), std::int16_t(c));
+            });
+        } else if (what == 10) {
+            name = QStringLiteral("new look");
+            c = 1 + below(20);
+            s = below(2);
+            both(setLook);
+        } else if (what == 11) {
+            name = QStringLiteral("blank");
+            both([](Canvas& canvas) { canvas.surface.clear(); });
+        } else {
+            name = QStringLiteral("draw every cell");
+            both([](Canvas& canvas) { canvas.painter.drawAllCells(); });
+        }
+        const QImage& after = changed.surface.picture();
+        QVERIFY2(after == every.surface.picture(),
+                 qPrintable(QStringLiteral("pictures differ after step %1, %2").arg(step).arg(name)));
+        // Whatever changed on the surface is to be shown.
+        if (after.size() == before.size())
+            for (int y = 0; y < after.height(); ++y)
+                for (int x = 0; x < after.width(); ++x)
+                    if (after.pixel(x, y) != before.pixel(x, y) && !changed.surface.drawnRegion().contains(QPoint(x, y)))
+                        QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) changed unshown at step %3, %4")
+                                             .arg(x).arg(y).arg(step).arg(name)));
+    }
+}
+
+void CellPainterTest::aLoneGliderIsShownInASmallArea()
+{
+    Canvas canvas(QSize(3840, 2141));
+    canvas.settings.cellSize = QStringLiteral("5");
+    canvas.world->setExtent(3840, 2141, 5);
+    place(*canvas.world, 100, 100, ".o./..o/ooo");
+    canvas.painter.drawAllCells();
+    QCoreApplication::processEvents(); // shows what was drawn so far
+    QVERIFY(canvas.surface.drawnRegion().isEmpty());
+    canvas.world->markGeneration();
+    canvas.painter.commitAndDraw(*canvas.world);
+    qint64 area = 0;
+    for (const QRect& r : canvas.surface.drawnRegion())
+        area += qint64(r.width()) * r.height();
+    QVERIFY2(area > 0 && area * 1000 < qint64(3840) * 2141, qPrintable(QString::number(area)));
+    // Every changed cell's outline is in it.
+    for (const QPoint cell : {QPoint(100, 101), QPoint(102, 101), QPoint(101, 103)})
+        QVERIFY(canvas.surface.drawnRegion().contains(QRect(5 * cell.x() - 2, 5 * cell.y() - 2, 5, 5)));
+}
+
+void CellPainterTest::bandsDrawWhatOneThreadDraws_data()
+{
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<int>("shape");
+    for (int bands = 2; bands <= 8; ++bands)
+        QTest::addRow("%d bands", bands) << bands << bands % 2;
+}
+
+void CellPainterTest::bandsDrawWhatOneThreadDraws()
+{
+    QFETCH(int, bands);
+    QFETCH(int, shape);
+    // 997 x 601 cells: enough to be banded, and no band count divides the rows.
+    const QSize size(998 * 5, 602 * 5);
+    Canvas banded(size);
+    Canvas single(size);
+    std::mt19937 random{unsigned(bands)};
+    for (CellState& b : banded.world->bytes())
+        b = CellState(random() % 2);
+    std::copy(banded.world->bytes().begin(), banded.world->bytes().end(), single.world->bytes().begin());
+    for (Canvas* canvas : {&banded, &single}) {
+        canvas->settings.cellSize = QStringLiteral("5");
+        canvas->settings.shape = QString::number(shape);
+        canvas->world->setExtent(size.width(), size.height(), 5);
+        canvas->painter.drawAllCells();
+    }
+    QCOMPARE(banded.world->maxY(), 601);
+    banded.painter.setBandCount(bands);
+    single.painter.setBandCount(1);
+    for (int generation = 0; generation < 6; ++generation) {
+        for (Canvas* canvas : {&banded, &single}) {
+            canvas->world->markGeneration();
+            canvas->painter.commitAndDraw(*canvas->world);
+        }
+        QVERIFY(std::equal(banded.world->bytes().begin(), banded.world->bytes().end(), single.world->bytes().begin()));
+        QVERIFY(banded.surface.picture() == single.surface.picture());
+        QCOMPARE(banded.surface.drawnRegion(), single.surface.drawnRegion());
+    }
 }
 
 QTEST_MAIN(CellPainterTest)
