@@ -6,7 +6,7 @@ BUILD_ASAN ?= build-asan
 
 BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev fonts-liberation libbenchmark-dev
 TEST_PACKAGES = xvfb xdotool x11-utils openbox imagemagick python3 clang libclang-rt-14-dev \
-	desktop-file-utils appstream
+	desktop-file-utils appstream shared-mime-info libxml2-utils
 PACKAGE_PACKAGES = dpkg-dev file
 PREFIX ?= /usr/local
 

@@ -1,5 +1,6 @@
 #include "patterns/patternfile.h"
 
+#include "patterns/patterntext.h"
 #include "platform/regularfile.h"
 
 #include <QDir>
@@ -26,9 +27,53 @@ QString notRegular(const QString& path, const RegularFile& file, const char* out
         .arg(shown(path), file.whatItIs(), QString::fromLatin1(outcome));
 }
 
+// The pattern's top-left cell goes to column 1 + (maxX - W) / 2 and row
+// 1 + (maxY - H) / 2; every cell it does not set alive becomes empty, the
+// border and the cells beyond the extent too, as a raw image replaces all.
+void placeCentred(const TextPattern& pattern, World& world)
+{
+    std::fill(world.bytes().begin(), world.bytes().end(), Empty);
+    const std::int64_t left = 1 + (world.maxX() - pattern.width) / 2;
+    const std::int64_t top = 1 + (world.maxY() - pattern.height) / 2;
+    for (const LiveCell& cell : pattern.cells)
+        world.at(int(left + cell.x - pattern.left), int(top + cell.y - pattern.top)) = Alive;
+}
+
+std::optional<QString> readText(const QString& path, std::string_view text, World& world)
+{
+    const TextPatternResult result = readPatternText(text, kMaxExtent);
+    using Outcome = TextPatternResult::Outcome;
+    switch (result.outcome) {
+    case Outcome::NotText:
+        return QStringLiteral("The file \"%1\" is shorter than a pattern file: %2 of %3 bytes.")
+            .arg(shown(path), count(qint64(text.size())), count(kPatternFileSize));
+    case Outcome::Malformed:
+        return QStringLiteral("The pattern in \"%1\" cannot be read: line %2: %3.")
+            .arg(shown(path))
+            .arg(result.line)
+            .arg(QString::fromStdString(result.problem));
+    case Outcome::OtherRule:
+        return QStringLiteral("The pattern in \"%1\" is for the rule \"%2\"; Quorl plays only B3/S23.")
+            .arg(shown(path), QString::fromStdString(result.rule).left(80));
+    case Outcome::TooLarge:
+    case Outcome::Read:
+        break;
+    }
+    const TextPattern& pattern = result.pattern;
+    if (result.outcome == Outcome::TooLarge || pattern.width > std::max<int>(world.maxX(), 0) ||
+        pattern.height > std::max<int>(world.maxY(), 0))
+        return QStringLiteral("The pattern in \"%1\" is %2 x %3 cells, larger than the visible grid of %4 x %5 "
+                              "cells; a larger window or a smaller cell size would show it.")
+            .arg(shown(path), count(pattern.width), count(pattern.height))
+            .arg(std::max<int>(world.maxX(), 0))
+            .arg(std::max<int>(world.maxY(), 0));
+    placeCentred(pattern, world);
+    return std::nullopt;
+}
+
 } // namespace
 
-std::optional<QString> readPatternFile(const QString& path, std::span<CellState, kCellCount> cells)
+std::optional<QString> readPatternFile(const QString& path, World& world)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -47,9 +92,8 @@ std::optional<QString> readPatternFile(const QString& path, std::span<CellState,
     if (got < 0)
         return QStringLiteral("The file \"%1\" could not be read: %2.").arg(shown(path), file.errorString());
     if (got < kPatternFileSize)
-        return QStringLiteral("The file \"%1\" is shorter than a pattern file: %2 of %3 bytes.")
-            .arg(shown(path), count(got), count(kPatternFileSize));
-    std::copy(image.begin(), image.end(), reinterpret_cast<char*>(cells.data()));
+        return readText(path, std::string_view(image.data(), std::size_t(got)), world);
+    std::copy(image.begin(), image.end(), reinterpret_cast<char*>(world.bytes().data()));
     return std::nullopt;
 }
 

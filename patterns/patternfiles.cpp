@@ -3,6 +3,11 @@
 #include "patterns/patternfile.h"
 #include "platform/messages.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
 namespace quorl {
 
 PatternFiles::PatternFiles(World& world, QWidget* parent) : world_(world), parent_(parent) {}
@@ -18,7 +23,19 @@ QString PatternFiles::choosePath(FileAction action)
     chooser.setOptions(QFileDialog::DontConfirmOverwrite);
     chooser.setFileMode(QFileDialog::AnyFile);
     chooser.setDefaultSuffix(QString());
-    chooser.setNameFilter(QStringLiteral("Quorl Form (*.qrl)"));
+    // The grid's own format first and chosen; the text formats of shared
+    // patterns after it.
+    chooser.setNameFilters({QStringLiteral("Quorl Form (*.qrl)"),
+                            QStringLiteral("Pattern text (*.rle *.cells *.lif *.life *.txt)"),
+                            QStringLiteral("All files (*)")});
+    chooser.selectNameFilter(QStringLiteral("Quorl Form (*.qrl)"));
+    // The examples in the side bar, once: the chooser remembers its side bar
+    // from one use to the next.
+    if (const QString examples = examplesFolder(); !examples.isEmpty()) {
+        QList<QUrl> places = chooser.sidebarUrls();
+        if (!places.contains(QUrl::fromLocalFile(examples)))
+            chooser.setSidebarUrls(places << QUrl::fromLocalFile(examples));
+    }
     chooser.setAcceptMode(action == FileAction::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     if (!lastPath_.isEmpty())
         chooser.selectFile(lastPath_);
@@ -35,10 +52,23 @@ QString PatternFiles::choosePath(FileAction action)
 void PatternFiles::open()
 {
     const QString path = choosePath(FileAction::Open);
-    if (path.isEmpty())
-        return;
-    if (const std::optional<QString> failure = readPatternFile(path, world_.bytes()))
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void PatternFiles::openFile(const QString& path)
+{
+    lastPath_ = QFileInfo(path).absoluteFilePath();
+    if (const std::optional<QString> failure = readPatternFile(lastPath_, world_))
         showMessage(parent_, *failure);
+}
+
+QString PatternFiles::examplesFolder()
+{
+    // Installed as <prefix>/share/quorl/examples beside <prefix>/bin or
+    // <prefix>/games; the build tree lays them out the same way.
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quorl/examples"));
+    return folder.exists() ? folder.canonicalPath() : QString();
 }
 
 void PatternFiles::save()

@@ -25,6 +25,11 @@ public:
     // Asks for a file, then reads the whole array from it. A failure is shown
     // to the user and leaves every cell as it was.
     void open();
+    // Open of a file already chosen (on the command line, dropped on the
+    // window); the chooser offers it next time.
+    void openFile(const QString& path);
+    // Where the example patterns are, next to the program; empty without them.
+    static QString examplesFolder();
     // Asks for a file, then writes the whole array to it. A failure is shown.
     void save();
 

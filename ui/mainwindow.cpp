@@ -8,6 +8,9 @@
 #include "world/numbertext.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenuBar>
 
 namespace quorl {
@@ -25,6 +28,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setWindowIcon(gridIcon());
     surface_ = new DrawingSurface(this);
     setCentralWidget(surface_);
+    setAcceptDrops(true);
     painter_ = std::make_unique<CellPainter>(*world_, *surface_, settings);
     mouseEditor_ = std::make_unique<MouseEditor>(*world_, *painter_, settings);
     patternFiles_ = std::make_unique<PatternFiles>(*world_, this);
@@ -130,6 +134,12 @@ void MainWindow::open()
     painter_->drawAllCells();
 }
 
+void MainWindow::openFile(const QString& path)
+{
+    patternFiles_->openFile(path);
+    painter_->drawAllCells();
+}
+
 void MainWindow::save() { patternFiles_->save(); }
 
 void MainWindow::clearGrid()
@@ -183,6 +193,35 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     // A surface squeezed out of the window gets no resize of its own; the
     // extent must still follow it, down to nothing, or the grid runs on unseen.
     updateExtent();
+}
+
+namespace {
+
+// The one local file a drag carries, or nothing.
+QString droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return {};
+    return data->urls().first().toLocalFile();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Once the drop is over: a message box in its midst would hold up the
+    // program the file came from.
+    QMetaObject::invokeMethod(this, [this, path] { openFile(path); }, Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

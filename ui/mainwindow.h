@@ -45,6 +45,8 @@ public:
     // The menu commands.
     void newRandomGrid();
     void open();
+    // Open of a file named on the command line or dropped on the window.
+    void openFile(const QString& path);
     void save();
     void clearGrid();
     void editPreferences();
@@ -60,6 +62,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createActions();

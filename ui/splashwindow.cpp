@@ -32,7 +32,8 @@ QString versionText(int major, int minor, int revision)
     return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
-SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+SplashWindow::SplashWindow(QString patternFile)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), patternFile_(std::move(patternFile))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(279, 140);
@@ -93,6 +94,14 @@ void SplashWindow::showMainWindow()
     if (main_) {
         main_->show();
         main_->activateWindow();
+        if (!patternFile_.isEmpty()) {
+            // After the splash has gone, so that a failure's message stands
+            // over the main window.
+            QMetaObject::invokeMethod(main_, [window = main_, path = patternFile_] {
+                if (window)
+                    window->openFile(path);
+            }, Qt::QueuedConnection);
+        }
     }
 }
 

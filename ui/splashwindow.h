@@ -20,7 +20,9 @@ QString versionText(int major, int minor, int revision);
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    SplashWindow();
+    // patternFile, when not empty, is opened as Open would once the main
+    // window shows.
+    explicit SplashWindow(QString patternFile = {});
 
     // The main window this splash created; it outlives the splash.
     MainWindow* mainWindow() const;
@@ -47,6 +49,7 @@ private:
     void showMainWindow();
 
     QPointer<MainWindow> main_;
+    QString patternFile_;
     bool finished_ = false;
 };
 

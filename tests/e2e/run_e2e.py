@@ -6,12 +6,13 @@ through the program's user paths with xdotool, reading what it drew from
 screenshots. Every process it starts is ended, whatever happens; a failing
 step leaves a screenshot in the output folder.
 
-Usage: run_e2e.py QUORL_BINARY OUTPUT_FOLDER [--window-manager openbox]
+Usage: run_e2e.py QUORL_BINARY OUTPUT_FOLDER [--window-manager openbox] [--version VERSION]
 
 With --window-manager the suite starts that window manager on its X server
 first, so that placement, focus and decoration behave as on a desktop.
 """
 
+import argparse
 import os
 import shutil
 import subprocess
@@ -108,14 +109,14 @@ class Session:
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
             text=True).stdout.find("window id") >= 0, timeout=15)
 
-    def start_quorl(self):
-        command = [self.quorl]
+    def start_quorl(self, *arguments):
+        command = [self.quorl, *arguments]
         # Where it may mount (as root), the program gets a mount namespace of
         # its own with a full small disk and a read-only folder in it.
         self.full = os.path.join(self.tmp, "full")
         self.read_only = os.path.join(self.tmp, "read-only")
-        os.makedirs(self.full)
-        os.makedirs(self.read_only)
+        os.makedirs(self.full, exist_ok=True)
+        os.makedirs(self.read_only, exist_ok=True)
         mounts = ('mount -t tmpfs -o size=512k quorl-full "$1" && '
                   'mount --bind "$2" "$2" && mount -o remount,bind,ro "$2"')
         probe = subprocess.run(["unshare", "--mount", "--propagation", "private", "sh", "-c", mounts,
@@ -123,8 +124,8 @@ class Session:
             if shutil.which("unshare") else None
         self.can_mount = probe is not None and probe.returncode == 0
         if self.can_mount:
-            command = ["unshare", "--mount", "--propagation", "private", "sh", "-c", mounts + ' && exec "$3"',
-                       "sh", self.full, self.read_only, self.quorl]
+            command = ["unshare", "--mount", "--propagation", "private", "sh", "-c", mounts + ' && shift 2 && exec "$@"',
+                       "sh", self.full, self.read_only, self.quorl, *arguments]
         self.app = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
                                     stderr=open(os.path.join(self.out, "quorl.log"), "w"))
         self.processes.append(self.app)
@@ -445,13 +446,50 @@ def run(session):
         raise Failure("quorl exited with %d" % s.app.returncode)
 
 
+EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
+
+
+def run_command_line(session, version):
+    """quorl --version without a display, and quorl FILE opening the file."""
+    s = session
+    env = dict(os.environ)
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    shown = subprocess.run([s.quorl, "--version"], env=env, capture_output=True, text=True, timeout=20)
+    if shown.returncode != 0 or shown.stdout.strip() != "quorl " + version:
+        raise Failure("quorl --version printed %r and ended with %d" % (shown.stdout, shown.returncode))
+    helped = subprocess.run([s.quorl, "--help"], env=env, capture_output=True, text=True, timeout=20)
+    if helped.returncode != 0 or "[file]" not in helped.stdout:
+        raise Failure("quorl --help printed %r and ended with %d" % (helped.stdout, helped.returncode))
+
+    s.start_quorl(os.path.join(EXAMPLES, "glider.rle"))
+    s.find_surface()
+    # Centred in the 37 x 32 start grid: the glider's box starts at cell (18, 15).
+    glider = [".o.", "..o", "ooo"]
+    def shows_glider():
+        sc = s.screen()
+        return all(s.cell_colour(sc, 18 + x, 15 + y) == (RED if glider[y][x] == "o" else GRID)
+                   for x in range(3) for y in range(3)) and \
+            sum(s.cell_colour(sc, cx, cy) == RED for cx in range(1, 38) for cy in range(1, 33)) == 5
+    wait_for("the glider from the command line", shows_glider)
+    s.keys(s.main_window(), "ctrl+q")
+    wait_for("quorl to exit", lambda: s.app.poll() is not None, timeout=10)
+
+
 def main():
-    quorl, out = sys.argv[1], sys.argv[2]
-    window_manager = sys.argv[4] if len(sys.argv) > 4 and sys.argv[3] == "--window-manager" else None
+    parser = argparse.ArgumentParser()
+    parser.add_argument("quorl")
+    parser.add_argument("out")
+    parser.add_argument("--window-manager")
+    parser.add_argument("--version")
+    options = parser.parse_args()
+    out = options.out
     os.makedirs(out, exist_ok=True)
-    session = Session(os.path.abspath(quorl), out, window_manager)
+    session = Session(os.path.abspath(options.quorl), out, options.window_manager)
     try:
         run(session)
+        if options.version:
+            run_command_line(session, options.version)
     except Exception as error:  # every failure leaves its picture
         if session.env:
             session.shot("failure")

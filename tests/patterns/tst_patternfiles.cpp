@@ -83,6 +83,10 @@ private slots:
     void partialSaveSaysHowMuchWasWritten_data();
     void partialSaveSaysHowMuchWasWritten();
     void openWhileRunningKeepsRunning();
+    void everyTextFormatGivesTheSameGrid_data();
+    void everyTextFormatGivesTheSameGrid();
+    void refusedTextLeavesTheCells_data();
+    void refusedTextLeavesTheCells();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -139,7 +143,7 @@ void PatternFilesTest::openReadsOnlyTheFirstImage()
     const QString file = path("long.qrl");
     writeFile(file, bytesOf(int(kPatternFileSize), char(1)) + bytesOf(5000, char(9)));
     auto world = std::make_unique<World>();
-    QCOMPARE(readPatternFile(file, world->bytes()), std::nullopt);
+    QCOMPARE(readPatternFile(file, *world), std::nullopt);
     QVERIFY(std::all_of(world->bytes().begin(), world->bytes().end(), [](CellState b) { return b == Alive; }));
 }
 
@@ -168,7 +172,10 @@ void PatternFilesTest::chooserIsSetUpAtEveryUse()
         modes << chooser.acceptMode();
         offered << chooser.selectedFiles().value(0);
         [&] {
-            QCOMPARE(chooser.nameFilters(), QStringList{QStringLiteral("Quorl Form (*.qrl)")});
+            QCOMPARE(chooser.nameFilters(), (QStringList{QStringLiteral("Quorl Form (*.qrl)"),
+                                                         QStringLiteral("Pattern text (*.rle *.cells *.lif *.life *.txt)"),
+                                                         QStringLiteral("All files (*)")}));
+            QCOMPARE(chooser.selectedNameFilter(), QStringLiteral("Quorl Form (*.qrl)"));
             QVERIFY(chooser.testOption(QFileDialog::DontConfirmOverwrite));
             QVERIFY(!chooser.testOption(QFileDialog::ReadOnly));
             QCOMPARE(chooser.fileMode(), QFileDialog::AnyFile);
@@ -341,7 +348,7 @@ void PatternFilesTest::saveNeedsOnlyTheRightToWrite()
     QCOMPARE(content.size(), int(kPatternFileSize) + 10); // written in place, its tail kept
     QVERIFY(std::equal(world->bytes().begin(), world->bytes().end(), reinterpret_cast<const CellState*>(content.data())));
     auto back = std::make_unique<World>();
-    QCOMPARE(readPatternFile(file, back->bytes()), std::nullopt); // Open follows the link too
+    QCOMPARE(readPatternFile(file, *back), std::nullopt); // Open follows the link too
 }
 
 void PatternFilesTest::partialSaveSaysHowMuchWasWritten_data()
@@ -389,6 +396,72 @@ void PatternFilesTest::openWhileRunningKeepsRunning()
     QVERIFY(window.isRunning());
     window.tick();
     QCOMPARE(QString::fromStdString(pictureOf(window.world(), 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
+}
+
+void PatternFilesTest::everyTextFormatGivesTheSameGrid_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("RLE") << QByteArray("#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
+    QTest::newRow("plain text") << QByteArray("!Name: Glider\r\n.O.\r\n..O\r\nOOO\r\n");
+    QTest::newRow("Life 1.05") << QByteArray("#Life 1.05\n#N\n#P 7 -3\n.*\n..*\n***\n");
+    QTest::newRow("Life 1.06") << QByteArray("#Life 1.06\n-9 -10\n-8 -9\n-10 -8\n-9 -8\n-8 -8\n");
+}
+
+void PatternFilesTest::everyTextFormatGivesTheSameGrid()
+{
+    QFETCH(QByteArray, text);
+    const QString file = path("glider.txt");
+    writeFile(file, text);
+    MainWindow window;
+    std::fill(window.world().bytes().begin(), window.world().bytes().end(), CellState(7)); // all replaced
+    choose(window, file);
+    window.open();
+    // Centred in the 37 x 32 extent: the 3 x 3 box's top-left cell at (18, 15).
+    auto expected = std::make_unique<World>();
+    place(*expected, 18, 15, ".o./..o/ooo");
+    QVERIFY(sameCells(window.world(), std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));
+    QCOMPARE(window.surface().picture().pixel(190 - 4, 150 - 4), qRgb(255, 0, 0)); // drawn: cell (19, 15)
+
+    // Saved, it is a raw image that opens back to the same array.
+    choose(window, path("glider.qrl"));
+    window.save();
+    QCOMPARE(QFileInfo(path("glider.qrl")).size(), kPatternFileSize);
+    auto back = std::make_unique<World>();
+    QCOMPARE(readPatternFile(path("glider.qrl"), *back), std::nullopt);
+    QVERIFY(std::equal(back->bytes().begin(), back->bytes().end(), expected->bytes().begin()));
+}
+
+void PatternFilesTest::refusedTextLeavesTheCells_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("malformed") << QByteArray("x = 3, y = 3\nbo$\n2b?$3o!") << "cannot be read: line 3: unknown letter '?'";
+    QTest::newRow("other rule") << QByteArray("x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!")
+                                << "is for the rule \"B36/S23\"; Quorl plays only B3/S23";
+    QTest::newRow("wider than the extent") << QByteArray("x = 38, y = 1\n38o!")
+                                           << "is 38 x 1 cells, larger than the visible grid of 37 x 32 cells; "
+                                              "a larger window or a smaller cell size would show it";
+    QTest::newRow("taller than any extent") << QByteArray("#Life 1.06\n0 0\n0 5000\n")
+                                            << "is 1 x 5,001 cells, larger than the visible grid of 37 x 32 cells";
+    QTest::newRow("no pattern at all") << QByteArray("just some words\n") << "is shorter than a pattern file: 16 of 1,002,001";
+}
+
+void PatternFilesTest::refusedTextLeavesTheCells()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+    const QString file = path("pattern.rle");
+    writeFile(file, text);
+    MainWindow window;
+    place(window.world(), 0, 0, "o.o/2.7");
+    const std::vector<CellState> before(window.world().bytes().begin(), window.world().bytes().end());
+    choose(window, file);
+    ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
+    window.open();
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.title(), QStringLiteral("quorl"));
+    QVERIFY2(answer.text().contains(reason) && answer.text().contains(QDir::toNativeSeparators(file)), qPrintable(answer.text()));
+    QVERIFY(sameCells(window.world(), before));
 }
 
 QTEST_MAIN(PatternFilesTest)

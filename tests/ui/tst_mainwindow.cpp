@@ -2,6 +2,11 @@
 #include "ui/mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,6 +47,8 @@ private slots:
     void aSurfaceOfNoSizeShowsNoCells();
     void aWindowSqueezedToItsMenuBarStopsTheGrid();
     void exitCloses();
+    void dropOpensOneLocalFile_data();
+    void dropOpensOneLocalFile();
 };
 
 void MainWindowTest::startsStoppedWithTheGridDrawn()
@@ -337,6 +344,47 @@ void MainWindowTest::exitCloses()
     item(window, "exitAction")->trigger();
     QVERIFY(!window.isVisible());
     QVERIFY(!window.generationTimer().isActive());
+}
+
+void MainWindowTest::dropOpensOneLocalFile_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("one local file") << 1 << true << true;
+    QTest::newRow("two files") << 2 << true << false;
+    QTest::newRow("a web address") << 1 << false << false;
+}
+
+void MainWindowTest::dropOpensOneLocalFile()
+{
+    QFETCH(int, files);
+    QFETCH(bool, local);
+    QFETCH(bool, opens);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("blinker.cells"));
+    QFile text(file);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("OOO\n");
+    text.close();
+    MainWindow window;
+    QMimeData data;
+    QList<QUrl> urls;
+    for (int i = 0; i < files; ++i)
+        urls << (local ? QUrl::fromLocalFile(file) : QUrl(QStringLiteral("https://example.org/blinker.cells")));
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &enter);
+    QCOMPARE(enter.isAccepted(), opens);
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &drop);
+    // The blinker, centred in the 37 x 32 extent, once the drop is over.
+    if (opens)
+        QTRY_COMPARE(QString::fromStdString(pictureOf(window.world(), 18, 16, 3, 1)), QStringLiteral("ooo"));
+    else {
+        QTest::qWait(20);
+        QCOMPARE(QString::fromStdString(pictureOf(window.world(), 18, 16, 3, 1)), QStringLiteral("..."));
+    }
 }
 
 QTEST_MAIN(MainWindowTest)
