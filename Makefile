@@ -3,10 +3,11 @@
 
 BUILD ?= build
 BUILD_ASAN ?= build-asan
+BUILD_PACKAGE ?= build-package
 
 BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev fonts-liberation libbenchmark-dev
 TEST_PACKAGES = xvfb xdotool x11-utils openbox imagemagick python3 clang libclang-rt-14-dev \
-	desktop-file-utils appstream shared-mime-info libxml2-utils
+	desktop-file-utils appstream shared-mime-info libxml2-utils groff-base man-db lintian
 PACKAGE_PACKAGES = dpkg-dev file
 PREFIX ?= /usr/local
 
@@ -41,6 +42,8 @@ test: test-packages
 	cmake --build $(BUILD_ASAN)
 	cd $(BUILD) && ctest --output-on-failure -j 4
 	cd $(BUILD_ASAN) && $(SANITIZER_ENV) ctest --output-on-failure -j 4
+	$(MAKE) --no-print-directory package
+	tools/check-package $(BUILD)
 
 bench: build
 	@tools/install-packages xvfb
@@ -48,14 +51,19 @@ bench: build
 	python3 bench/run_window_bench.py $(BUILD)/bench/quorl_window_bench
 
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	tools/install-tracked install $(BUILD) $(PREFIX)
 
+# Removes exactly what the last `make install` from this build put there.
 uninstall:
-	xargs rm -f < $(BUILD)/install_manifest.txt
+	tools/install-tracked uninstall $(BUILD)
 
-package: build
+# A build of its own, with the program in games/ as Debian's games are.
+package: packages
 	@tools/install-packages $(PACKAGE_PACKAGES)
-	cd $(BUILD) && cpack
+	@[ -f $(BUILD_PACKAGE)/build.ninja ] || $(CONFIGURE) -DQUORL_BUILD_TESTS=OFF -DQUORL_INSTALL_BINDIR=games \
+		-S . -B $(BUILD_PACKAGE)
+	cmake --build $(BUILD_PACKAGE)
+	cd $(BUILD_PACKAGE) && cpack -B $(CURDIR)/$(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_PACKAGE)

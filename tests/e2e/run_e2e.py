@@ -305,6 +305,14 @@ def run(session):
     wait_for("the splash to close", lambda: splash[0] not in s.xdotool(
         "search", "--onlyvisible", "--classname", "quorl").split())
 
+    # The desktop matches the window to its launcher by the class of WM_CLASS.
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app",
+                           "org.quorl.Quorl.desktop")) as entry:
+        wm_class = [line.split("=", 1)[1].strip() for line in entry if line.startswith("StartupWMClass=")]
+    shown = subprocess.run(["xprop", "-id", main, "WM_CLASS"], env=s.env, capture_output=True, text=True).stdout
+    if not wm_class or not shown.strip().endswith('"%s"' % wm_class[0]):
+        raise Failure("WM_CLASS is %r, the desktop entry's StartupWMClass %r" % (shown.strip(), wm_class))
+
     # The start grid: 37 x 32 light grey outlines on a 382 x 332 surface.
     s.find_surface()
     _, _, w, h = s.geometry(main)
@@ -331,6 +339,10 @@ def run(session):
     alive = sum(s.cell_colour(screen, cx, cy) == RED for cx in range(1, 38) for cy in range(1, 33))
     if not 200 < alive < 1000:
         raise Failure("New made %d of 1184 cells alive" % alive)
+
+    # The picture the AppStream data shows (app/screenshots/quorl.png is one).
+    subprocess.run(["import", "-window", main, os.path.join(s.out, "quorl-screenshot.png")],
+                   env=s.env, capture_output=True)
 
     # A press toggles the cell under the pointer.
     before = s.cell_colour(screen, 3, 2)
