@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -75,13 +74,11 @@ std::optional<QString> readText(const QString& path, std::string_view text, Worl
 
 std::optional<QString> readPatternFile(const QString& path, World& world)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("The file \"%1\" does not exist.").arg(shown(path));
-    if (info.isDir())
-        return QStringLiteral("\"%1\" is a folder, not a pattern file.").arg(shown(path));
-
     RegularFile file(path, RegularFile::Mode::Read);
+    if (file.error() == ENOENT)
+        return QStringLiteral("The file \"%1\" does not exist.").arg(shown(path));
+    if (file.error() == EISDIR)
+        return QStringLiteral("\"%1\" is a folder, not a pattern file.").arg(shown(path));
     if (file.isNotRegular())
         return notRegular(path, file, "it was not opened");
     if (!file.isOpen())
@@ -99,10 +96,9 @@ std::optional<QString> readPatternFile(const QString& path, World& world)
 
 std::optional<QString> writePatternFile(const QString& path, std::span<const CellState, kCellCount> cells)
 {
-    if (QFileInfo(path).isDir())
-        return QStringLiteral("\"%1\" is a folder; the pattern was not saved.").arg(shown(path));
-
     RegularFile file(path, RegularFile::Mode::WriteInPlace);
+    if (file.error() == EISDIR)
+        return QStringLiteral("\"%1\" is a folder; the pattern was not saved.").arg(shown(path));
     if (file.isNotRegular())
         return notRegular(path, file, "the pattern was not saved");
     if (!file.isOpen())

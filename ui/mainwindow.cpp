@@ -39,7 +39,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     resize(kStartSurface.width(), kStartSurface.height() + menuBar()->sizeHint().height());
     surface_->resize(kStartSurface);
 
-    connect(surface_, &DrawingSurface::resized, this, &MainWindow::surfaceResized);
+    connect(surface_, &DrawingSurface::resized, this, &MainWindow::updateExtent);
     connect(surface_, &DrawingSurface::pressed, this, [this](QPointF position) {
         mouseEditor_->press(position);
     });
@@ -49,7 +49,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
     // The window starts stopped, with an empty grid drawn.
     emptyGrid();
-    running_ = false;
     painter_->drawAllCells();
 }
 
@@ -86,8 +85,6 @@ void MainWindow::createActions()
     goAction_->setCheckable(true);
     stopAction_->setCheckable(true);
 }
-
-void MainWindow::surfaceResized() { updateExtent(); }
 
 void MainWindow::updateExtent()
 {
@@ -162,11 +159,11 @@ void MainWindow::about()
 
 void MainWindow::go()
 {
-    // The timer runs only while the grid does: a stopped program does no
-    // periodic work. Go while running keeps the generations' rhythm.
+    // The timer runs only while the grid does, and is the run flag: a
+    // stopped program does no periodic work. Go while running keeps the
+    // generations' rhythm.
     if (!generationTimer_.isActive())
         generationTimer_.start();
-    running_ = true;
     goAction_->setChecked(true);
     stopAction_->setChecked(false);
 }
@@ -174,14 +171,13 @@ void MainWindow::go()
 void MainWindow::stop()
 {
     generationTimer_.stop();
-    running_ = false;
     goAction_->setChecked(false);
     stopAction_->setChecked(true);
 }
 
 void MainWindow::tick()
 {
-    if (!running_)
+    if (!isRunning())
         return;
     world_->markGeneration();
     painter_->commitAndDraw(*world_);

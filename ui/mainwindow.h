@@ -17,8 +17,9 @@ class QAction;
 
 namespace quorl {
 
-// The one main window. It owns the world, the run flag, the settings and the
-// generation timer; every other window writes its results into it.
+// The one main window. It owns the world, the settings and the generation
+// timer, which runs exactly while the grid does; every other window writes
+// its results into it.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -30,7 +31,7 @@ public:
     CellPainter& painter() { return *painter_; }
     MouseEditor& mouseEditor() { return *mouseEditor_; }
     PatternFiles& patternFiles() { return *patternFiles_; }
-    bool isRunning() const { return running_; }
+    bool isRunning() const { return generationTimer_.isActive(); }
     const QTimer& generationTimer() const { return generationTimer_; }
 
     // Recomputes the visible extent from the surface's size and the cell size.
@@ -67,7 +68,6 @@ protected:
 
 private:
     void createActions();
-    void surfaceResized();
 
     std::unique_ptr<World> world_ = std::make_unique<World>();
     DrawingSurface* surface_ = nullptr;
@@ -76,7 +76,6 @@ private:
     std::unique_ptr<PatternFiles> patternFiles_;
     ClockSeededRandom random_;
     QTimer generationTimer_;
-    bool running_ = false;
     QAction* goAction_ = nullptr;
     QAction* stopAction_ = nullptr;
 };

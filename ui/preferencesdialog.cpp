@@ -157,38 +157,31 @@ bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event)
             // The check runs once the event that moved the focus is done, so
             // that its message box does not cut a click in two.
             if (watched == thresholdBox || watched == cellSizeBox) {
-                pendingCheck_ = static_cast<QLineEdit*>(watched);
-                QMetaObject::invokeMethod(this, watched == thresholdBox ? &PreferencesDialog::checkThreshold
-                                                                        : &PreferencesDialog::checkCellSize,
-                                          Qt::QueuedConnection);
+                QLineEdit* box = pendingCheck_ = static_cast<QLineEdit*>(watched);
+                QMetaObject::invokeMethod(this, [this, box] { checkBox(box); }, Qt::QueuedConnection);
             }
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void PreferencesDialog::checkThreshold() { checkBox(thresholdBox); }
-
-void PreferencesDialog::checkCellSize() { checkBox(cellSizeBox); }
-
 std::optional<QString> PreferencesDialog::complaintAbout(const QLineEdit* box) const
 {
     return complaint(box, box == thresholdBox ? kThreshold : kCellSize);
 }
 
-bool PreferencesDialog::checkBox(QLineEdit* box)
+void PreferencesDialog::checkBox(QLineEdit* box)
 {
     if (pendingCheck_ == box)
         pendingCheck_ = nullptr;
     const std::optional<QString> message = complaintAbout(box);
     if (!isVisible() || !message)
-        return !message;
+        return;
     QMessageBox error(QMessageBox::NoIcon, QStringLiteral("Error!"), *message, QMessageBox::Ok | QMessageBox::Cancel,
                       this);
     error.exec(); // either answer leaves the text as it is
     activateWindow();
     box->setFocus(Qt::OtherFocusReason);
-    return false;
 }
 
 void PreferencesDialog::accept()

@@ -55,13 +55,10 @@ private:
     void centreOnScreen(QSize frame);
     void showSettings();
     void chooseShape(int code);
-    void checkThreshold();
-    void checkCellSize();
     // What is wrong with the box's text: not a number, or out of its range.
     std::optional<QString> complaintAbout(const QLineEdit* box) const;
-    // Shows the box's message and puts the focus back when its text is bad;
-    // true when it is good.
-    bool checkBox(QLineEdit* box);
+    // Shows the box's message and puts the focus back when its text is bad.
+    void checkBox(QLineEdit* box);
 
     MainWindow& mainWindow_;
     QString shape_ = QStringLiteral("0");

@@ -41,7 +41,7 @@ SplashWindow::SplashWindow(QString patternFile)
     createControls();
     timer.setSingleShot(true);
     timer.setInterval(kShowMs);
-    connect(&timer, &QTimer::timeout, this, &SplashWindow::finish);
+    connect(&timer, &QTimer::timeout, this, &SplashWindow::close);
     timer.start();
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->geometry();
@@ -85,35 +85,26 @@ void SplashWindow::finish()
         return;
     finished_ = true;
     timer.stop();
-    close();
-    showMainWindow();
-}
-
-void SplashWindow::showMainWindow()
-{
-    if (main_) {
-        main_->show();
-        main_->activateWindow();
-        if (!patternFile_.isEmpty()) {
-            // After the splash has gone, so that a failure's message stands
-            // over the main window.
-            QMetaObject::invokeMethod(main_, [window = main_, path = patternFile_] {
-                if (window)
-                    window->openFile(path);
-            }, Qt::QueuedConnection);
-        }
+    if (!main_)
+        return;
+    main_->show();
+    main_->activateWindow();
+    if (!patternFile_.isEmpty()) {
+        // After the splash has gone, so that a failure's message stands
+        // over the main window.
+        QMetaObject::invokeMethod(main_, [window = main_, path = patternFile_] {
+            if (window)
+                window->openFile(path);
+        }, Qt::QueuedConnection);
     }
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event)
 {
-    // Closed some other way (by the window manager, the session): hand over
-    // all the same, or the program would run on with no window at all.
-    if (!finished_) {
-        finished_ = true;
-        timer.stop();
-        showMainWindow();
-    }
+    // Every way of closing hands over: the timer, a click, a key, and the
+    // window manager or the session too, or the program would run on with
+    // no window at all.
+    finish();
     QWidget::closeEvent(event);
 }
 
@@ -124,7 +115,7 @@ bool SplashWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == frame && event->type() == QEvent::MouseButtonRelease) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (frame->rect().contains(at) && !frame->childAt(at))
-            finish();
+            close();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -134,7 +125,7 @@ void SplashWindow::keyPressEvent(QKeyEvent* event)
 {
     // Any key that types a character; Shift and the like alone do not.
     if (!event->text().isEmpty())
-        finish();
+        close();
 }
 
 void SplashWindow::paintEvent(QPaintEvent*)

@@ -27,8 +27,6 @@ public:
     // The main window this splash created; it outlives the splash.
     MainWindow* mainWindow() const;
 
-    // Closes the splash and shows the main window, once.
-    void finish();
 
     QFrame* frame = nullptr;
     QLabel* picture = nullptr;
@@ -46,7 +44,8 @@ protected:
 
 private:
     void createControls();
-    void showMainWindow();
+    // Shows the main window, once, when the splash closes.
+    void finish();
 
     QPointer<MainWindow> main_;
     QString patternFile_;

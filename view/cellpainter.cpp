@@ -8,8 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <bit>
+#include <cstring>
 #include <latch>
 #include <utility>
 
@@ -80,6 +80,20 @@ constexpr int kTileRows = 4;
 constexpr int kTileBitsPerRow = 256;
 static_assert(kGridSide <= kTileBitsPerRow * kTileColumns, "a row's tiles fit its mask");
 
+// The first tile from `from` on whose bit is `set`, or kTileBitsPerRow.
+template <class Mask>
+int nextTile(const Mask& tiles, int from, bool set)
+{
+    for (int word = from / 64; word < int(tiles.size()); ++word) {
+        std::uint64_t bits = set ? tiles[std::size_t(word)] : ~tiles[std::size_t(word)];
+        if (word == from / 64)
+            bits &= ~std::uint64_t(0) << (from % 64);
+        if (bits)
+            return word * 64 + std::countr_zero(bits);
+    }
+    return kTileBitsPerRow;
+}
+
 void markTiles(std::uint64_t* row, int firstX, int lastX)
 {
     for (int tile = firstX / kTileColumns; tile <= lastX / kTileColumns; ++tile)
@@ -114,17 +128,26 @@ int firstDifferent(const CellState* cells, const CellState* record, int x, int e
 // The sink of one band of rows, drawing on the thread that commits them.
 class CellPainter::Band final : public CellRowSink {
 public:
-    Band(CellPainter& painter, const Look& look, const PixelRows& pixels) : painter_(painter), look_(look), pixels_(pixels) {}
+    Band(CellPainter& painter, const Look& look, const PixelRows& pixels, RowScratch& scratch)
+        : painter_(painter), look_(look), pixels_(pixels), scratch_(scratch)
+    {
+    }
     void drawCellRow(int y, int firstX, int lastX) override
     {
-        painter_.drawRow(y, firstX, lastX, false, look_, pixels_, scratch);
+        painter_.drawRow(y, firstX, lastX, false, look_, pixels_, scratch_);
     }
-    RowScratch scratch;
 
 private:
     CellPainter& painter_;
     Look look_;
     PixelRows pixels_;
+    RowScratch& scratch_;
+};
+
+// The sink of a generation committed without a usable look: nothing is drawn.
+class CellPainter::NoDrawing final : public CellRowSink {
+public:
+    void drawCellRow(int, int, int) override {}
 };
 
 CellPainter::CellPainter(const World& world, DrawingSurface& surface, const Settings& settings)
@@ -137,6 +160,7 @@ CellPainter::CellPainter(const World& world, DrawingSurface& surface, const Sett
 void CellPainter::setBandCount(int bands)
 {
     bandCount_ = std::clamp(bands, 1, 8);
+    bandScratch_.resize(std::size_t(bandCount_));
     threads_.setMaxThreadCount(std::max(bandCount_ - 1, 1));
 }
 
@@ -199,7 +223,7 @@ void CellPainter::drawAllCells()
     if (!look || lastX < 1)
         return;
     keepRecordFor(*look);
-    outlineOf(*look);
+    prepareOutline(*look);
     const PixelRows pixels = surface_.pixels();
     // Row by row in memory order: no two cells' shapes overlap at any cell
     // size, so the order in which they are drawn cannot be seen.
@@ -208,31 +232,24 @@ void CellPainter::drawAllCells()
     showDrawn(1, world_.maxY(), *look);
 }
 
-void CellPainter::drawCellRow(int y, int firstX, int lastX)
-{
-    const std::optional<Look> look = currentLook();
-    if (!look)
-        return;
-    keepRecordFor(*look);
-    outlineOf(*look);
-    drawRow(y, firstX, lastX, false, *look, surface_.pixels(), scratch_);
-    showDrawn(y, y, *look);
-}
-
 void CellPainter::commitAndDraw(World& world)
 {
     const std::optional<Look> look = currentLook();
-    const int rows = std::clamp<int>(world.maxY(), 0, kMaxExtent);
-    const int cells = rows * std::clamp<int>(world.maxX(), 0, kMaxExtent);
-    const int bands = std::min(bandCount_, rows);
-    if (!look || bands <= 1 || cells < kBandedCells) {
-        world.commitGeneration(*this);
+    if (!look) {
+        NoDrawing nothing;
+        world.commitGeneration(nothing);
         return;
     }
     keepRecordFor(*look);
-    outlineOf(*look);
+    prepareOutline(*look);
     const PixelRows pixels = surface_.pixels();
-    std::vector<Band> sinks(std::size_t(bands), Band(*this, *look, pixels));
+    const int rows = std::clamp<int>(world.maxY(), 0, kMaxExtent);
+    const int cells = rows * std::clamp<int>(world.maxX(), 0, kMaxExtent);
+    const int bands = cells < kBandedCells ? 1 : std::min(bandCount_, rows);
+    std::vector<Band> sinks;
+    sinks.reserve(std::size_t(bands));
+    for (int band = 0; band < bands; ++band)
+        sinks.emplace_back(*this, *look, pixels, bandScratch_[std::size_t(band)]);
     const auto firstRow = [rows, bands](int band) { return 1 + int(std::int64_t(rows) * band / bands); };
     std::latch finished(bands - 1);
     for (int band = 1; band < bands; ++band)
@@ -339,11 +356,11 @@ void CellPainter::stampClipped(int x, int y, const Look& look, const PixelRows& 
     }
 }
 
-const std::vector<QPoint>& CellPainter::outlineOf(const Look& look)
+void CellPainter::prepareOutline(const Look& look)
 {
     const std::pair<Shape, int> shape(look.shape, look.half);
     if (outlineShape_ == shape)
-        return outline_;
+        return;
     if (look.shape == Shape::Circle) {
         outline_ = circleOutline(look.half - 1);
     } else {
@@ -356,7 +373,6 @@ const std::vector<QPoint>& CellPainter::outlineOf(const Look& look)
                     outline_.push_back(QPoint(dx, dy));
     }
     outlineShape_ = shape;
-    return outline_;
 }
 
 void CellPainter::showDrawn(int firstY, int lastY, const Look& look)
@@ -365,7 +381,7 @@ void CellPainter::showDrawn(int firstY, int lastY, const Look& look)
     // right, all of one height and apart: the form a region is made of.
     const int c = look.size;
     const int h = look.half;
-    std::vector<QRect>& areas = scratch_.areas;
+    std::vector<QRect>& areas = shownAreas_;
     areas.clear();
     for (int top = firstY; top <= lastY; top += kTileRows) {
         const int bottom = std::min(top + kTileRows - 1, lastY);
@@ -375,31 +391,11 @@ void CellPainter::showDrawn(int firstY, int lastY, const Look& look)
             for (std::size_t word = 0; word < tiles.size(); ++word)
                 tiles[word] |= std::exchange(row[word], 0);
         }
-        // Spans of set bits, a word at a time.
-        int tile = 0;
-        while (true) {
-            std::size_t word = std::size_t(tile / 64);
-            std::uint64_t bits = word < tiles.size() ? tiles[word] & (~std::uint64_t(0) << (tile % 64)) : 0;
-            while (!bits && ++word < tiles.size())
-                bits = tiles[word];
-            if (!bits)
-                break;
-            const int first = int(word) * 64 + std::countr_zero(bits);
-            tile = first;
-            // The span goes on while the bits stay set, across words.
-            while (true) {
-                const std::uint64_t rest = ~tiles[std::size_t(tile / 64)] & (~std::uint64_t(0) << (tile % 64));
-                if (rest) {
-                    tile = (tile / 64) * 64 + std::countr_zero(rest);
-                    break;
-                }
-                tile = (tile / 64 + 1) * 64;
-                if (tile >= kTileBitsPerRow)
-                    break;
-            }
-            const int leftX = first * kTileColumns;
-            const int rightX = tile * kTileColumns - 1;
-            areas.push_back(QRect(QPoint(c * leftX - h, c * top - h), QPoint(c * rightX + h, c * bottom + h)));
+        for (int first = nextTile(tiles, 0, true); first < kTileBitsPerRow;) {
+            const int end = nextTile(tiles, first, false);
+            areas.push_back(QRect(QPoint(c * first * kTileColumns - h, c * top - h),
+                                  QPoint(c * (end * kTileColumns - 1) + h, c * bottom + h)));
+            first = nextTile(tiles, end, true);
         }
     }
     if (areas.empty())

@@ -21,7 +21,7 @@ namespace quorl {
 // the same as drawing every visible cell. Clearing or resizing the surface,
 // a new cell size, shape or extent makes it forget, and the next generation
 // draws every cell again.
-class CellPainter final : public CellRowSink {
+class CellPainter {
 public:
     CellPainter(const World& world, DrawingSurface& surface, const Settings& settings);
 
@@ -33,13 +33,11 @@ public:
     void drawSquare(int cx, int cy, int h, QRgb colour);
     // Every cell of the visible extent, under the busy pointer.
     void drawAllCells();
-    // Row y has just been committed: draws those of cells firstX..lastX whose
-    // colour has changed since they were last drawn.
-    void drawCellRow(int y, int firstX, int lastX) override;
 
-    // The commit phase of a marked generation, drawing each row as it
-    // becomes final. A large extent is split into horizontal bands, committed
-    // and drawn at the same time on the painter's threads.
+    // The commit phase of a marked generation, drawing each row's changed
+    // cells as the row becomes final. A large extent is split into
+    // horizontal bands, committed and drawn at the same time on the
+    // painter's threads.
     void commitAndDraw(World& world);
     // How many bands a large extent is split into; 1 keeps all the work on
     // the calling thread. The default suits the machine, at most 8.
@@ -72,9 +70,9 @@ private:
         int fastFirst = 0;              // cells wholly inside the surface's width
         int fastLast = -1;
         bool touching = false;          // touching squares wholly on the surface
-        std::vector<QRect> areas;       // the areas drawn, to be shown
     };
     class Band;
+    class NoDrawing;
 
     // Nothing when the cell size is unusable or the shape code draws nothing.
     std::optional<Look> currentLook() const;
@@ -96,9 +94,9 @@ private:
                  const RowScratch& scratch) const;
     // One cell whose shape the surface's edge cuts.
     void stampClipped(int x, int y, const Look& look, const PixelRows& pixels) const;
-    // The outline's pixels as offsets from the centre, top row first; made
-    // on the calling thread before any band draws.
-    const std::vector<QPoint>& outlineOf(const Look& look);
+    // Makes outline_, the shape's pixels as offsets from the centre, top row
+    // first; on the calling thread before any band draws.
+    void prepareOutline(const Look& look);
     // Hands the tiles drawn in rows firstY..lastY to the surface to show.
     void showDrawn(int firstY, int lastY, const Look& look);
 
@@ -107,7 +105,9 @@ private:
     const Settings& settings_;
     std::vector<QPoint> outline_;
     std::optional<std::pair<Shape, int>> outlineShape_; // shape and half-size of outline_
-    RowScratch scratch_;
+    RowScratch scratch_;                   // for drawAllCells
+    std::vector<RowScratch> bandScratch_;  // one for each band
+    std::vector<QRect> shownAreas_;
     // The state in which each cell was last drawn, and which rows of that
     // record are true.
     std::vector<CellState> drawnStates_;
