@@ -165,10 +165,12 @@ BENCHMARK(BM_PlainStep)->Apply(addExtents);
 BENCHMARK(BM_TickSquares)->Apply(addExtents);
 BENCHMARK(BM_TickCircles)->Apply(addExtents);
 BENCHMARK(BM_DrawAllCells)->Apply(addExtents);
-BENCHMARK(BM_SettledTickSquares)->Args({767, 431})->Args({999, 999})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SettledFullRedrawSquares)->Args({767, 431})->Args({999, 999})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SettledTickCircles)->Args({767, 431})->Args({999, 999})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SettledFullRedrawCircles)->Args({767, 431})->Args({999, 999})->Unit(benchmark::kMillisecond);
+// In real time: at 999 x 999 the tick is spread over the painter's bands,
+// whose threads the processor time of the calling thread leaves out.
+BENCHMARK(BM_SettledTickSquares)->Args({767, 431})->Args({999, 999})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SettledFullRedrawSquares)->Args({767, 431})->Args({999, 999})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SettledTickCircles)->Args({767, 431})->Args({999, 999})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SettledFullRedrawCircles)->Args({767, 431})->Args({999, 999})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FreshSoupTick)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)

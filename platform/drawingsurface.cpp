@@ -1,10 +1,11 @@
 #include "platform/drawingsurface.h"
 
-#include <QBackingStore>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace quorl {
 
@@ -144,22 +145,49 @@ void DrawingSurface::showDrawn()
 void DrawingSurface::paintEvent(QPaintEvent* event)
 {
     matchPictureToSize();
-    // Kept in the backing store's own format, the picture is copied to it
-    // as it is, with no conversion of its pixels at every frame. Both
-    // formats hold an opaque pixel in the same bytes.
-    if (QBackingStore* store = backingStore(); store && store->paintDevice()->devType() == QInternal::Image) {
-        const QImage::Format format = static_cast<const QImage*>(store->paintDevice())->format();
-        if (format != picture_.format() &&
-            (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied))
-            picture_.reinterpretAsFormat(format);
-    }
     QPainter painter(this);
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    QImage* store = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    // Kept in the backing store's own format, the picture is copied to it as
+    // it is, with no conversion of its pixels at every frame. Both formats
+    // hold an opaque pixel in the same bytes.
+    if (store && store->format() != picture_.format() &&
+        (store->format() == QImage::Format_RGB32 || store->format() == QImage::Format_ARGB32_Premultiplied))
+        picture_.reinterpretAsFormat(store->format());
+    if (store && copyRows(painter, *store, event->region()))
+        return;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     // On a high-density screen each pixel of the picture becomes a block of
     // device pixels; no smoothing, so the outlines stay crisp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& area : event->region())
         painter.drawImage(area, picture_, area);
+}
+
+bool DrawingSurface::copyRows(const QPainter& painter, QImage& store, const QRegion& region) const
+{
+    // Where a pixel of the picture is one pixel of the store, its rows are
+    // copied straight in: what drawImage does for each rectangle, without
+    // clipping each one against the whole region, which grows with the
+    // square of the rectangles' number.
+    const QTransform toStore = painter.deviceTransform();
+    const QPoint offset(int(toStore.dx()), int(toStore.dy()));
+    if (toStore.type() > QTransform::TxTranslate || QPointF(offset) != QPointF(toStore.dx(), toStore.dy()) ||
+        store.format() != picture_.format() || !store.isDetached())
+        return false;
+    const QRect inStore = store.rect().translated(-offset) & picture_.rect();
+    uchar* const storeBits = store.bits();
+    const qsizetype storeStride = store.bytesPerLine();
+    constexpr int kPixel = int(sizeof(QRgb));
+    for (const QRect& rect : region) {
+        const QRect area = rect & inStore;
+        if (area.isEmpty())
+            continue;
+        uchar* to = storeBits + (area.top() + offset.y()) * storeStride + (area.left() + offset.x()) * kPixel;
+        for (int y = area.top(); y <= area.bottom(); ++y, to += storeStride)
+            std::memcpy(to, picture_.constScanLine(y) + area.left() * kPixel, std::size_t(area.width()) * kPixel);
+    }
+    return true;
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent* event)

@@ -68,6 +68,9 @@ protected:
 private:
     void matchPictureToSize();
     void showDrawn();
+    // Copies the region of the picture into the image the painter paints
+    // on, when that is plain; false, copying nothing, otherwise.
+    bool copyRows(const QPainter& painter, QImage& store, const QRegion& region) const;
 
     QImage picture_;
     QRegion drawn_;

@@ -15,6 +15,10 @@
 
 #include <QThread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quorl {
 
 namespace {
@@ -80,18 +84,57 @@ constexpr int kTileRows = 4;
 constexpr int kTileBitsPerRow = 256;
 static_assert(kGridSide <= kTileBitsPerRow * kTileColumns, "a row's tiles fit its mask");
 
-// The first tile from `from` on whose bit is `set`, or kTileBitsPerRow.
-template <class Mask>
-int nextTile(const Mask& tiles, int from, bool set)
+// The first bit from `from` on that is `set`, or the mask's size in bits.
+template <std::size_t Words>
+int nextBit(const std::array<std::uint64_t, Words>& bits, int from, bool set)
 {
-    for (int word = from / 64; word < int(tiles.size()); ++word) {
-        std::uint64_t bits = set ? tiles[std::size_t(word)] : ~tiles[std::size_t(word)];
+    for (int word = from / 64; word < int(Words); ++word) {
+        std::uint64_t found = set ? bits[std::size_t(word)] : ~bits[std::size_t(word)];
         if (word == from / 64)
-            bits &= ~std::uint64_t(0) << (from % 64);
-        if (bits)
-            return word * 64 + std::countr_zero(bits);
+            found &= ~std::uint64_t(0) << (from % 64);
+        if (found)
+            return word * 64 + std::countr_zero(found);
     }
-    return kTileBitsPerRow;
+    return int(Words) * 64;
+}
+
+// Sets bit x of `changed` for each x in firstX..lastX where the cell and its
+// record differ, sixteen cells at a time where the machine can.
+void findChanges(const CellState* cells, const CellState* record, int firstX, int lastX, ColumnMask& changed)
+{
+    changed.fill(0);
+    int x = firstX & ~15;
+#if defined(__SSE2__)
+    for (; x + 16 <= lastX + 1; x += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(record + x));
+        const auto equal = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+        changed[std::size_t(x / 64)] |= std::uint64_t(~equal & 0xFFFFu) << (x % 64);
+    }
+#endif
+    for (; x <= lastX; ++x)
+        changed[std::size_t(x / 64)] |= std::uint64_t(cells[x] != record[x]) << (x % 64);
+    // Forget the columns before firstX that were compared along with it.
+    changed[std::size_t(firstX / 64)] &= ~std::uint64_t(0) << (firstX % 64);
+    std::fill_n(changed.begin(), firstX / 64, 0);
+}
+
+// Marks every tile of the row that holds a changed column: tile t is
+// columns 8t..8t+7, byte t of the column mask.
+void markChangedTiles(const ColumnMask& changed, std::uint64_t* tiles)
+{
+    static_assert(kTileColumns == 8, "a tile is one byte of the column mask");
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    for (std::size_t word = 0; word < changed.size(); ++word) {
+        const std::uint64_t bits = changed[word];
+        if (!bits)
+            continue;
+        // The top bit of each byte of `busy` is set where that byte of bits is not zero.
+        const std::uint64_t busy = (((bits & kLow7) + kLow7) | bits) & ~kLow7;
+        // Gathers those eight top bits into one byte, a bit for each tile.
+        const auto eight = std::uint64_t((busy >> 7) * 0x0102040810204080ULL >> 56);
+        tiles[word / 8] |= eight << (8 * (word % 8));
+    }
 }
 
 void markTiles(std::uint64_t* row, int firstX, int lastX)
@@ -104,24 +147,6 @@ void markTiles(std::uint64_t* row, int firstX, int lastX)
 // for them, waking the band threads costs more than it saves (measured: a
 // 767 x 431 extent is slower in bands, 999 x 999 faster).
 constexpr int kBandedCells = 500000;
-
-// The first cell from x on whose state differs from its record, or end.
-int firstDifferent(const CellState* cells, const CellState* record, int x, int end)
-{
-    // Eight cells at a time where they agree, which in a settled grid is
-    // nearly everywhere.
-    for (; x + 8 <= end; x += 8) {
-        std::uint64_t a = 0;
-        std::uint64_t b = 0;
-        std::memcpy(&a, cells + x, 8);
-        std::memcpy(&b, record + x, 8);
-        if (a != b)
-            break;
-    }
-    while (x < end && cells[x] == record[x])
-        ++x;
-    return x;
-}
 
 } // namespace
 
@@ -278,18 +303,20 @@ void CellPainter::drawRow(int y, int firstX, int lastX, bool every, const Look& 
         markTiles(drawnTiles_[std::size_t(y)].data(), firstX, lastX);
         return;
     }
-    for (int x = firstDifferent(cells, record, firstX, lastX + 1); x <= lastX;) {
+    ColumnMask& changed = scratch.changed;
+    findChanges(cells, record, firstX, lastX, changed);
+    for (int x = nextBit(changed, firstX, true); x <= lastX;) {
         // A run of changed cells; gaps of a cell or two are drawn through,
         // which is cheaper than starting a new run.
-        int end = x + 1;
-        for (int next = end; next <= lastX && next <= end + 2; ++next)
-            if (cells[next] != record[next])
-                end = next + 1;
+        int end = nextBit(changed, x, false);
+        for (int next = nextBit(changed, end, true); next <= lastX && next <= end + 2;
+             next = nextBit(changed, end, true))
+            end = nextBit(changed, next, false);
         drawRun(y, x, end - 1, look, pixels, scratch);
-        std::copy(cells + x, cells + end, record + x);
-        markTiles(drawnTiles_[std::size_t(y)].data(), x, end - 1);
-        x = firstDifferent(cells, record, end, lastX + 1);
+        x = nextBit(changed, end, true);
     }
+    std::copy(cells + firstX, cells + lastX + 1, record + firstX);
+    markChangedTiles(changed, drawnTiles_[std::size_t(y)].data());
 }
 
 void CellPainter::prepareRow(int y, const Look& look, const PixelRows& pixels, RowScratch& scratch) const
@@ -391,11 +418,11 @@ void CellPainter::showDrawn(int firstY, int lastY, const Look& look)
             for (std::size_t word = 0; word < tiles.size(); ++word)
                 tiles[word] |= std::exchange(row[word], 0);
         }
-        for (int first = nextTile(tiles, 0, true); first < kTileBitsPerRow;) {
-            const int end = nextTile(tiles, first, false);
+        for (int first = nextBit(tiles, 0, true); first < kTileBitsPerRow;) {
+            const int end = nextBit(tiles, first, false);
             areas.push_back(QRect(QPoint(c * first * kTileColumns - h, c * top - h),
                                   QPoint(c * (end * kTileColumns - 1) + h, c * bottom + h)));
-            first = nextTile(tiles, end, true);
+            first = nextBit(tiles, end, true);
         }
     }
     if (areas.empty())

@@ -12,6 +12,9 @@
 
 namespace quorl {
 
+// One bit for each column of a row of the cell array.
+using ColumnMask = std::array<std::uint64_t, (kGridSide + 63) / 64>;
+
 // Draws cells as outlines centred on pixel (c * x, c * y), c being the cell
 // size, in the colour of the state they hold. It never clears: each shape
 // goes over whatever the surface shows there.
@@ -70,6 +73,7 @@ private:
         int fastFirst = 0;              // cells wholly inside the surface's width
         int fastLast = -1;
         bool touching = false;          // touching squares wholly on the surface
+        ColumnMask changed{};           // the columns whose cell differs from its record
     };
     class Band;
     class NoDrawing;
