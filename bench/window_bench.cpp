@@ -13,8 +13,11 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <vector>
 
 using namespace quorl;
 
@@ -44,7 +47,13 @@ bool runUntil(const std::function<bool()>& done, int milliseconds)
     return done();
 }
 
-bool measure(QSize surface)
+struct Figures {
+    double generationsPerSecond = 0;
+    double processorMsPerGeneration = 0;
+};
+
+// One run: a fresh window at the given surface size.
+std::optional<Figures> measure(QSize surface)
 {
     MainWindow window;
     window.settings.cellSize = QStringLiteral("5");
@@ -53,7 +62,7 @@ bool measure(QSize surface)
     window.resize(surface.width(), surface.height() + window.menuBar()->height());
     if (!runUntil([&] { return window.surface().size() == surface && window.windowHandle()->isExposed(); }, 10000)) {
         std::fprintf(stderr, "the surface did not reach %dx%d\n", surface.width(), surface.height());
-        return false;
+        return std::nullopt;
     }
     window.blankSurface();
     window.newRandomGrid();
@@ -69,11 +78,18 @@ bool measure(QSize surface)
     runUntil([] { return false; }, 5000);
     const double seconds = double(clock.elapsed()) / 1000.0;
     const double used = processorSeconds() - before;
+    const Figures figures{double(ticks) / seconds, 1000.0 * used / std::max(ticks, 1)};
     std::printf("surface %4dx%4d (extent %3dx%3d): %6.1f generations/s, %5.2f ms of CPU per generation\n",
                 surface.width(), surface.height(), window.world().maxX(), window.world().maxY(),
-                double(ticks) / seconds, 1000.0 * used / std::max(ticks, 1));
+                figures.generationsPerSecond, figures.processorMsPerGeneration);
     std::fflush(stdout);
-    return true;
+    return figures;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
@@ -81,8 +97,21 @@ bool measure(QSize surface)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    bool ok = true;
-    for (const QSize surface : {QSize(3840, 2141), QSize(1920, 1061)})
-        ok = measure(surface) && ok;
-    return ok ? 0 : 1;
+    // A shared machine's figures vary from run to run: three runs of each
+    // size, and their medians.
+    constexpr int kRuns = 3;
+    for (const QSize surface : {QSize(3840, 2141), QSize(1920, 1061)}) {
+        std::vector<double> rates;
+        std::vector<double> processor;
+        for (int run = 0; run < kRuns; ++run) {
+            const std::optional<Figures> figures = measure(surface);
+            if (!figures)
+                return 1;
+            rates.push_back(figures->generationsPerSecond);
+            processor.push_back(figures->processorMsPerGeneration);
+        }
+        std::printf("surface %4dx%4d, median of %d: %6.1f generations/s, %5.2f ms of CPU per generation\n",
+                    surface.width(), surface.height(), kRuns, median(rates), median(processor));
+    }
+    return 0;
 }
