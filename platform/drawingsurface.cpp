@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <cstring>
@@ -41,6 +42,9 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
+    showTimer_.setSingleShot(true);
+    showTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&showTimer_, &QTimer::timeout, this, &DrawingSurface::showDrawn);
 }
 
 void DrawingSurface::matchPictureToSize()
@@ -128,16 +132,23 @@ void DrawingSurface::markDrawn(const QRegion& area)
     // A region, not one bounding rectangle: a glider in one corner and a
     // blinker in the other repaint a few hundred pixels, not the screen.
     drawn_ += area & rect();
-    if (showPending_ || drawn_.isEmpty())
+    if (showTimer_.isActive() || drawn_.isEmpty())
         return;
-    // One screen update per event, however many shapes it drew.
-    showPending_ = true;
-    QMetaObject::invokeMethod(this, &DrawingSurface::showDrawn, Qt::QueuedConnection);
+    // One screen update once the current event is done, however many shapes
+    // it drew, and on screen no more than one for each frame of the screen:
+    // what is drawn between two frames could never be seen alone.
+    qint64 wait = 0;
+    if (isVisible() && shownClock_.isValid()) {
+        const qreal rate = screen() ? screen()->refreshRate() : 0;
+        const qint64 frame = rate > 0 ? qint64(1000.0 / rate) : 16;
+        wait = std::clamp<qint64>(frame - shownClock_.elapsed(), 0, frame);
+    }
+    showTimer_.start(int(wait));
 }
 
 void DrawingSurface::showDrawn()
 {
-    showPending_ = false;
+    shownClock_.start();
     update(drawn_);
     drawn_ = QRegion();
 }

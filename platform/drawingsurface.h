@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -30,7 +32,8 @@ struct PixelRows {
 // The main window's drawing surface: pixels with the origin top-left and y
 // downwards, one pixel per logical pixel of the window. It keeps a picture of
 // everything drawn, so that uncovering the window shows it again; drawing
-// marks what changed and the window shows it once the current event is done.
+// marks what changed and the window shows it once the current event is done,
+// on screen at most once for each frame of the screen.
 class DrawingSurface : public QWidget {
     Q_OBJECT
 public:
@@ -53,7 +56,7 @@ public:
     // Counts the times the whole picture changed at once: cleared, or cut or
     // grown to a new size. Whoever remembers what it drew forgets it then.
     quint64 revision() const { return revision_; }
-    // What has been drawn and waits to be shown once the current event is done.
+    // What has been drawn and waits to be shown.
     const QRegion& drawnRegion() const { return drawn_; }
 
 signals:
@@ -75,7 +78,8 @@ private:
     QImage picture_;
     QRegion drawn_;
     quint64 revision_ = 0;
-    bool showPending_ = false;
+    QTimer showTimer_;          // runs while something drawn waits to be shown
+    QElapsedTimer shownClock_;  // since the last screen update
 };
 
 } // namespace quorl
