@@ -171,6 +171,22 @@ std::string quotedCharacter(char c)
     return std::string("the byte 0x") + hex[b >> 4] + hex[b & 15];
 }
 
+// One row of a picture of cells, starting at (x, y): each character in
+// `live` adds a live cell, each in `dead` only moves on. The first character
+// that is neither, or nothing when there is none.
+std::optional<char> addCellRow(Builder& builder, std::string_view row, std::int64_t x, std::int64_t y,
+                               std::string_view live, std::string_view dead)
+{
+    for (const char c : row) {
+        if (live.find(c) != std::string_view::npos)
+            builder.addRun(x, y, 1);
+        else if (dead.find(c) == std::string_view::npos)
+            return c;
+        ++x;
+    }
+    return std::nullopt;
+}
+
 // "x = 3, y = 3, rule = B3/S23": the rule, or nothing without one; false
 // when the line is no RLE header.
 bool rleHeader(std::string_view line, std::string_view& rule)
@@ -324,14 +340,8 @@ TextPatternResult readPlainText(std::string_view text, int maxSide)
     while (lines.next(line)) {
         if (!line.empty() && line.front() == '!')
             continue;
-        std::int64_t x = 0;
-        for (const char c : line) {
-            if (c == 'O' || c == '*')
-                builder.addRun(x, y, 1);
-            else if (c != '.' && c != ' ' && c != '\t')
-                return malformed(lines.number(), "unknown cell " + quotedCharacter(c));
-            ++x;
-        }
+        if (const std::optional<char> bad = addCellRow(builder, line, 0, y, "O*", ". \t"))
+            return malformed(lines.number(), "unknown cell " + quotedCharacter(*bad));
         ++y;
     }
     return builder.finish();
@@ -370,14 +380,8 @@ TextPatternResult readLife105(std::string_view text, int maxSide)
         }
         if (t.front() == '#')
             continue;
-        std::int64_t x = left;
-        for (const char c : t) {
-            if (c == '*')
-                builder.addRun(x, y, 1);
-            else if (c != '.')
-                return malformed(lines.number(), "unknown cell " + quotedCharacter(c));
-            ++x;
-        }
+        if (const std::optional<char> bad = addCellRow(builder, t, left, y, "*", "."))
+            return malformed(lines.number(), "unknown cell " + quotedCharacter(*bad));
         ++y;
     }
     return builder.finish();

@@ -116,7 +116,6 @@ void findChanges(const CellState* cells, const CellState* record, int firstX, in
         changed[std::size_t(x / 64)] |= std::uint64_t(cells[x] != record[x]) << (x % 64);
     // Forget the columns before firstX that were compared along with it.
     changed[std::size_t(firstX / 64)] &= ~std::uint64_t(0) << (firstX % 64);
-    std::fill_n(changed.begin(), firstX / 64, 0);
 }
 
 // Marks every tile of the row that holds a changed column: tile t is

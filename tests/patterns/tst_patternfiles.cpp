@@ -1,6 +1,7 @@
 #include "patterns/patternfile.h"
 #include "patterns/patternfiles.h"
 #include "tests/support/board.h"
+#include "tests/support/files.h"
 #include "tests/support/modalanswer.h"
 #include "ui/mainwindow.h"
 
@@ -23,13 +24,6 @@ using namespace quorl::test;
 namespace {
 
 QByteArray bytesOf(int count, char value) { return QByteArray(count, value); }
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), data.size());
-}
 
 QByteArray readFile(const QString& path)
 {
@@ -57,6 +51,20 @@ void choose(MainWindow& window, const QString& path)
 }
 
 bool sameCells(const World& a, const std::vector<CellState>& b) { return std::equal(b.begin(), b.end(), a.bytes().begin()); }
+
+// Runs Open or Save with `file` chosen, and requires that it is refused in one
+// "quorl" box naming the file and the reason, with every cell as it was.
+void expectRefusal(MainWindow& window, void (MainWindow::*command)(), const QString& file, const QString& reason)
+{
+    const std::vector<CellState> before(window.world().bytes().begin(), window.world().bytes().end());
+    choose(window, file);
+    ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
+    (window.*command)();
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.title(), QStringLiteral("quorl"));
+    QVERIFY2(answer.text().contains(reason) && answer.text().contains(QDir::toNativeSeparators(file)), qPrintable(answer.text()));
+    QVERIFY(sameCells(window.world(), before));
+}
 
 } // namespace
 
@@ -271,16 +279,12 @@ void PatternFilesTest::failedOpenLeavesTheCells()
         QVERIFY(make(kind, file, socket));
     MainWindow window;
     place(window.world(), 0, 0, "o.o/2.7");
-    const std::vector<CellState> before(window.world().bytes().begin(), window.world().bytes().end());
+    const CellState cell = window.world().at(1, 1);
     window.surface().horizontalLine(0, 100, 6, qRgb(0, 255, 0));
-    choose(window, file);
-    ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
-    window.open();
-    QVERIFY(answer.seen());
-    QCOMPARE(answer.title(), QStringLiteral("quorl"));
-    QVERIFY2(answer.text().contains(reason) && answer.text().contains(QDir::toNativeSeparators(file)), qPrintable(answer.text()));
-    QVERIFY(sameCells(window.world(), before));
-    QCOMPARE(window.surface().picture().pixel(6, 6), CellPainter::colourOf(before[World::index(1, 1)])); // redrawn, as after any Open
+    expectRefusal(window, &MainWindow::open, file, reason);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(window.surface().picture().pixel(6, 6), CellPainter::colourOf(cell)); // redrawn, as after any Open
 }
 
 void PatternFilesTest::failedSaveIsReported_data()
@@ -310,14 +314,7 @@ void PatternFilesTest::failedSaveIsReported()
         QVERIFY(make(kind, file, socket));
     MainWindow window;
     fillWithEveryByte(window.world());
-    const std::vector<CellState> before(window.world().bytes().begin(), window.world().bytes().end());
-    choose(window, file);
-    ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
-    window.save();
-    QVERIFY(answer.seen());
-    QCOMPARE(answer.title(), QStringLiteral("quorl"));
-    QVERIFY2(answer.text().contains(reason) && answer.text().contains(QDir::toNativeSeparators(file)), qPrintable(answer.text()));
-    QVERIFY(sameCells(window.world(), before));
+    expectRefusal(window, &MainWindow::save, file, reason);
 }
 
 void PatternFilesTest::saveNeedsOnlyTheRightToWrite_data()
@@ -454,14 +451,7 @@ void PatternFilesTest::refusedTextLeavesTheCells()
     writeFile(file, text);
     MainWindow window;
     place(window.world(), 0, 0, "o.o/2.7");
-    const std::vector<CellState> before(window.world().bytes().begin(), window.world().bytes().end());
-    choose(window, file);
-    ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
-    window.open();
-    QVERIFY(answer.seen());
-    QCOMPARE(answer.title(), QStringLiteral("quorl"));
-    QVERIFY2(answer.text().contains(reason) && answer.text().contains(QDir::toNativeSeparators(file)), qPrintable(answer.text()));
-    QVERIFY(sameCells(window.world(), before));
+    expectRefusal(window, &MainWindow::open, file, reason);
 }
 
 QTEST_MAIN(PatternFilesTest)

@@ -1,4 +1,5 @@
 #include "platform/registryfile.h"
+#include "tests/support/files.h"
 #include "tests/support/modalanswer.h"
 #include "ui/aboutdialog.h"
 #include "ui/mainwindow.h"
@@ -200,11 +201,8 @@ void AboutTest::startsTheRealToolByItsPath()
     const QString program = folder + (fallback ? QStringLiteral("/MSINFO32.EXE") : QStringLiteral("/info tool;y"));
     const QString marker = dir.filePath(QStringLiteral("ran"));
     if (present) {
-        QFile script(program);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\necho \"$# $0\" > '" + marker.toLocal8Bit() + "'\n");
-        script.close();
-        QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        writeFile(program, "#!/bin/sh\necho \"$# $0\" > '" + marker.toLocal8Bit() + "'\n");
+        QVERIFY(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     }
     const auto registryWay = [backslashes](QString path) {
         return backslashes ? path.replace(QLatin1Char('/'), QLatin1Char('\\')) : path;
@@ -340,10 +338,7 @@ void AboutTest::registryFileIsReadOnly()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("registry.reg"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n\"PATH\"=\"/bin/true\"\n");
-    file.close();
+    writeFile(path, "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n\"PATH\"=\"/bin/true\"\n");
     RegistryFile registry(path);
     registry::Key key = 0;
     QCOMPARE(registry.openKey(registry::HKEY_LOCAL_MACHINE, kFirstKey.toLocal8Bit(), 0, 0x2003F, key), registry::AccessDenied);

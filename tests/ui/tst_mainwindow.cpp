@@ -1,4 +1,5 @@
 #include "tests/support/board.h"
+#include "tests/support/files.h"
 #include "ui/mainwindow.h"
 
 #include <QAction>
@@ -363,10 +364,7 @@ void MainWindowTest::dropOpensOneLocalFile()
     QFETCH(bool, opens);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("blinker.cells"));
-    QFile text(file);
-    QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write("OOO\n");
-    text.close();
+    writeFile(file, "OOO\n");
     MainWindow window;
     QMimeData data;
     QList<QUrl> urls;
