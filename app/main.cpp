@@ -1,3 +1,4 @@
+#include "platform/language.h"
 #include "ui/splashwindow.h"
 
 #include <QApplication>
@@ -26,13 +27,13 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(version());
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells."));
+        QCoreApplication::translate("main", "Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A pattern file to open: a .qrl grid image, or RLE, plain text "
-                                                "or Life 1.05 / 1.06 text."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(QCoreApplication::translate("main", "file"),
+                                 QCoreApplication::translate("main", "A pattern file to open: a .qrl grid image, or "
+                                                                     "RLE, plain text or Life 1.05 / 1.06 text."),
+                                 QCoreApplication::translate("main", "[file]"));
     // A first look for --help and --version alone: the toolkit's own
     // options (-platform, -display, ...) are not known yet.
     const bool parsed = parser.parse(arguments);
@@ -49,10 +50,11 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    quorl::installTranslations();
     // With the toolkit's options taken out, anything unknown is an error.
     parser.process(app);
     if (parser.positionalArguments().size() > 1) {
-        std::fputs("quorl: one pattern file at the most\n", stderr);
+        std::fputs(qPrintable(QCoreApplication::translate("main", "quorl: one pattern file at the most\n")), stderr);
         return 1;
     }
     // The splash window prepares the main window and hands over to it; from

@@ -1,11 +1,12 @@
 #include "patterns/patternfile.h"
 
 #include "patterns/patterntext.h"
+#include "platform/language.h"
 #include "platform/regularfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,13 +18,10 @@ namespace {
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
-// Byte counts as people write them: 1,002,001.
-QString count(long long bytes) { return QLocale(QLocale::English).toString(bytes); }
-
 QString notRegular(const QString& path, const RegularFile& file, const char* outcome)
 {
-    return QStringLiteral("\"%1\" is %2, not a regular file; %3.")
-        .arg(shown(path), file.whatItIs(), QString::fromLatin1(outcome));
+    return QCoreApplication::translate("PatternFile", "\"%1\" is %2, not a regular file; %3.")
+        .arg(shown(path), file.whatItIs(), QCoreApplication::translate("PatternFile", outcome));
 }
 
 // The pattern's top-left cell goes to column 1 + (maxX - W) / 2 and row
@@ -44,15 +42,13 @@ std::optional<QString> readText(const QString& path, std::string_view text, Worl
     using Outcome = TextPatternResult::Outcome;
     switch (result.outcome) {
     case Outcome::NotText:
-        return QStringLiteral("The file \"%1\" is shorter than a pattern file: %2 of %3 bytes.")
-            .arg(shown(path), count(qint64(text.size())), count(kPatternFileSize));
+        return QCoreApplication::translate("PatternFile", "The file \"%1\" is shorter than a pattern file: %2 of %3 bytes.")
+            .arg(shown(path), localCount(qint64(text.size())), localCount(kPatternFileSize));
     case Outcome::Malformed:
-        return QStringLiteral("The pattern in \"%1\" cannot be read: line %2: %3.")
-            .arg(shown(path))
-            .arg(result.line)
-            .arg(QString::fromStdString(result.problem));
+        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: %3.")
+            .arg(shown(path), localCount(result.line), QString::fromStdString(result.problem));
     case Outcome::OtherRule:
-        return QStringLiteral("The pattern in \"%1\" is for the rule \"%2\"; Quorl plays only B3/S23.")
+        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is for the rule \"%2\"; Quorl plays only B3/S23.")
             .arg(shown(path), QString::fromStdString(result.rule).left(80));
     case Outcome::TooLarge:
     case Outcome::Read:
@@ -61,11 +57,10 @@ std::optional<QString> readText(const QString& path, std::string_view text, Worl
     const TextPattern& pattern = result.pattern;
     if (result.outcome == Outcome::TooLarge || pattern.width > std::max<int>(world.maxX(), 0) ||
         pattern.height > std::max<int>(world.maxY(), 0))
-        return QStringLiteral("The pattern in \"%1\" is %2 x %3 cells, larger than the visible grid of %4 x %5 "
+        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is %2 x %3 cells, larger than the visible grid of %4 x %5 "
                               "cells; a larger window or a smaller cell size would show it.")
-            .arg(shown(path), count(pattern.width), count(pattern.height))
-            .arg(std::max<int>(world.maxX(), 0))
-            .arg(std::max<int>(world.maxY(), 0));
+            .arg(shown(path), localCount(pattern.width), localCount(pattern.height),
+                 localCount(std::max<int>(world.maxX(), 0)), localCount(std::max<int>(world.maxY(), 0)));
     placeCentred(pattern, world);
     return std::nullopt;
 }
@@ -76,18 +71,18 @@ std::optional<QString> readPatternFile(const QString& path, World& world)
 {
     RegularFile file(path, RegularFile::Mode::Read);
     if (file.error() == ENOENT)
-        return QStringLiteral("The file \"%1\" does not exist.").arg(shown(path));
+        return QCoreApplication::translate("PatternFile", "The file \"%1\" does not exist.").arg(shown(path));
     if (file.error() == EISDIR)
-        return QStringLiteral("\"%1\" is a folder, not a pattern file.").arg(shown(path));
+        return QCoreApplication::translate("PatternFile", "\"%1\" is a folder, not a pattern file.").arg(shown(path));
     if (file.isNotRegular())
-        return notRegular(path, file, "it was not opened");
+        return notRegular(path, file, QT_TRANSLATE_NOOP("PatternFile", "it was not opened"));
     if (!file.isOpen())
-        return QStringLiteral("The file \"%1\" could not be opened for reading: %2.").arg(shown(path), file.errorString());
+        return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be opened for reading: %2.").arg(shown(path), file.errorString());
     // Read into a buffer of its own, so that a short or failed read leaves the grid as it was.
     std::vector<char> image(static_cast<std::size_t>(kPatternFileSize));
     const long long got = file.read(image.data(), image.size());
     if (got < 0)
-        return QStringLiteral("The file \"%1\" could not be read: %2.").arg(shown(path), file.errorString());
+        return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be read: %2.").arg(shown(path), file.errorString());
     if (got < kPatternFileSize)
         return readText(path, std::string_view(image.data(), std::size_t(got)), world);
     std::copy(image.begin(), image.end(), reinterpret_cast<char*>(world.bytes().data()));
@@ -98,11 +93,11 @@ std::optional<QString> writePatternFile(const QString& path, std::span<const Cel
 {
     RegularFile file(path, RegularFile::Mode::WriteInPlace);
     if (file.error() == EISDIR)
-        return QStringLiteral("\"%1\" is a folder; the pattern was not saved.").arg(shown(path));
+        return QCoreApplication::translate("PatternFile", "\"%1\" is a folder; the pattern was not saved.").arg(shown(path));
     if (file.isNotRegular())
-        return notRegular(path, file, "the pattern was not saved");
+        return notRegular(path, file, QT_TRANSLATE_NOOP("PatternFile", "the pattern was not saved"));
     if (!file.isOpen())
-        return QStringLiteral("The file \"%1\" could not be opened for writing: %2. The pattern was not saved.")
+        return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be opened for writing: %2. The pattern was not saved.")
             .arg(shown(path), file.errorString());
     const long long written = file.write(reinterpret_cast<const char*>(cells.data()), std::size_t(kPatternFileSize));
     const bool closed = file.close();
@@ -110,18 +105,18 @@ std::optional<QString> writePatternFile(const QString& path, std::span<const Cel
         return std::nullopt;
 
     const bool diskFull = file.error() == ENOSPC || file.error() == EDQUOT;
-    const QString reason = diskFull ? QStringLiteral("the disk is full") : file.errorString();
+    const QString reason = diskFull ? QCoreApplication::translate("PatternFile", "the disk is full") : file.errorString();
     // A file this Save made is of no use half written; one that was there
     // before has been written over from its start.
     QString outcome;
     if (file.wasCreated() && QFile::remove(path))
-        outcome = QStringLiteral("The incomplete file was removed.");
+        outcome = QCoreApplication::translate("PatternFile", "The incomplete file was removed.");
     else if (file.wasCreated())
-        outcome = QStringLiteral("The file is incomplete.");
+        outcome = QCoreApplication::translate("PatternFile", "The file is incomplete.");
     else
-        outcome = QStringLiteral("The file is incomplete: its first bytes may have been replaced.");
-    return QStringLiteral("The file \"%1\" could not be written completely: %2. %3 of %4 bytes were written. %5")
-        .arg(shown(path), reason, count(written), count(kPatternFileSize), outcome);
+        outcome = QCoreApplication::translate("PatternFile", "The file is incomplete: its first bytes may have been replaced.");
+    return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be written completely: %2. %3 of %4 bytes were written. %5")
+        .arg(shown(path), reason, localCount(written), localCount(kPatternFileSize), outcome);
 }
 
 } // namespace quorl

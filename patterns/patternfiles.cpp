@@ -25,10 +25,9 @@ QString PatternFiles::choosePath(FileAction action)
     chooser.setDefaultSuffix(QString());
     // The grid's own format first and chosen; the text formats of shared
     // patterns after it.
-    chooser.setNameFilters({QStringLiteral("Quorl Form (*.qrl)"),
-                            QStringLiteral("Pattern text (*.rle *.cells *.lif *.life *.txt)"),
-                            QStringLiteral("All files (*)")});
-    chooser.selectNameFilter(QStringLiteral("Quorl Form (*.qrl)"));
+    const QString grid = tr("Quorl Form (*.qrl)");
+    chooser.setNameFilters({grid, tr("Pattern text (*.rle *.cells *.lif *.life *.txt)"), tr("All files (*)")});
+    chooser.selectNameFilter(grid);
     // The examples in the side bar, once: the chooser remembers its side bar
     // from one use to the next.
     if (const QString examples = examplesFolder(); !examples.isEmpty()) {

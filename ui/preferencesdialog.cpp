@@ -21,11 +21,13 @@ namespace {
 struct Bounds {
     double minimum;
     double maximum;
-    const char* name;         // of the setting, in the messages
+    const char* notANumber;   // for text that is no number, with the text as %1
     const char* rangeMessage; // for a number outside the bounds
 };
-constexpr Bounds kThreshold{0, 1, "threshold", "Incorrect value, threshold should be between 0.0 and 1.0"};
-constexpr Bounds kCellSize{5, 20, "cell size", "Incorrect value, cell size should be between 5 and 20 pixels"};
+constexpr Bounds kThreshold{0, 1, QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, the threshold \"%1\" is not a number"),
+                            QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, threshold should be between 0.0 and 1.0")};
+constexpr Bounds kCellSize{5, 20, QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, the cell size \"%1\" is not a number"),
+                           QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, cell size should be between 5 and 20 pixels")};
 
 // What is wrong with a box's text, or nothing when it reads as a number
 // within the bounds.
@@ -35,11 +37,10 @@ std::optional<QString> complaint(const QLineEdit* box, const Bounds& bounds)
     if (!value) {
         // A pasted page of text would make a message box wider than the screen.
         const QString text = box->fontMetrics().elidedText(box->text(), Qt::ElideRight, 200);
-        return QStringLiteral("Incorrect value, the %1 \"%2\" is not a number")
-            .arg(QString::fromLatin1(bounds.name), text);
+        return PreferencesDialog::tr(bounds.notANumber).arg(text);
     }
     if (PreferencesDialog::outOfRange(bounds.minimum, bounds.maximum, *value))
-        return QString::fromLatin1(bounds.rangeMessage);
+        return PreferencesDialog::tr(bounds.rangeMessage);
     return std::nullopt;
 }
 
@@ -47,7 +48,7 @@ std::optional<QString> complaint(const QLineEdit* box, const Bounds& bounds)
 
 PreferencesDialog::PreferencesDialog(MainWindow& mainWindow) : QDialog(&mainWindow), mainWindow_(mainWindow)
 {
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(410, 328);
@@ -76,9 +77,9 @@ void PreferencesDialog::createControls()
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
-    thresholdLabel = label(QStringLiteral("Random threshold for new quorlforms (0,0 - 1.0) : "), QRect(10, 15, 219, 16));
-    shapeLabel = label(QStringLiteral("Graphic style : "), QRect(162, 39, 75, 16));
-    cellSizeLabel = label(QStringLiteral("Cell size (pixels) : "), QRect(152, 63, 84, 16));
+    thresholdLabel = label(tr("Random threshold for new quorlforms (0,0 - 1.0) : "), QRect(10, 15, 219, 16));
+    shapeLabel = label(tr("Graphic style : "), QRect(162, 39, 75, 16));
+    cellSizeLabel = label(tr("Cell size (pixels) : "), QRect(152, 63, 84, 16));
 
     thresholdBox = new QLineEdit(QStringLiteral("0.5"), this);
     thresholdBox->setGeometry(235, 12, 46, 19);
@@ -87,9 +88,9 @@ void PreferencesDialog::createControls()
 
     // The option buttons keep their places' left edges and middles, tall
     // enough for the indicator to show whole.
-    circleButton = new QRadioButton(QStringLiteral("Circle"), this);
+    circleButton = new QRadioButton(tr("Circle"), this);
     circleButton->setGeometry(233, 38, 54, 16);
-    squareButton = new QRadioButton(QStringLiteral("Square"), this);
+    squareButton = new QRadioButton(tr("Square"), this);
     squareButton->setGeometry(288, 39, 60, 16);
     squareButton->setChecked(true);
     for (const auto& choice : {std::pair(circleButton, 0), std::pair(squareButton, 1)})
@@ -101,9 +102,9 @@ void PreferencesDialog::createControls()
         });
     circleButton->setFocusPolicy(Qt::ClickFocus);
 
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setGeometry(240, 296, 73, 25);
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setGeometry(320, 296, 73, 25);
     // No default button: Enter presses the button that has the focus (see
     // keyPressEvent) and nothing while a text box has it.
@@ -177,7 +178,7 @@ void PreferencesDialog::checkBox(QLineEdit* box)
     const std::optional<QString> message = complaintAbout(box);
     if (!isVisible() || !message)
         return;
-    QMessageBox error(QMessageBox::NoIcon, QStringLiteral("Error!"), *message, QMessageBox::Ok | QMessageBox::Cancel,
+    QMessageBox error(QMessageBox::NoIcon, tr("Error!"), *message, QMessageBox::Ok | QMessageBox::Cancel,
                       this);
     error.exec(); // either answer leaves the text as it is
     activateWindow();

@@ -29,7 +29,7 @@ QFont arial(double points, bool bold)
 
 QString versionText(int major, int minor, int revision)
 {
-    return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+    return SplashWindow::tr("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
 SplashWindow::SplashWindow(QString patternFile)
@@ -69,10 +69,10 @@ void SplashWindow::createControls()
         l->adjustSize();
         return l;
     };
-    productName = label(QStringLiteral("Quorl"), QPoint(72, 22), arial(32.25, true));
-    version = label(QStringLiteral("Version"), QPoint(20, 67), arial(12, true));
-    company = label(QStringLiteral("The Quorl Workshop"), QPoint(21, 87), arial(12, true));
-    copyright = new QLabel(QStringLiteral("Quorl team, December 2026"), frame);
+    productName = label(tr("Quorl"), QPoint(72, 22), arial(32.25, true));
+    version = label(tr("Version"), QPoint(20, 67), arial(12, true));
+    company = label(tr("The Quorl Workshop"), QPoint(21, 87), arial(12, true));
+    copyright = new QLabel(tr("Quorl team, December 2026"), frame);
     copyright->setFont(arial(8.25, false));
     copyright->setGeometry(22, 104, 172, 17);
 }
