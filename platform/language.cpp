@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QWidget>
 
 namespace quorl {
 
@@ -52,6 +53,19 @@ QString localCount(long long count)
 {
     const QLocale locale;
     return (locale.language() == QLocale::C ? QLocale(QLocale::English) : locale).toString(count);
+}
+
+void mirrorPlacesForRightToLeft(QWidget& container)
+{
+    if (container.layoutDirection() != Qt::RightToLeft)
+        return;
+    const int width = container.width();
+    for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        const QRect place = child->geometry();
+        child->move(width - place.x() - place.width(), place.y());
+    }
 }
 
 } // namespace quorl

@@ -1,151 +1,152 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ar_EG">
+<TS version="2.1" language="ar">
 <context>
     <name>PatternFile</name>
     <message>
         <source>&quot;%1&quot; is %2, not a regular file; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«⁦%1⁩» %2 وليس ملفًا عاديًا؛ %3.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is shorter than a pattern file: %2 of %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف «⁦%1⁩» أقصر من ملف النمط: %2 من %3 بايت.</translation>
     </message>
     <message>
         <source>The pattern in &quot;%1&quot; cannot be read: line %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: %3.</translation>
     </message>
     <message>
         <source>The pattern in &quot;%1&quot; is for the rule &quot;%2&quot;; Quorl plays only B3/S23.</source>
-        <translation type="unfinished"></translation>
+        <translation>النمط في «⁦%1⁩» مكتوب للقاعدة «⁦%2⁩»؛ ولا يلعب Quorl إلا بالقاعدة B3/S23.</translation>
     </message>
     <message>
         <source>The pattern in &quot;%1&quot; is %2 x %3 cells, larger than the visible grid of %4 x %5 cells; a larger window or a smaller cell size would show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>النمط في «⁦%1⁩» بحجم %2 × %3 خلية، وهو أكبر من الشبكة المرئية البالغة %4 × %5 خلية؛ وتُظهره نافذة أكبر أو حجم خلية أصغر.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف «⁦%1⁩» غير موجود.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a pattern file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«⁦%1⁩» مجلد وليس ملف نمط.</translation>
     </message>
     <message>
         <source>it was not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>لذلك لم يُفتح</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened for reading: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الملف «⁦%1⁩» للقراءة: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الملف «⁦%1⁩»: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder; the pattern was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>«⁦%1⁩» مجلد؛ لم يُحفظ النمط.</translation>
     </message>
     <message>
         <source>the pattern was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ النمط</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened for writing: %2. The pattern was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الملف «⁦%1⁩» للكتابة: %2. لم يُحفظ النمط.</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>القرص ممتلئ</translation>
     </message>
     <message>
         <source>The incomplete file was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُذف الملف غير المكتمل.</translation>
     </message>
     <message>
         <source>The file is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير مكتمل.</translation>
     </message>
     <message>
         <source>The file is incomplete: its first bytes may have been replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير مكتمل: ربما استُبدلت بايتاته الأولى.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written completely: %2. %3 of %4 bytes were written. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الملف «⁦%1⁩» كاملًا: %2. كُتب %3 من %4 بايت. %5</translation>
     </message>
 </context>
 <context>
     <name>PatternFiles</name>
     <message>
         <source>Quorl Form (*.qrl)</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج Quorl ‏(*.qrl)</translation>
     </message>
     <message>
         <source>Pattern text (*.rle *.cells *.lif *.life *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>نص نمط ‏(*.rle *.cells *.lif *.life *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات ‏(*)</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>أنبوب مسمّى</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>مقبس</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>شيء آخر</translation>
     </message>
 </context>
 <context>
     <name>SystemInfoLauncher</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات النظام غير متاحة في الوقت الحالي</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>يشغّل الأتمتة الخلوية B3/S23 على شبكة من 1001 × 1001 خلية.</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف</translation>
     </message>
     <message>
         <source>A pattern file to open: a .qrl grid image, or RLE, plain text or Life 1.05 / 1.06 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف نمط لفتحه: صورة شبكة بامتداد qrl، أو نص بصيغة RLE أو نص عادي أو نص بصيغة Life 1.05 / 1.06.</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ملف]</translation>
     </message>
     <message>
         <source>quorl: one pattern file at the most
 </source>
-        <translation type="unfinished"></translation>
+        <translation>quorl: ملف نمط واحد على الأكثر
+</translation>
     </message>
 </context>
 <context>
@@ -153,19 +154,20 @@
     <message>
         <source>Quorl, a game of cells
 by the Quorl team, December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorl، لعبة الخلايا
+من فريق Quorl، ديسمبر 2026</translation>
     </message>
     <message>
         <source>System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات النظام...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حول %1</translation>
     </message>
     <message>
         <source>The game that Quorl plays was invented by a mathematician in
@@ -179,21 +181,39 @@ explore it. Letters came in from people who had found new
 patterns, and for years the game was a favourite pastime
 wherever there were computers.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>اخترع اللعبةَ التي يلعبها Quorl عالمُ رياضيات
+في أواخر ستينيات القرن العشرين، وكان يبحث عن
+أبسط القواعد التي يستطيع نمطٌ في ظلّها أن ينمو
+ويتغيّر بل وأن ينسخ نفسه. جرّب مجموعات كثيرة
+من القواعد يدويًا، على الورق وعلى لوح، قبل أن
+يستقرّ على المجموعة المستخدمة هنا. واشتهرت
+اللعبة عام 1970 حين وصفها عمودٌ عن الألعاب
+الرياضية في إحدى المجلات ودعا قرّاءه إلى
+استكشافها. فتوالت الرسائل من أناس وجدوا أنماطًا
+جديدة، وظلّت اللعبة سنواتٍ تسليةً محبّبة حيثما
+وُجدت الحواسيب.
+</translation>
     </message>
     <message>
         <source>It is not a game in the usual sense: there are no players
 and no winner. Once the first pattern is laid out, the rules
 decide all that follows, and the fun lies in watching it.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ليست لعبةً بالمعنى المعتاد: لا لاعبين فيها ولا
+فائز. فما إن يوضع النمط الأول حتى تقرّر القواعد
+كلَّ ما يليه، والمتعة في مشاهدته.
+</translation>
     </message>
     <message>
         <source>Later the game found its way into the study of computation:
 patterns on its board can carry out any calculation that a
 computer can, given enough room and time.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ثم وجدت اللعبة طريقها إلى دراسة الحوسبة:
+فالأنماط على لوحها تستطيع إجراء أي حساب يقدر
+عليه الحاسوب، إذا توفّر لها ما يكفي من المكان
+والوقت.
+</translation>
     </message>
     <message>
         <source>To play it by hand you need a large checkerboard and a good
@@ -208,7 +228,17 @@ long time before they end in one of three ways: by dying
 out, by settling into a pattern that never changes, or by
 repeating a cycle of two or more shapes for ever.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>لتلعبها يدويًا تحتاج إلى رقعة شطرنج كبيرة وعدد
+وافر من القطع المسطّحة بلونين. كل مربع في الرقعة
+خلية، والخلية التي تحمل قطعة حيّة. وقد اختيرت
+القواعد لتحقّق ثلاثة أهداف. أولًا، ألّا يوجد نمط
+بداية يُثبت برهانٌ بسيط أنه ينمو بلا حدود. ثانيًا،
+أن توجد أنماط بداية تبدو مع ذلك نامية بلا حدود.
+ثالثًا، أن تنمو أنماط البداية البسيطة وتتغيّر زمنًا
+طويلًا قبل أن تنتهي بإحدى ثلاث طرق: بالفناء، أو
+بالاستقرار على نمط لا يتغيّر أبدًا، أو بتكرار دورة
+من شكلين أو أكثر إلى الأبد.
+</translation>
     </message>
     <message>
         <source>Every cell has eight neighbours: the four that touch it
@@ -216,7 +246,11 @@ along an edge and the four that touch it at a corner. The
 whole board moves from one generation to the next at once,
 by three rules:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>لكل خلية ثمانية جيران: الأربعة التي تلامسها
+عند ضلع والأربعة التي تلامسها عند زاوية. وتنتقل
+الرقعة كلها من جيل إلى الجيل التالي دفعةً
+واحدة، وفق ثلاث قواعد:
+</translation>
     </message>
     <message>
         <source>1. Survivals. Every counter with two or three neighbouring
@@ -228,7 +262,15 @@ by three rules:
    no more and no fewer, is a birth cell. A counter is
    placed on it at the next move.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. البقاء. كل قطعة لها قطعتان أو ثلاث قطع
+   مجاورة تبقى إلى الجيل التالي.
+2. الموت. كل قطعة لها أربعة جيران أو أكثر
+   تموت من الاكتظاظ وتُزال. وكل قطعة لها جار
+   واحد أو لا جار لها تموت من العزلة.
+3. الولادة. كل خلية فارغة تجاور ثلاث قطع
+   بالضبط، لا أكثر ولا أقل، هي خلية ولادة.
+   توضع عليها قطعة في النقلة التالية.
+</translation>
     </message>
     <message>
         <source>All births and deaths happen at the same moment. On a board,
@@ -236,14 +278,21 @@ mark the births with markers of the second colour and the
 deaths by turning them over; only then take the dead away
 and make the newborn counters ordinary ones.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>تحدث الولادات والوفيات كلها في اللحظة نفسها.
+على الرقعة، علِّم الولادات بقطع من اللون الثاني
+والوفيات بقلب القطع؛ وبعد ذلك فقط أزِل القطع
+الميتة واجعل القطع الوليدة قطعًا عادية.
+</translation>
     </message>
     <message>
         <source>By hand this is slow and mistakes creep in. A computer never
 tires: it runs a grid of a million cells through a hundred
 generations a second.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>يدويًا يسير هذا ببطء وتتسلّل الأخطاء. أما
+الحاسوب فلا يتعب أبدًا: إنه يمرّر شبكة من مليون
+خلية عبر مئة جيل في الثانية.
+</translation>
     </message>
     <message>
         <source>Some patterns to start with:
@@ -251,141 +300,146 @@ a row of three turns back and forth for ever;
 a block of four never changes; and the glider,
 a shape of five, walks on and on.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>بعض الأنماط للبداية:
+صفٌّ من ثلاث يتأرجح ذهابًا وإيابًا إلى الأبد؛
+ومربّعٌ من أربع لا يتغيّر أبدًا؛ والطائرة الشراعية،
+شكلٌ من خمس، تمضي بلا توقّف.
+</translation>
     </message>
     <message>
         <source>This text is the Quorl team&apos;s own account of the game.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>هذا النص رواية فريق Quorl نفسه للعبة.
+</translation>
     </message>
 </context>
 <context>
     <name>quorl::MainWindow</name>
     <message>
         <source>Quorl</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorl</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>التفضيلات</translation>
     </message>
     <message>
         <source>About Quorl</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Quorl</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
 </context>
 <context>
     <name>quorl::PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>التفضيلات</translation>
     </message>
     <message>
         <source>Random threshold for new quorlforms (0,0 - 1.0) : </source>
-        <translation type="unfinished"></translation>
+        <translation>العتبة العشوائية لأشكال Quorl الجديدة (0.0 - 1.0): </translation>
     </message>
     <message>
         <source>Graphic style : </source>
-        <translation type="unfinished"></translation>
+        <translation>نمط الرسم: </translation>
     </message>
     <message>
         <source>Cell size (pixels) : </source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الخلية (بكسل): </translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>دائرة</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ!</translation>
     </message>
     <message>
         <source>Incorrect value, the threshold &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة غير صحيحة، العتبة «⁦%1⁩» ليست عددًا</translation>
     </message>
     <message>
         <source>Incorrect value, threshold should be between 0.0 and 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة غير صحيحة، يجب أن تكون العتبة بين 0.0 و1.0</translation>
     </message>
     <message>
         <source>Incorrect value, the cell size &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة غير صحيحة، حجم الخلية «⁦%1⁩» ليس عددًا</translation>
     </message>
     <message>
         <source>Incorrect value, cell size should be between 5 and 20 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة غير صحيحة، يجب أن يكون حجم الخلية بين 5 و20 بكسل</translation>
     </message>
 </context>
 <context>
     <name>quorl::SplashWindow</name>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1.%2.%3</translation>
     </message>
     <message>
         <source>Quorl</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorl</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار</translation>
     </message>
     <message>
         <source>The Quorl Workshop</source>
-        <translation type="unfinished"></translation>
+        <translation>ورشة Quorl</translation>
     </message>
     <message>
         <source>Quorl team, December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>فريق Quorl، ديسمبر 2026</translation>
     </message>
 </context>
 </TS>

@@ -5,147 +5,148 @@
     <name>PatternFile</name>
     <message>
         <source>&quot;%1&quot; is %2, not a regular file; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist %2, keine reguläre Datei; %3.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is shorter than a pattern file: %2 of %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist kürzer als eine Musterdatei: %2 von %3 Bytes.</translation>
     </message>
     <message>
         <source>The pattern in &quot;%1&quot; cannot be read: line %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: %3.</translation>
     </message>
     <message>
         <source>The pattern in &quot;%1&quot; is for the rule &quot;%2&quot;; Quorl plays only B3/S23.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Muster in „%1“ ist für die Regel „%2“; Quorl spielt nur B3/S23.</translation>
     </message>
     <message>
         <source>The pattern in &quot;%1&quot; is %2 x %3 cells, larger than the visible grid of %4 x %5 cells; a larger window or a smaller cell size would show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Muster in „%1“ ist %2 x %3 Zellen groß, größer als das sichtbare Gitter von %4 x %5 Zellen; ein größeres Fenster oder eine kleinere Zellgröße würde es zeigen.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a pattern file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist ein Ordner, keine Musterdatei.</translation>
     </message>
     <message>
         <source>it was not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>daher nicht geöffnet</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened for reading: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht zum Lesen geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder; the pattern was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist ein Ordner; das Muster wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>the pattern was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>das Muster wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened for writing: %2. The pattern was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht zum Schreiben geöffnet werden: %2. Das Muster wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <source>The incomplete file was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unvollständige Datei wurde entfernt.</translation>
     </message>
     <message>
         <source>The file is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist unvollständig.</translation>
     </message>
     <message>
         <source>The file is incomplete: its first bytes may have been replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist unvollständig: Ihre ersten Bytes wurden womöglich ersetzt.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written completely: %2. %3 of %4 bytes were written. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ konnte nicht vollständig geschrieben werden: %2. %3 von %4 Bytes wurden geschrieben. %5</translation>
     </message>
 </context>
 <context>
     <name>PatternFiles</name>
     <message>
         <source>Quorl Form (*.qrl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorl-Form (*.qrl)</translation>
     </message>
     <message>
         <source>Pattern text (*.rle *.cells *.lif *.life *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mustertext (*.rle *.cells *.lif *.life *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>eine benannte Pipe</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Datei</translation>
     </message>
 </context>
 <context>
     <name>SystemInfoLauncher</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeminformationen sind zurzeit nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt den zellulären Automaten B3/S23 auf einem Gitter von 1001 x 1001 Zellen aus.</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>A pattern file to open: a .qrl grid image, or RLE, plain text or Life 1.05 / 1.06 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zu öffnende Musterdatei: ein .qrl-Gitterabbild oder Text in RLE, als reiner Text oder in Life 1.05 / 1.06.</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Datei]</translation>
     </message>
     <message>
         <source>quorl: one pattern file at the most
 </source>
-        <translation type="unfinished"></translation>
+        <translation>quorl: höchstens eine Musterdatei
+</translation>
     </message>
 </context>
 <context>
@@ -153,19 +154,20 @@
     <message>
         <source>Quorl, a game of cells
 by the Quorl team, December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorl, ein Spiel der Zellen
+vom Quorl-Team, Dezember 2026</translation>
     </message>
     <message>
         <source>System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeminfo...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>The game that Quorl plays was invented by a mathematician in
@@ -179,21 +181,38 @@ explore it. Letters came in from people who had found new
 patterns, and for years the game was a favourite pastime
 wherever there were computers.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel, das Quorl spielt, erfand Ende der 1960er Jahre ein
+Mathematiker auf der Suche nach den einfachsten Regeln, nach
+denen ein Muster wachsen, sich verändern und sogar sich selbst
+kopieren kann. Er probierte viele Regelwerke von Hand aus, auf
+Papier und auf einem Brett, bevor er sich für das hier
+verwendete entschied. Bekannt wurde das Spiel 1970, als die
+Kolumne einer Zeitschrift über mathematische Spiele es
+beschrieb und ihre Leser einlud, es zu erkunden. Es kamen
+Briefe von Menschen, die neue Muster gefunden hatten, und über
+Jahre war das Spiel ein beliebter Zeitvertreib, wo immer es
+Computer gab.
+</translation>
     </message>
     <message>
         <source>It is not a game in the usual sense: there are no players
 and no winner. Once the first pattern is laid out, the rules
 decide all that follows, and the fun lies in watching it.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Spiel im üblichen Sinn: Es gibt keine Spieler und
+keinen Sieger. Ist das erste Muster gelegt, entscheiden die
+Regeln alles Weitere, und der Reiz liegt im Zusehen.
+</translation>
     </message>
     <message>
         <source>Later the game found its way into the study of computation:
 patterns on its board can carry out any calculation that a
 computer can, given enough room and time.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Später fand das Spiel seinen Weg in die Theorie des Rechnens:
+Muster auf seinem Brett können alles berechnen, was ein
+Computer berechnen kann, bei genug Platz und Zeit.
+</translation>
     </message>
     <message>
         <source>To play it by hand you need a large checkerboard and a good
@@ -208,7 +227,19 @@ long time before they end in one of three ways: by dying
 out, by settling into a pattern that never changes, or by
 repeating a cycle of two or more shapes for ever.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Um es von Hand zu spielen, braucht man ein großes Schachbrett
+und einen guten Vorrat flacher Spielsteine in zwei Farben.
+Jedes Feld des Bretts ist eine Zelle, und eine Zelle mit einem
+Stein ist lebendig. Die Regeln wurden gewählt, um drei Ziele zu
+erreichen. Erstens soll es kein Anfangsmuster geben, für das
+ein einfaches Argument zeigt, dass es unbegrenzt wächst.
+Zweitens soll es Anfangsmuster geben, die trotzdem unbegrenzt
+zu wachsen scheinen. Drittens sollen einfache Anfangsmuster
+lange wachsen und sich verändern, bevor sie auf eine von drei
+Arten enden: indem sie aussterben, indem sie zu einem Muster
+erstarren, das sich nie mehr ändert, oder indem sie einen
+Zyklus aus zwei oder mehr Formen endlos wiederholen.
+</translation>
     </message>
     <message>
         <source>Every cell has eight neighbours: the four that touch it
@@ -216,7 +247,11 @@ along an edge and the four that touch it at a corner. The
 whole board moves from one generation to the next at once,
 by three rules:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Zelle hat acht Nachbarn: die vier, die sie an einer Kante
+berühren, und die vier, die sie an einer Ecke berühren. Das
+ganze Brett geht auf einmal von einer Generation zur nächsten
+über, nach drei Regeln:
+</translation>
     </message>
     <message>
         <source>1. Survivals. Every counter with two or three neighbouring
@@ -228,7 +263,15 @@ by three rules:
    no more and no fewer, is a birth cell. A counter is
    placed on it at the next move.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Überleben. Jeder Stein mit zwei oder drei benachbarten
+   Steinen überlebt in die nächste Generation.
+2. Tod. Jeder Stein mit vier oder mehr Nachbarn stirbt an
+   Überbevölkerung und wird entfernt. Jeder Stein mit einem
+   Nachbarn oder keinem stirbt an Vereinsamung.
+3. Geburt. Jede leere Zelle neben genau drei Steinen, nicht
+   mehr und nicht weniger, ist eine Geburtszelle. Beim
+   nächsten Zug wird ein Stein auf sie gesetzt.
+</translation>
     </message>
     <message>
         <source>All births and deaths happen at the same moment. On a board,
@@ -236,14 +279,21 @@ mark the births with markers of the second colour and the
 deaths by turning them over; only then take the dead away
 and make the newborn counters ordinary ones.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Geburten und Tode geschehen im selben Augenblick. Auf
+einem Brett markiert man die Geburten mit Steinen der zweiten
+Farbe und die Tode durch Umdrehen der Steine; erst dann nimmt
+man die toten weg und macht die neugeborenen zu gewöhnlichen.
+</translation>
     </message>
     <message>
         <source>By hand this is slow and mistakes creep in. A computer never
 tires: it runs a grid of a million cells through a hundred
 generations a second.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Von Hand geht das langsam, und Fehler schleichen sich ein. Ein
+Computer ermüdet nie: Er bringt ein Gitter von einer Million
+Zellen durch hundert Generationen in der Sekunde.
+</translation>
     </message>
     <message>
         <source>Some patterns to start with:
@@ -251,141 +301,147 @@ a row of three turns back and forth for ever;
 a block of four never changes; and the glider,
 a shape of five, walks on and on.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Muster für den Anfang:
+Eine Reihe aus drei kippt endlos hin und her;
+ein Block aus vier ändert sich nie; und der Gleiter,
+eine Form aus fünf, wandert immer weiter.
+</translation>
     </message>
     <message>
         <source>This text is the Quorl team&apos;s own account of the game.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Text ist die eigene Darstellung des Spiels durch das
+Quorl-Team.
+</translation>
     </message>
 </context>
 <context>
     <name>quorl::MainWindow</name>
     <message>
         <source>Quorl</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorl</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>About Quorl</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quorl</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
     <name>quorl::PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Random threshold for new quorlforms (0,0 - 1.0) : </source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallsschwelle für neue Quorlforms (0,0 - 1,0): </translation>
     </message>
     <message>
         <source>Graphic style : </source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikstil: </translation>
     </message>
     <message>
         <source>Cell size (pixels) : </source>
-        <translation type="unfinished"></translation>
+        <translation>Zellgröße (Pixel): </translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler!</translation>
     </message>
     <message>
         <source>Incorrect value, the threshold &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Wert, die Schwelle „%1“ ist keine Zahl</translation>
     </message>
     <message>
         <source>Incorrect value, threshold should be between 0.0 and 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Wert, die Schwelle muss zwischen 0,0 und 1,0 liegen</translation>
     </message>
     <message>
         <source>Incorrect value, the cell size &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Wert, die Zellgröße „%1“ ist keine Zahl</translation>
     </message>
     <message>
         <source>Incorrect value, cell size should be between 5 and 20 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Wert, die Zellgröße muss zwischen 5 und 20 Pixeln liegen</translation>
     </message>
 </context>
 <context>
     <name>quorl::SplashWindow</name>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3</translation>
     </message>
     <message>
         <source>Quorl</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorl</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>The Quorl Workshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quorl-Werkstatt</translation>
     </message>
     <message>
         <source>Quorl team, December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorl-Team, Dezember 2026</translation>
     </message>
 </context>
 </TS>

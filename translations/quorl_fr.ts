@@ -5,147 +5,148 @@
     <name>PatternFile</name>
     <message>
         <source>&quot;%1&quot; is %2, not a regular file; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est %2, pas un fichier ordinaire&#xa0;; %3.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is shorter than a pattern file: %2 of %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est plus court qu’un fichier de motif&#xa0;: %2 octets sur %3.</translation>
     </message>
     <message>
         <source>The pattern in &quot;%1&quot; cannot be read: line %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The pattern in &quot;%1&quot; is for the rule &quot;%2&quot;; Quorl plays only B3/S23.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le motif de «&#xa0;%1&#xa0;» suit la règle «&#xa0;%2&#xa0;»&#xa0;; Quorl ne joue que B3/S23.</translation>
     </message>
     <message>
         <source>The pattern in &quot;%1&quot; is %2 x %3 cells, larger than the visible grid of %4 x %5 cells; a larger window or a smaller cell size would show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le motif de «&#xa0;%1&#xa0;» mesure %2 x %3 cellules, plus que la grille visible de %4 x %5 cellules&#xa0;; une fenêtre plus grande ou une taille de cellule plus petite permettrait de l’afficher.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’existe pas.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a pattern file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est un dossier, pas un fichier de motif.</translation>
     </message>
     <message>
         <source>it was not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas été ouvert</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened for reading: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert en lecture&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder; the pattern was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est un dossier&#xa0;; le motif n’a pas été enregistré.</translation>
     </message>
     <message>
         <source>the pattern was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>le motif n’a pas été enregistré</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened for writing: %2. The pattern was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert en écriture&#xa0;: %2. Le motif n’a pas été enregistré.</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <source>The incomplete file was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier incomplet a été supprimé.</translation>
     </message>
     <message>
         <source>The file is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est incomplet.</translation>
     </message>
     <message>
         <source>The file is incomplete: its first bytes may have been replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est incomplet&#xa0;: ses premiers octets ont peut-être été remplacés.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written completely: %2. %3 of %4 bytes were written. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être écrit en entier&#xa0;: %2. %3 octets sur %4 ont été écrits. %5</translation>
     </message>
 </context>
 <context>
     <name>PatternFiles</name>
     <message>
         <source>Quorl Form (*.qrl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme Quorl (*.qrl)</translation>
     </message>
     <message>
         <source>Pattern text (*.rle *.cells *.lif *.life *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de motif (*.rle *.cells *.lif *.life *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube nommé</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>une socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>autre chose qu’un fichier</translation>
     </message>
 </context>
 <context>
     <name>SystemInfoLauncher</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait tourner l’automate cellulaire B3/S23 sur une grille de 1001 x 1001 cellules.</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier</translation>
     </message>
     <message>
         <source>A pattern file to open: a .qrl grid image, or RLE, plain text or Life 1.05 / 1.06 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de motif à ouvrir&#xa0;: une image de grille .qrl, ou du texte RLE, texte brut ou Life 1.05 / 1.06.</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[fichier]</translation>
     </message>
     <message>
         <source>quorl: one pattern file at the most
 </source>
-        <translation type="unfinished"></translation>
+        <translation>quorl&#xa0;: un seul fichier de motif au plus
+</translation>
     </message>
 </context>
 <context>
@@ -153,19 +154,20 @@
     <message>
         <source>Quorl, a game of cells
 by the Quorl team, December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorl, un jeu de cellules
+par l’équipe Quorl, décembre 2026</translation>
     </message>
     <message>
         <source>System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos système...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <source>The game that Quorl plays was invented by a mathematician in
@@ -179,21 +181,38 @@ explore it. Letters came in from people who had found new
 patterns, and for years the game was a favourite pastime
 wherever there were computers.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu auquel joue Quorl a été inventé à la fin des années
+1960 par un mathématicien qui cherchait les règles les plus
+simples sous lesquelles un motif pourrait croître, changer et
+même se copier lui-même. Il a essayé à la main de nombreux
+jeux de règles, sur papier et sur un plateau, avant de
+retenir celui qui est utilisé ici. Le jeu est devenu célèbre
+en 1970, quand la rubrique de jeux mathématiques d’un magazine
+l’a décrit et a invité ses lecteurs à l’explorer. Des lettres
+sont arrivées de personnes qui avaient trouvé de nouveaux
+motifs, et pendant des années le jeu a été un passe-temps
+favori partout où il y avait des ordinateurs.
+</translation>
     </message>
     <message>
         <source>It is not a game in the usual sense: there are no players
 and no winner. Once the first pattern is laid out, the rules
 decide all that follows, and the fun lies in watching it.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un jeu au sens habituel&#xa0;: il n’y a ni joueurs
+ni vainqueur. Une fois le premier motif posé, les règles
+décident de toute la suite, et le plaisir est de la regarder.
+</translation>
     </message>
     <message>
         <source>Later the game found its way into the study of computation:
 patterns on its board can carry out any calculation that a
 computer can, given enough room and time.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard, le jeu a trouvé sa place dans l’étude du calcul&#xa0;:
+les motifs de son plateau peuvent effectuer tout calcul dont
+un ordinateur est capable, avec assez de place et de temps.
+</translation>
     </message>
     <message>
         <source>To play it by hand you need a large checkerboard and a good
@@ -208,7 +227,19 @@ long time before they end in one of three ways: by dying
 out, by settling into a pattern that never changes, or by
 repeating a cycle of two or more shapes for ever.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pour y jouer à la main, il faut un grand damier et une bonne
+réserve de pions plats de deux couleurs. Chaque case du damier
+est une cellule, et une cellule qui porte un pion est vivante.
+Les règles ont été choisies pour atteindre trois buts.
+D’abord, il ne doit exister aucun motif de départ dont un
+argument simple montre qu’il croît sans limite. Ensuite, il
+doit exister des motifs de départ qui semblent pourtant
+croître sans limite. Enfin, des motifs de départ simples
+doivent croître et changer longtemps avant de finir de l’une
+de trois façons&#xa0;: en s’éteignant, en se figeant dans un motif
+qui ne change plus, ou en répétant pour toujours un cycle de
+deux formes ou plus.
+</translation>
     </message>
     <message>
         <source>Every cell has eight neighbours: the four that touch it
@@ -216,7 +247,11 @@ along an edge and the four that touch it at a corner. The
 whole board moves from one generation to the next at once,
 by three rules:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque cellule a huit voisines&#xa0;: les quatre qui la touchent
+par un côté et les quatre qui la touchent par un coin. Tout
+le damier passe d’une génération à la suivante d’un seul
+coup, selon trois règles&#xa0;:
+</translation>
     </message>
     <message>
         <source>1. Survivals. Every counter with two or three neighbouring
@@ -228,7 +263,15 @@ by three rules:
    no more and no fewer, is a birth cell. A counter is
    placed on it at the next move.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Survies. Chaque pion qui a deux ou trois pions voisins
+   survit à la génération suivante.
+2. Morts. Chaque pion qui a quatre voisins ou plus meurt de
+   surpopulation et est retiré. Chaque pion qui a un seul
+   voisin ou aucun meurt d’isolement.
+3. Naissances. Chaque case vide voisine d’exactement trois
+   pions, ni plus ni moins, est une case de naissance. Un
+   pion y est posé au coup suivant.
+</translation>
     </message>
     <message>
         <source>All births and deaths happen at the same moment. On a board,
@@ -236,14 +279,22 @@ mark the births with markers of the second colour and the
 deaths by turning them over; only then take the dead away
 and make the newborn counters ordinary ones.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les naissances et toutes les morts ont lieu au même
+instant. Sur un damier, marquez les naissances avec des pions
+de la seconde couleur et les morts en retournant les pions&#xa0;;
+ensuite seulement, retirez les morts et faites des nouveau-nés
+des pions ordinaires.
+</translation>
     </message>
     <message>
         <source>By hand this is slow and mistakes creep in. A computer never
 tires: it runs a grid of a million cells through a hundred
 generations a second.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>À la main, c’est lent et des erreurs se glissent. Un
+ordinateur ne se lasse jamais&#xa0;: il fait passer à une grille
+d’un million de cellules cent générations par seconde.
+</translation>
     </message>
     <message>
         <source>Some patterns to start with:
@@ -251,141 +302,146 @@ a row of three turns back and forth for ever;
 a block of four never changes; and the glider,
 a shape of five, walks on and on.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Quelques motifs pour commencer&#xa0;:
+une rangée de trois bascule sans fin d’un sens à l’autre&#xa0;;
+un bloc de quatre ne change jamais&#xa0;; et le planeur,
+une forme de cinq, avance sans cesse.
+</translation>
     </message>
     <message>
         <source>This text is the Quorl team&apos;s own account of the game.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce texte est le récit du jeu par l’équipe Quorl elle-même.
+</translation>
     </message>
 </context>
 <context>
     <name>quorl::MainWindow</name>
     <message>
         <source>Quorl</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorl</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>About Quorl</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quorl</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
     <name>quorl::PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Random threshold for new quorlforms (0,0 - 1.0) : </source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil aléatoire des nouvelles quorlforms (0,0 - 1,0)&#xa0;: </translation>
     </message>
     <message>
         <source>Graphic style : </source>
-        <translation type="unfinished"></translation>
+        <translation>Style graphique&#xa0;: </translation>
     </message>
     <message>
         <source>Cell size (pixels) : </source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des cellules (pixels)&#xa0;: </translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;!</translation>
     </message>
     <message>
         <source>Incorrect value, the threshold &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur incorrecte, le seuil «&#xa0;%1&#xa0;» n’est pas un nombre</translation>
     </message>
     <message>
         <source>Incorrect value, threshold should be between 0.0 and 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur incorrecte, le seuil doit être compris entre 0,0 et 1,0</translation>
     </message>
     <message>
         <source>Incorrect value, the cell size &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur incorrecte, la taille des cellules «&#xa0;%1&#xa0;» n’est pas un nombre</translation>
     </message>
     <message>
         <source>Incorrect value, cell size should be between 5 and 20 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur incorrecte, la taille des cellules doit être comprise entre 5 et 20 pixels</translation>
     </message>
 </context>
 <context>
     <name>quorl::SplashWindow</name>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3</translation>
     </message>
     <message>
         <source>Quorl</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorl</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>The Quorl Workshop</source>
-        <translation type="unfinished"></translation>
+        <translation>L’Atelier Quorl</translation>
     </message>
     <message>
         <source>Quorl team, December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipe Quorl, décembre 2026</translation>
     </message>
 </context>
 </TS>

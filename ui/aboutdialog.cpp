@@ -1,5 +1,6 @@
 #include "ui/aboutdialog.h"
 
+#include "platform/language.h"
 #include "platform/messages.h"
 #include "ui/pictures.h"
 #include "ui/mainwindow.h"
@@ -136,6 +137,7 @@ AboutDialog::AboutDialog(MainWindow& mainWindow) : QDialog(&mainWindow), mainWin
     setTabOrder(systemInfoButton, explanation);
     okButton->setFocus();
 
+    mirrorPlacesForRightToLeft(*this);
     setWindowTitle(tr("About %1").arg(kApplicationTitle));
 }
 

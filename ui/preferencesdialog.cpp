@@ -1,5 +1,6 @@
 #include "ui/preferencesdialog.h"
 
+#include "platform/language.h"
 #include "platform/text.h"
 #include "ui/mainwindow.h"
 #include "world/numbertext.h"
@@ -57,6 +58,7 @@ PreferencesDialog::PreferencesDialog(MainWindow& mainWindow) : QDialog(&mainWind
     face.setPixelSize(12);
     setFont(face);
     createControls();
+    mirrorPlacesForRightToLeft(*this);
     // Centred by its outer size. The dialog's own frame is known only once
     // the window manager has framed it; until then the main window's frame,
     // which is known now, stands in for it.

@@ -1,5 +1,6 @@
 #include "ui/splashwindow.h"
 
+#include "platform/language.h"
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
 
@@ -49,6 +50,8 @@ SplashWindow::SplashWindow(QString patternFile)
     }
     version->setText(versionText(PROJECT_VERSION_MAJOR, PROJECT_VERSION_MINOR, PROJECT_VERSION_PATCH));
     version->adjustSize();
+    mirrorPlacesForRightToLeft(*frame);
+    mirrorPlacesForRightToLeft(*this);
     main_ = new MainWindow; // loads hidden: clears the world and draws the grid now
     main_->setAttribute(Qt::WA_DeleteOnClose);
 }
