@@ -82,6 +82,22 @@ const char* const kParagraphs[] = {
                       "This text is the Quorl team's own account of the game.\n"),
 };
 
+// A translation longer than its button's place widens the button to the
+// left, keeping its right edge; a text that fits leaves the place as it is.
+void widenToTheirTexts(std::initializer_list<QPushButton*> buttons)
+{
+    constexpr int kFits = 2;     // the frame's width on either side
+    constexpr int kPadding = 12; // around a text that did not fit
+    for (QPushButton* button : buttons) {
+        const int text = button->fontMetrics().horizontalAdvance(button->text());
+        if (text + kFits <= button->width())
+            continue;
+        QRect place = button->geometry();
+        place.setLeft(place.right() + 1 - text - kPadding);
+        button->setGeometry(place);
+    }
+}
+
 } // namespace
 
 QString aboutText()
@@ -137,6 +153,7 @@ AboutDialog::AboutDialog(MainWindow& mainWindow) : QDialog(&mainWindow), mainWin
     setTabOrder(systemInfoButton, explanation);
     okButton->setFocus();
 
+    widenToTheirTexts({systemInfoButton, okButton});
     mirrorPlacesForRightToLeft(*this);
     setWindowTitle(tr("About %1").arg(kApplicationTitle));
 }
