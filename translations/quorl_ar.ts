@@ -154,7 +154,7 @@
     <message>
         <source>Quorl, a game of cells
 by the Quorl team, December 2026</source>
-        <translation>Quorl، لعبة الخلايا
+        <translation>‏Quorl، لعبة الخلايا
 من فريق Quorl، ديسمبر 2026</translation>
     </message>
     <message>
