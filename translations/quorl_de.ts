@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>The file is incomplete: its first bytes may have been replaced.</source>
-        <translation>Die Datei ist unvollständig: Ihre ersten Bytes wurden womöglich ersetzt.</translation>
+        <translation>Die Datei ist unvollständig: Möglicherweise wurden ihre ersten Bytes ersetzt.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written completely: %2. %3 of %4 bytes were written. %5</source>
@@ -209,9 +209,10 @@ Regeln alles Weitere, und der Reiz liegt im Zusehen.
 patterns on its board can carry out any calculation that a
 computer can, given enough room and time.
 </source>
-        <translation>Später fand das Spiel seinen Weg in die Theorie des Rechnens:
-Muster auf seinem Brett können alles berechnen, was ein
-Computer berechnen kann, bei genug Platz und Zeit.
+        <translation>Später fand das Spiel seinen Weg in die Theorie der
+Berechenbarkeit: Muster auf seinem Brett können alles
+berechnen, was ein Computer berechnen kann, bei genug Platz
+und Zeit.
 </translation>
     </message>
     <message>
