@@ -99,6 +99,10 @@ class Session:
                 display += chunk
         self.env = dict(os.environ, DISPLAY=":" + display.decode().strip())
         self.env.pop("QT_QPA_PLATFORM", None)
+        # In English, whatever language the user running the suite speaks.
+        for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            self.env.pop(variable, None)
+        self.env["LANG"] = "C.UTF-8"
         self.env.setdefault("XDG_RUNTIME_DIR", self.tmp)
         if self.window_manager:
             self.start_window_manager()
