@@ -86,7 +86,7 @@ const char* const kParagraphs[] = {
 // left, keeping its right edge; a text that fits leaves the place as it is.
 void widenToTheirTexts(std::initializer_list<QPushButton*> buttons)
 {
-    constexpr int kFits = 2;     // the frame's width on either side
+    constexpr int kFits = 2;     // a pixel of the frame on either side
     constexpr int kPadding = 12; // around a text that did not fit
     for (QPushButton* button : buttons) {
         const int text = button->fontMetrics().horizontalAdvance(button->text());

@@ -264,6 +264,9 @@ class Session:
     def message_text(self, box):
         """A message box's text, selected with three clicks as a user copies it."""
         x, y, w, _ = self.geometry(box)
+        # Once the text is drawn on the rows the clicks go to.
+        wait_for("the message's text drawn", lambda: (lambda screen: any(
+            max(screen.at(cx, cy)) < 110 for cx in range(x, x + w) for cy in range(y + 12, y + 25, 3)))(self.screen()))
         self.xdotool("mousemove", "--sync", str(x + w // 2), str(y + 18))
         self.xdotool("click", "--repeat", "3", "--delay", "80", "1")
         return wait_for("the message's text selected", lambda: subprocess.run(
