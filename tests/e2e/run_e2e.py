@@ -524,6 +524,22 @@ def run_command_line(session, version):
     s.keys(s.main_window(), "ctrl+q")
     wait_for("quorl to exit", lambda: s.app.poll() is not None, timeout=10)
 
+    # A file it cannot open: the message stands over the main window, where
+    # the window manager placed it, as every other message does.
+    s.start_quorl(os.path.join(s.tmp, "no-such-folder", "glider.rle"))
+    main = s.main_window()
+    box = wait_for("the message about the missing file",
+                   lambda: [w for w in s.windows("^quorl$") if w != main], timeout=20)[0]
+    x, y, w, h = s.geometry(box)
+    mx, my, mw, mh = s.geometry(main)
+    if not (mx <= x + w // 2 < mx + mw and my <= y + h // 2 < my + mh):
+        raise Failure("the message about the file on the command line is at %d, %d, the main window at %d, %d"
+                      % (x, y, mx, my))
+    s.keys(box, "Return")
+    wait_for("the message to close", lambda: box not in s.visible_windows(), timeout=3)
+    s.keys(main, "ctrl+q")
+    wait_for("quorl to exit", lambda: s.app.poll() is not None, timeout=10)
+
 
 def main():
     parser = argparse.ArgumentParser()
