@@ -51,7 +51,7 @@ test: test-packages
 
 bench: build
 	@tools/install-packages xvfb
-	$(BUILD)/bench/quorl_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	tests/support/private-home $(BUILD)/bench/quorl_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	python3 bench/run_window_bench.py $(BUILD)/bench/quorl_window_bench
 
 install: build
