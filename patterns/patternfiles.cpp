@@ -10,6 +10,29 @@
 
 namespace quorl {
 
+namespace {
+
+// The side bar with one examples entry, the examples folder now found (none
+// without one). The chooser remembers its side bar from one run to the next,
+// so entries added by earlier runs, from other build trees or from an install
+// since removed, are taken out; every other entry stays where it is.
+QList<QUrl> withExamplesEntry(const QList<QUrl>& places, const QString& examples)
+{
+    const QUrl current = examples.isEmpty() ? QUrl() : QUrl::fromLocalFile(examples);
+    QList<QUrl> kept;
+    for (const QUrl& place : places) {
+        const bool examplesEntry =
+            place.isLocalFile() && QDir::cleanPath(place.toLocalFile()).endsWith(QStringLiteral("/share/quorl/examples"));
+        if (!examplesEntry || (place == current && !kept.contains(current)))
+            kept << place;
+    }
+    if (!current.isEmpty() && !kept.contains(current))
+        kept << current;
+    return kept;
+}
+
+} // namespace
+
 PatternFiles::PatternFiles(World& world, QWidget* parent) : world_(world), parent_(parent) {}
 
 QString PatternFiles::choosePath(FileAction action)
@@ -29,13 +52,7 @@ QString PatternFiles::choosePath(FileAction action)
                             QStringLiteral("Pattern text (*.rle *.cells *.lif *.life *.txt)"),
                             QStringLiteral("All files (*)")});
     chooser.selectNameFilter(QStringLiteral("Quorl Form (*.qrl)"));
-    // The examples in the side bar, once: the chooser remembers its side bar
-    // from one use to the next.
-    if (const QString examples = examplesFolder(); !examples.isEmpty()) {
-        QList<QUrl> places = chooser.sidebarUrls();
-        if (!places.contains(QUrl::fromLocalFile(examples)))
-            chooser.setSidebarUrls(places << QUrl::fromLocalFile(examples));
-    }
+    chooser.setSidebarUrls(withExamplesEntry(chooser.sidebarUrls(), examplesFolder()));
     chooser.setAcceptMode(action == FileAction::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     if (!lastPath_.isEmpty())
         chooser.selectFile(lastPath_);

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace quorl {
 
 namespace {
@@ -24,6 +26,9 @@ struct Bounds {
     const char* name;         // of the setting, in the messages
     const char* rangeMessage; // for a number outside the bounds
 };
+// The inside of the window, as long as its texts fit.
+constexpr QSize kSize(410, 328);
+
 constexpr Bounds kThreshold{0, 1, "threshold", "Incorrect value, threshold should be between 0.0 and 1.0"};
 constexpr Bounds kCellSize{5, 20, "cell size", "Incorrect value, cell size should be between 5 and 20 pixels"};
 
@@ -50,7 +55,6 @@ PreferencesDialog::PreferencesDialog(MainWindow& mainWindow) : QDialog(&mainWind
     setWindowTitle(QStringLiteral("Preferences"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(410, 328);
     // A narrow face the set-up installs, so that every label fits its place.
     QFont face(QStringLiteral("Liberation Sans Narrow"));
     face.setPixelSize(12);
@@ -70,15 +74,16 @@ bool PreferencesDialog::outOfRange(double minimum, double maximum, double value)
 
 void PreferencesDialog::createControls()
 {
+    // The labels' rows; fitToTexts() gives each the width of its text.
     const auto label = [this](const QString& text, QRect place) {
         auto* l = new QLabel(text, this);
         l->setGeometry(place);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
-    thresholdLabel = label(QStringLiteral("Random threshold for new quorlforms (0,0 - 1.0) : "), QRect(10, 15, 219, 16));
-    shapeLabel = label(QStringLiteral("Graphic style : "), QRect(162, 39, 75, 16));
-    cellSizeLabel = label(QStringLiteral("Cell size (pixels) : "), QRect(152, 63, 84, 16));
+    thresholdLabel = label(tr("Random threshold for new quorlforms (0,0 - 1.0) : "), QRect(10, 15, 219, 16));
+    shapeLabel = label(tr("Graphic style : "), QRect(162, 39, 75, 16));
+    cellSizeLabel = label(tr("Cell size (pixels) : "), QRect(152, 63, 84, 16));
 
     thresholdBox = new QLineEdit(QStringLiteral("0.5"), this);
     thresholdBox->setGeometry(235, 12, 46, 19);
@@ -87,9 +92,9 @@ void PreferencesDialog::createControls()
 
     // The option buttons keep their places' left edges and middles, tall
     // enough for the indicator to show whole.
-    circleButton = new QRadioButton(QStringLiteral("Circle"), this);
+    circleButton = new QRadioButton(tr("Circle"), this);
     circleButton->setGeometry(233, 38, 54, 16);
-    squareButton = new QRadioButton(QStringLiteral("Square"), this);
+    squareButton = new QRadioButton(tr("Square"), this);
     squareButton->setGeometry(288, 39, 60, 16);
     squareButton->setChecked(true);
     for (const auto& choice : {std::pair(circleButton, 0), std::pair(squareButton, 1)})
@@ -101,9 +106,9 @@ void PreferencesDialog::createControls()
         });
     circleButton->setFocusPolicy(Qt::ClickFocus);
 
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setGeometry(240, 296, 73, 25);
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setGeometry(320, 296, 73, 25);
     // No default button: Enter presses the button that has the focus (see
     // keyPressEvent) and nothing while a text box has it.
@@ -120,6 +125,34 @@ void PreferencesDialog::createControls()
     thresholdBox->installEventFilter(this);
     cellSizeBox->installEventFilter(this);
     okButton->setFocus();
+    fitToTexts();
+}
+
+void PreferencesDialog::fitToTexts()
+{
+    constexpr int kMargin = 10; // from the window's edges
+    constexpr int kGap = 4;     // between a label and its control
+    // Each label as wide as its text, ending a little before its control.
+    // A text longer than the room left of the controls (in a translation,
+    // say) moves the controls and the buttons right, and the dialog grows.
+    const std::pair<QLabel*, QWidget*> rows[] = {
+        {thresholdLabel, thresholdBox}, {shapeLabel, circleButton}, {cellSizeLabel, cellSizeBox}};
+    int shift = 0;
+    for (const auto& [label, control] : rows)
+        shift = std::max(shift, kMargin + label->sizeHint().width() + kGap - control->x());
+    for (QWidget* control : std::initializer_list<QWidget*>{thresholdBox, circleButton, squareButton, cellSizeBox,
+                                                            cancelButton, okButton})
+        control->move(control->x() + shift, control->y());
+    for (const auto& [label, control] : rows) {
+        const QSize text = label->sizeHint().expandedTo(QSize(0, 16));
+        const int middle = label->geometry().center().y();
+        label->setGeometry(control->x() - kGap - text.width(), middle - (text.height() - 1) / 2, text.width(), text.height());
+    }
+    // The option buttons at least as wide as their texts, one after the other.
+    for (QRadioButton* button : {circleButton, squareButton})
+        button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
+    squareButton->move(std::max(squareButton->x(), circleButton->x() + circleButton->width()), squareButton->y());
+    setFixedSize(std::max(kSize.width() + shift, squareButton->geometry().right() + 1 + kMargin), kSize.height());
 }
 
 void PreferencesDialog::centreOnScreen(QSize frame)

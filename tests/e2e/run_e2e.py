@@ -77,6 +77,9 @@ class Session:
         self.processes = []
         self.env = None
         self.tmp = tempfile.mkdtemp(prefix="quorl-e2e-")
+        self.home = os.path.join(self.tmp, "home")
+        for folder in ("config", "data", "cache", "runtime"):
+            os.makedirs(os.path.join(self.home, folder), mode=0o700)
         self.origin = None  # the drawing surface's top-left pixel on the screen
 
     # --- processes -------------------------------------------------------
@@ -94,11 +97,17 @@ class Session:
                 if not chunk:
                     raise Failure("Xvfb did not start")
                 display += chunk
-        self.env = dict(os.environ, DISPLAY=":" + display.decode().strip())
+        self.env = dict(self.private_env(os.environ), DISPLAY=":" + display.decode().strip())
         self.env.pop("QT_QPA_PLATFORM", None)
-        self.env.setdefault("XDG_RUNTIME_DIR", self.tmp)
         if self.window_manager:
             self.start_window_manager()
+
+    def private_env(self, env):
+        """env with a home, settings, data, cache and runtime folder of this
+        run's own: nothing started here reads or writes the user's."""
+        return dict(env, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+                    XDG_DATA_HOME=os.path.join(self.home, "data"), XDG_CACHE_HOME=os.path.join(self.home, "cache"),
+                    XDG_RUNTIME_DIR=os.path.join(self.home, "runtime"))
 
     def start_window_manager(self):
         log = open(os.path.join(self.out, self.window_manager + ".log"), "w")
@@ -457,22 +466,50 @@ def run(session):
     if s.app.returncode != 0:
         raise Failure("quorl exited with %d" % s.app.returncode)
 
+    # The chooser kept its memory in this run's own settings folder, with one
+    # examples entry in its side bar.
+    kept = os.path.join(s.home, "config", "QtProject.conf")
+    if not os.path.exists(kept):
+        raise Failure("the file chooser's settings are not in the run's own folder " + kept)
+    with open(kept) as settings:
+        shortcuts = [line for line in settings if line.startswith("shortcuts=")]
+    entries = shortcuts[0].split("=", 1)[1].split(",") if shortcuts else []
+    if sum(entry.strip().rstrip("/").endswith("/share/quorl/examples") for entry in entries) != 1:
+        raise Failure("the side bar holds not one examples entry: " + ", ".join(entries))
+
 
 EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
 
 
 def run_command_line(session, version):
-    """quorl --version without a display, and quorl FILE opening the file."""
+    """The command line answered with no display of any kind, and quorl FILE
+    opening the file."""
     s = session
-    env = dict(os.environ)
-    env.pop("DISPLAY", None)
-    env.pop("WAYLAND_DISPLAY", None)
-    shown = subprocess.run([s.quorl, "--version"], env=env, capture_output=True, text=True, timeout=20)
-    if shown.returncode != 0 or shown.stdout.strip() != "quorl " + version:
-        raise Failure("quorl --version printed %r and ended with %d" % (shown.stdout, shown.returncode))
-    helped = subprocess.run([s.quorl, "--help"], env=env, capture_output=True, text=True, timeout=20)
-    if helped.returncode != 0 or "[file]" not in helped.stdout:
-        raise Failure("quorl --help printed %r and ended with %d" % (helped.stdout, helped.returncode))
+    # Where there is no window system at all, the answers and the usage
+    # errors come before the program would need one; were they given after
+    # the toolkit's application object is made, it would abort here.
+    env = {name: value for name, value in s.private_env(os.environ).items()
+           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    cases = [
+        (["--version"], 0, lambda out: out.strip() == "quorl " + version),
+        (["-v"], 0, lambda out: out.strip() == "quorl " + version),
+        (["--help"], 0, lambda out: "[file]" in out and "--version" in out and "help-all" not in out),
+        (["-x"], 1, None),
+        (["--help-all"], 1, None),  # not offered: no list of the toolkit's options without a display
+        (["a.qrl", "b.qrl"], 1, None),
+        ([""], 1, None),
+        (["-platform"], 1, None),
+    ]
+    for arguments, status, shows in cases:
+        answer = subprocess.run([s.quorl, *arguments], env=env, capture_output=True, text=True, timeout=20)
+        said = "quorl %r printed %r and %r and ended with %d" % (arguments, answer.stdout, answer.stderr,
+                                                                  answer.returncode)
+        if answer.returncode != status:
+            raise Failure(said)
+        if shows and not shows(answer.stdout):
+            raise Failure(said)
+        if status != 0 and (answer.stdout or not answer.stderr.startswith("quorl: ") or "--help" not in answer.stderr):
+            raise Failure("a usage error is not told on the error output with a pointer to --help: " + said)
 
     s.start_quorl(os.path.join(EXAMPLES, "glider.rle"))
     s.find_surface()
@@ -485,6 +522,22 @@ def run_command_line(session, version):
             sum(s.cell_colour(sc, cx, cy) == RED for cx in range(1, 38) for cy in range(1, 33)) == 5
     wait_for("the glider from the command line", shows_glider)
     s.keys(s.main_window(), "ctrl+q")
+    wait_for("quorl to exit", lambda: s.app.poll() is not None, timeout=10)
+
+    # A file it cannot open: the message stands over the main window, where
+    # the window manager placed it, as every other message does.
+    s.start_quorl(os.path.join(s.tmp, "no-such-folder", "glider.rle"))
+    main = s.main_window()
+    box = wait_for("the message about the missing file",
+                   lambda: [w for w in s.windows("^quorl$") if w != main], timeout=20)[0]
+    x, y, w, h = s.geometry(box)
+    mx, my, mw, mh = s.geometry(main)
+    if not (mx <= x + w // 2 < mx + mw and my <= y + h // 2 < my + mh):
+        raise Failure("the message about the file on the command line is at %d, %d, the main window at %d, %d"
+                      % (x, y, mx, my))
+    s.keys(box, "Return")
+    wait_for("the message to close", lambda: box not in s.visible_windows(), timeout=3)
+    s.keys(main, "ctrl+q")
     wait_for("quorl to exit", lambda: s.app.poll() is not None, timeout=10)
 
 

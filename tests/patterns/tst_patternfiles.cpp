@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +83,8 @@ private slots:
     void openReadsOnlyTheFirstImage();
     void cancelReadsAndWritesNothing();
     void chooserIsSetUpAtEveryUse();
+    void sideBarHoldsOneExamplesEntry_data();
+    void sideBarHoldsOneExamplesEntry();
     void failedOpenLeavesTheCells_data();
     void failedOpenLeavesTheCells();
     void failedSaveIsReported_data();
@@ -199,6 +202,64 @@ void PatternFilesTest::chooserIsSetUpAtEveryUse()
     QCOMPARE(modes, (QList<QFileDialog::AcceptMode>{QFileDialog::AcceptSave, QFileDialog::AcceptOpen, QFileDialog::AcceptSave}));
     QCOMPARE(offered.mid(1), (QStringList{first, first})); // each use starts with the last path
     QCOMPARE(window.findChild<QFileDialog*>(), nullptr); // no chooser, nor its completion list, outlives its use
+}
+
+void PatternFilesTest::sideBarHoldsOneExamplesEntry_data()
+{
+    // Side bars as earlier runs left them; "@" stands for the examples
+    // folder the program finds now, "~" for the test's folder.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("none yet") << QStringList{QStringLiteral("file:")}
+                               << QStringList{QStringLiteral("file:"), QStringLiteral("@")};
+    QTest::newRow("gone build trees and an uninstalled copy")
+        << QStringList{QStringLiteral("file:///quorl-gone/build/share/quorl/examples"), QStringLiteral("file:"),
+                       QStringLiteral("file:///quorl-gone/usr/share/quorl/examples/"), QStringLiteral("~/mine")}
+        << QStringList{QStringLiteral("file:"), QStringLiteral("~/mine"), QStringLiteral("@")};
+    QTest::newRow("another copy that exists")
+        << QStringList{QStringLiteral("~/share/quorl/examples"), QStringLiteral("~/mine")}
+        << QStringList{QStringLiteral("~/mine"), QStringLiteral("@")};
+    QTest::newRow("already there, twice")
+        << QStringList{QStringLiteral("@"), QStringLiteral("~/mine"), QStringLiteral("@")}
+        << QStringList{QStringLiteral("@"), QStringLiteral("~/mine")};
+}
+
+void PatternFilesTest::sideBarHoldsOneExamplesEntry()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    const QString examples = PatternFiles::examplesFolder();
+    QVERIFY2(!examples.isEmpty(), "the build lays out the examples beside the tests");
+    QVERIFY(QDir().mkpath(path("share/quorl/examples")) && QDir().mkpath(path("mine")));
+    const auto urls = [&](const QStringList& places) {
+        QStringList written;
+        for (const QString& place : places)
+            written << (place == QStringLiteral("@") ? QUrl::fromLocalFile(examples).toString()
+                        : place.startsWith(u'~') ? QUrl::fromLocalFile(dir->path() + place.mid(1)).toString()
+                                                  : place);
+        return written;
+    };
+    // A chooser of an earlier run left its settings; then the side bar as given.
+    delete new QFileDialog;
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(QStringLiteral("FileDialog/shortcuts"), urls(before));
+
+    MainWindow window;
+    QStringList shown;
+    window.patternFiles().showChooser = [&](QFileDialog& chooser) {
+        for (const QUrl& place : chooser.sidebarUrls())
+            shown << place.toString();
+        return int(QDialog::Rejected);
+    };
+    window.save();
+    QCOMPARE(shown, urls(after));
+    // What the chooser keeps for the next run is that side bar, and the next
+    // use shows it unchanged.
+    const QStringList kept =
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(QStringLiteral("FileDialog/shortcuts")).toStringList();
+    QCOMPARE(kept, urls(after));
+    shown.clear();
+    window.open();
+    QCOMPARE(shown, urls(after));
 }
 
 // A local socket bound to a path, as a server makes one.
