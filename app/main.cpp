@@ -1,3 +1,4 @@
+#include "patterns/rleexport.h"
 #include "ui/splashwindow.h"
 
 #include <QApplication>
@@ -29,6 +30,12 @@ int main(int argc, char* argv[])
         QStringLiteral("Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption exportRle(
+        QStringLiteral("export-rle"),
+        QCoreApplication::translate("main", "Writes the live cells of <file> to standard output as RLE, "
+                                            "without opening a window."),
+        QStringLiteral("file"));
+    parser.addOption(exportRle);
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A pattern file to open: a .qrl grid image, or RLE, plain text "
                                                 "or Life 1.05 / 1.06 text."),
@@ -46,6 +53,15 @@ int main(int argc, char* argv[])
     if (parsed && parser.isSet(versionOption)) {
         std::printf("quorl %s\n", qPrintable(version()));
         return 0;
+    }
+
+    if (parsed && parser.isSet(exportRle)) {
+        if (!parser.positionalArguments().isEmpty()) {
+            std::fputs(qPrintable(QCoreApplication::translate("main", "quorl: --export-rle takes one file and no other\n")),
+                       stderr);
+            return 1;
+        }
+        return quorl::exportPatternAsRle(parser.value(exportRle));
     }
 
     QApplication app(argc, argv);
