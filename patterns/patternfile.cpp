@@ -3,6 +3,7 @@
 #include "patterns/patterntext.h"
 #include "platform/regularfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -114,6 +115,13 @@ std::optional<QString> writePatternFile(const QString& path, std::span<const Cel
 
     const bool diskFull = file.error() == ENOSPC || file.error() == EDQUOT;
     const QString reason = diskFull ? QStringLiteral("the disk is full") : file.errorString();
+    // A file that takes no bytes (a kernel's file, a full disk at the first
+    // block) is still what it was.
+    if (written == 0 && !file.wasCreated())
+        return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be written: %2. Nothing was "
+                                                          "written: the file was not changed, and the pattern was "
+                                                          "not saved.")
+            .arg(shown(path), reason);
     // A file this Save made is of no use half written; one that was there
     // before has been written over from its start.
     QString outcome;

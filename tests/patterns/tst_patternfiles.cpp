@@ -319,6 +319,8 @@ void PatternFilesTest::failedSaveIsReported_data()
     QTest::newRow("socket") << "socket" << "" << "is a socket, not a regular file";
     QTest::newRow("endless device") << "device" << "/dev/zero" << "is a device, not a regular file";
     QTest::newRow("full device") << "device" << "/dev/full" << "is a device, not a regular file";
+    QTest::newRow("kernel's file that takes no bytes") << "kernel" << "/proc/version"
+                                                        << "Nothing was written: the file was not changed";
 }
 
 void PatternFilesTest::failedSaveIsReported()
@@ -330,8 +332,10 @@ void PatternFilesTest::failedSaveIsReported()
         file = path("chosen");
     if (file.startsWith(QLatin1String("/dev/")) && !QFile::exists(file))
         QSKIP("no such device here");
+    if (kind == QLatin1String("kernel") && (geteuid() != 0 || !QFile::exists(file)))
+        QSKIP("only root opens the kernel's files for writing");
     BoundSocket socket;
-    if (kind != QLatin1String("device"))
+    if (kind != QLatin1String("device") && kind != QLatin1String("kernel"))
         QVERIFY(make(kind, file, socket));
     MainWindow window;
     fillWithEveryByte(window.world());
@@ -533,6 +537,11 @@ void PatternFilesTest::partialSaveSaysHowMuchWasWritten_data()
         << true << 600000
         << QStringList{"could not be written completely", "600,000 of 1,002,001 bytes were written",
                        "its first bytes may have been replaced"};
+    // A file that takes no bytes at all, as the kernel's own files do.
+    QTest::newRow("file that was there, nothing written")
+        << true << 0
+        << QStringList{"could not be written: File too large.",
+                       "Nothing was written: the file was not changed, and the pattern was not saved."};
 }
 
 void PatternFilesTest::partialSaveSaysHowMuchWasWritten()
@@ -558,6 +567,8 @@ void PatternFilesTest::partialSaveSaysHowMuchWasWritten()
     for (const QString& part : message)
         QVERIFY2(failure->contains(part), qPrintable(*failure));
     QCOMPARE(QFile::exists(file), existed);
+    if (existed && limit == 0)
+        QCOMPARE(readFile(file), bytesOf(100, char(0x55)));
 }
 
 void PatternFilesTest::openWhileRunningKeepsRunning()
