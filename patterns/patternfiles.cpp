@@ -44,11 +44,13 @@ QString PatternFiles::choosePath(FileAction action)
     const QString gridImages = QStringLiteral("Quorl Form (*.qrl)");
     const QString allFiles = QStringLiteral("All files (*)");
     if (action == FileAction::Open) {
-        // The grid's own format first and chosen; the text formats of shared
-        // patterns after it.
+        // Every kind Open reads, chosen; the grid's own format and the text
+        // formats of shared patterns each on their own after it.
+        const QString patterns =
+            QCoreApplication::translate("PatternFiles", "Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)");
         chooser.setNameFilters(
-            {gridImages, QStringLiteral("Pattern text (*.rle *.cells *.lif *.life *.txt)"), allFiles});
-        chooser.selectNameFilter(gridImages);
+            {patterns, gridImages, QStringLiteral("Pattern text (*.rle *.cells *.lif *.life *.txt)"), allFiles});
+        chooser.selectNameFilter(patterns);
     } else {
         // Save writes grid images only.
         chooser.setNameFilters({gridImages, allFiles});

@@ -193,14 +193,21 @@ void PatternFilesTest::chooserIsSetUpAtEveryUse()
         modes << chooser.acceptMode();
         offered << chooser.selectedFiles().value(0);
         [&] {
-            // Save writes grid images alone.
+            // Open shows every kind it reads at first, and the grid's own kind
+            // among the others; Save writes grid images alone.
+            const QString patterns = QStringLiteral("Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)");
             const QString gridImages = QStringLiteral("Quorl Form (*.qrl)");
             const QString allFiles = QStringLiteral("All files (*)");
             if (chooser.acceptMode() == QFileDialog::AcceptOpen) {
                 QCOMPARE(chooser.nameFilters(),
-                         (QStringList{gridImages, QStringLiteral("Pattern text (*.rle *.cells *.lif *.life *.txt)"),
-                                      allFiles}));
-                QCOMPARE(chooser.selectedNameFilter(), gridImages);
+                         (QStringList{patterns, gridImages,
+                                      QStringLiteral("Pattern text (*.rle *.cells *.lif *.life *.txt)"), allFiles}));
+                QCOMPARE(chooser.selectedNameFilter(), patterns);
+                // The chosen filter shows every kind Open reads, the examples' RLE too.
+                const QStringList globs = chooser.selectedNameFilter().section(QLatin1Char('('), 1).chopped(1).split(QLatin1Char(' '));
+                for (const char* name : {"glider.qrl", "glider.rle", "glider.cells", "glider.lif", "glider.life",
+                                         "glider.txt", "gun.rle.gz"})
+                    QVERIFY2(QDir::match(globs, QString::fromLatin1(name)), name);
             } else {
                 QCOMPARE(chooser.nameFilters(), (QStringList{gridImages, allFiles}));
                 QCOMPARE(chooser.selectedNameFilter(), gridImages);
