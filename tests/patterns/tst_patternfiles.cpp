@@ -101,6 +101,8 @@ private slots:
     void openWhileRunningKeepsRunning();
     void everyTextFormatGivesTheSameGrid_data();
     void everyTextFormatGivesTheSameGrid();
+    void textIsCentredOrRefused_data();
+    void textIsCentredOrRefused();
     void refusedTextLeavesTheCells_data();
     void refusedTextLeavesTheCells();
 
@@ -623,6 +625,61 @@ void PatternFilesTest::everyTextFormatGivesTheSameGrid()
     auto back = std::make_unique<World>();
     QCOMPARE(readPatternFile(path("glider.qrl"), *back), std::nullopt);
     QVERIFY(std::equal(back->bytes().begin(), back->bytes().end(), expected->bytes().begin()));
+}
+
+void PatternFilesTest::textIsCentredOrRefused_data()
+{
+    QTest::addColumn<int>("maxX");
+    QTest::addColumn<int>("maxY");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("left"); // the box's top-left cell lands here; -1 when refused
+    QTest::addColumn<int>("top");
+    // Odd room to spare rounds down: 1 + (maxX - W) / 2 in whole numbers.
+    QTest::newRow("one column to spare") << 10 << 10 << 9 << 2 << 1 << 5;
+    QTest::newRow("three columns to spare") << 10 << 10 << 7 << 2 << 2 << 5;
+    QTest::newRow("one row to spare") << 10 << 10 << 2 << 9 << 5 << 1;
+    QTest::newRow("three rows to spare") << 10 << 10 << 2 << 7 << 5 << 2;
+    QTest::newRow("odd both ways") << 37 << 32 << 4 << 5 << 17 << 14;
+    // Exactly as large as the visible grid fits.
+    QTest::newRow("as wide as the grid") << 37 << 32 << 37 << 1 << 1 << 16;
+    QTest::newRow("as tall as the grid") << 37 << 32 << 1 << 32 << 19 << 1;
+    QTest::newRow("the whole grid") << 37 << 32 << 37 << 32 << 1 << 1;
+    QTest::newRow("one column wider") << 37 << 32 << 38 << 1 << -1 << -1;
+    QTest::newRow("one row taller") << 37 << 32 << 1 << 33 << -1 << -1;
+    // Each side against its own side of the grid.
+    QTest::newRow("as tall as a wide grid") << 99 << 20 << 5 << 20 << 48 << 1;
+    QTest::newRow("taller than a wide grid") << 99 << 20 << 5 << 21 << -1 << -1;
+    QTest::newRow("wider than a tall grid") << 20 << 99 << 21 << 5 << -1 << -1;
+}
+
+void PatternFilesTest::textIsCentredOrRefused()
+{
+    QFETCH(int, maxX);
+    QFETCH(int, maxY);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    // The box's two corner cells are its only live cells.
+    const QString file = path("corners.lif");
+    writeFile(file, QStringLiteral("#Life 1.06\n0 0\n%1 %2\n").arg(width - 1).arg(height - 1).toLatin1());
+    auto world = std::make_unique<World>();
+    setExtentTo(*world, maxX, maxY);
+    QCOMPARE(std::pair(int(world->maxX()), int(world->maxY())), std::pair(maxX, maxY));
+    world->at(0, 0) = CellState(7);
+    const std::optional<QString> failure = readPatternFile(file, *world);
+    if (left < 0) {
+        QVERIFY(failure);
+        QVERIFY2(failure->contains(QStringLiteral("larger than the visible grid of %1 x %2 cells").arg(maxX).arg(maxY)),
+                 qPrintable(*failure));
+        QCOMPARE(world->at(0, 0), CellState(7));
+        return;
+    }
+    QCOMPARE(failure, std::nullopt);
+    QCOMPARE(world->at(left, top), Alive);
+    QCOMPARE(world->at(left + width - 1, top + height - 1), Alive);
+    QCOMPARE(std::count(world->bytes().begin(), world->bytes().end(), Alive), 2);
 }
 
 void PatternFilesTest::refusedTextLeavesTheCells_data()
