@@ -95,6 +95,7 @@ private slots:
     void saveAfterOpenOffersAGridImageName();
     void saveAsksBeforeReplacingWhatIsNoGridImage_data();
     void saveAsksBeforeReplacingWhatIsNoGridImage();
+    void saveAfterOpeningATextKeepsTheText_data();
     void saveAfterOpeningATextKeepsTheText();
     void partialSaveSaysHowMuchWasWritten_data();
     void partialSaveSaysHowMuchWasWritten();
@@ -508,20 +509,31 @@ void PatternFilesTest::saveAsksBeforeReplacingWhatIsNoGridImage()
     QCOMPARE(after.mid(int(kPatternFileSize)), tail);
 }
 
+void PatternFilesTest::saveAfterOpeningATextKeepsTheText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("RLE that opened") << kGliderRle;
+    QTest::newRow("RLE that was refused") << QByteArray("x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n");
+}
+
 void PatternFilesTest::saveAfterOpeningATextKeepsTheText()
 {
     // Open, then Save and Enter in the chooser, as a user goes: the text
     // stays, and the grid goes beside it.
-    const QString text = path("glider.rle");
-    writeFile(text, kGliderRle);
+    QFETCH(QByteArray, text);
+    const QString file = path("glider.rle");
+    writeFile(file, text);
     MainWindow window;
-    choose(window, text);
-    window.open();
+    choose(window, file);
+    {
+        ModalAnswer refusal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+        window.open();
+    }
     window.patternFiles().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
     ModalAnswer none([](QWidget*) {});
     window.save();
     QVERIFY(!none.seen());
-    QCOMPARE(readFile(text), kGliderRle);
+    QCOMPARE(readFile(file), text);
     auto back = std::make_unique<World>();
     QCOMPARE(readPatternFile(path("glider.qrl"), *back), std::nullopt);
     QVERIFY(sameCells(window.world(), std::vector<CellState>(back->bytes().begin(), back->bytes().end())));
