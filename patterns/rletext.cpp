@@ -1,6 +1,7 @@
 #include "patterns/rletext.h"
 
 #include <algorithm>
+#include <string>
 
 namespace quorl {
 
