@@ -1,3 +1,5 @@
+#include "patterns/rleexport.h"
+#include "patterns/rleexport.h"
 #include "ui/splashwindow.h"
 
 #include <QApplication>
@@ -68,6 +70,11 @@ CommandLine readCommandLine(const QStringList& arguments)
                                   translated("Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption exportRle(
+        QStringLiteral("export-rle"),
+        translated("Writes the live cells of <file> to standard output as RLE, without opening a window."),
+        QStringLiteral("file"));
+    parser.addOption(exportRle);
     parser.addPositionalArgument(QStringLiteral("file"),
                                  translated("A pattern file to open: a .qrl grid image, or RLE, plain text "
                                             "or Life 1.05 / 1.06 text."),
@@ -85,6 +92,11 @@ CommandLine readCommandLine(const QStringList& arguments)
         return {0, {}};
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(exportRle)) {
+        if (!files.isEmpty())
+            return usageError(translated("--export-rle takes one file and no other"));
+        return {quorl::exportPatternAsRle(parser.value(exportRle)), {}};
+    }
     if (files.size() > 1)
         return usageError(translated("one pattern file at the most"));
     if (files.size() == 1 && files.first().isEmpty())

@@ -31,6 +31,20 @@ QList<QUrl> withExamplesEntry(const QList<QUrl>& places, const QString& examples
     return kept;
 }
 
+
+// The same folder and name with ".qrl" in place of a text's extension:
+// "glider.rle" and "glider.rle.gz" give "glider.qrl".
+QString gridImageName(const QString& path)
+{
+    const QFileInfo info(path);
+    QString name = info.fileName();
+    if (name.endsWith(QLatin1String(".gz"), Qt::CaseInsensitive))
+        name.chop(3);
+    if (const qsizetype dot = name.lastIndexOf(QLatin1Char('.')); dot > 0)
+        name.truncate(dot);
+    return info.dir().filePath(name + QStringLiteral(".qrl"));
+}
+
 } // namespace
 
 PatternFiles::PatternFiles(World& world, QWidget* parent) : world_(world), parent_(parent) {}
@@ -41,28 +55,38 @@ QString PatternFiles::choosePath(FileAction action)
     // its folder after it has closed, and its name box's completion list
     // then pops up over the main window and takes the next click.
     QFileDialog chooser(parent_);
-    // No question before replacing a file, no need for a typed name to
-    // exist, no extension added: the path is used exactly as chosen.
+    // No question from the chooser before replacing a file (Save asks itself
+    // when the file is no grid image), no need for a typed name to exist, no
+    // extension added: the path is used exactly as chosen.
     chooser.setOptions(QFileDialog::DontConfirmOverwrite);
     chooser.setFileMode(QFileDialog::AnyFile);
     chooser.setDefaultSuffix(QString());
-    // The grid's own format first and chosen; the text formats of shared
-    // patterns after it.
-    chooser.setNameFilters({QStringLiteral("Quorl Form (*.qrl)"),
-                            QStringLiteral("Pattern text (*.rle *.cells *.lif *.life *.txt)"),
-                            QStringLiteral("All files (*)")});
-    chooser.selectNameFilter(QStringLiteral("Quorl Form (*.qrl)"));
+    const QString gridImages = QStringLiteral("Quorl Form (*.qrl)");
+    const QString allFiles = QStringLiteral("All files (*)");
+    if (action == FileAction::Open) {
+        // Every kind Open reads, chosen; the grid's own format and the text
+        // formats of shared patterns each on their own after it.
+        const QString patterns =
+            QCoreApplication::translate("PatternFiles", "Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)");
+        chooser.setNameFilters(
+            {patterns, gridImages, QStringLiteral("Pattern text (*.rle *.cells *.lif *.life *.txt)"), allFiles});
+        chooser.selectNameFilter(patterns);
+    } else {
+        // Save writes grid images only.
+        chooser.setNameFilters({gridImages, allFiles});
+        chooser.selectNameFilter(gridImages);
+    }
     chooser.setSidebarUrls(withExamplesEntry(chooser.sidebarUrls(), examplesFolder()));
     chooser.setAcceptMode(action == FileAction::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    if (!lastPath_.isEmpty())
-        chooser.selectFile(lastPath_);
+    if (const QString offered = action == FileAction::Open ? lastPath_ : saveOffer_; !offered.isEmpty())
+        chooser.selectFile(offered);
 
     if (showChooser(chooser) != QDialog::Accepted)
         return {};
     const QStringList chosen = chooser.selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return {};
-    lastPath_ = chosen.first();
+    lastPath_ = saveOffer_ = chosen.first();
     return lastPath_;
 }
 
@@ -76,7 +100,11 @@ void PatternFiles::open()
 void PatternFiles::openFile(const QString& path)
 {
     lastPath_ = QFileInfo(path).absoluteFilePath();
-    if (const std::optional<QString> failure = readPatternFile(lastPath_, world_))
+    const std::optional<QString> failure = readPatternFile(lastPath_, world_);
+    // Save writes grid images: it offers the opened file itself only when
+    // that is one, so that Enter never writes a grid over a text.
+    saveOffer_ = !failure && holdsGridImage(lastPath_) ? lastPath_ : gridImageName(lastPath_);
+    if (failure)
         showMessage(parent_, *failure);
 }
 
@@ -93,7 +121,20 @@ void PatternFiles::save()
     const QString path = choosePath(FileAction::Save);
     if (path.isEmpty())
         return;
-    if (const std::optional<QString> failure = writePatternFile(path, world_.bytes()))
+    // A grid image is written over in place, with no question; anything else
+    // with bytes in it is the user's, and goes only when the user says so.
+    const QFileInfo existing(path);
+    const bool replaces = existing.isFile() && existing.size() > 0 && !holdsGridImage(path);
+    if (replaces && !confirm(parent_,
+                             QCoreApplication::translate("PatternFiles",
+                                                         "The file \"%1\" already exists, and Quorl does not read "
+                                                         "it as a grid image. Replace what it holds with the grid? "
+                                                         "Its contents will be lost.")
+                                 .arg(QDir::toNativeSeparators(path)),
+                             QCoreApplication::translate("PatternFiles", "Replace")))
+        return;
+    if (const std::optional<QString> failure =
+            writePatternFile(path, world_.bytes(), replaces ? WriteMode::WholeFile : WriteMode::InPlace))
         showMessage(parent_, *failure);
 }
 
