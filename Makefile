@@ -21,7 +21,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test bench build packages test-packages clean install uninstall package
+.PHONY: run test bench configure build packages test-packages clean install uninstall package
 
 packages:
 	@tools/install-packages $(BUILD_PACKAGES)
@@ -29,11 +29,15 @@ packages:
 test-packages:
 	@tools/install-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
 
-build: packages
+configure: packages
 	@[ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -S . -B $(BUILD)
+
+build: configure
 	cmake --build $(BUILD)
 
-run: build
+# Only the program: the tests, fuzzers and benchmarks wait for `make test`.
+run: configure
+	cmake --build $(BUILD) --target quorl
 	$(BUILD)/app/quorl
 
 test: test-packages
@@ -48,7 +52,7 @@ test: test-packages
 
 bench: build
 	@tools/install-packages xvfb
-	$(BUILD)/bench/quorl_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	tests/support/private-home $(BUILD)/bench/quorl_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	python3 bench/run_window_bench.py $(BUILD)/bench/quorl_window_bench
 
 install: build

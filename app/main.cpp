@@ -1,3 +1,4 @@
+#include "patterns/rleexport.h"
 #include "platform/language.h"
 #include "ui/splashwindow.h"
 
@@ -6,6 +7,8 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -14,52 +17,121 @@ QString version()
     return QStringLiteral("%1.%2.%3").arg(PROJECT_VERSION_MAJOR).arg(PROJECT_VERSION_MINOR).arg(PROJECT_VERSION_PATCH);
 }
 
+// What the command line asks for: either an answer given at once (the help,
+// the version, a usage error) with the program's exit status, or a start of
+// the windows with the pattern file to open, if any.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    std::optional<int> exitStatus;
+    QString patternFile;
+};
+
+// The toolkit's own options. The application object takes them out of the
+// command line once it exists, which is after the command line is read; they
+// are known here so that they pass, and hidden from the help.
+void addToolkitOptions(QCommandLineParser& parser)
+{
+    const auto add = [&parser](std::initializer_list<const char*> names, const char* valueName) {
+        for (const char* name : names) {
+            QCommandLineOption option(QString::fromLatin1(name));
+            if (valueName)
+                option.setValueName(QString::fromLatin1(valueName));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+    };
+    add({"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+         "qwindowtitle", "session", "display", "geometry", "title", "icon", "name", "visual", "style", "stylesheet",
+         "qmljsdebugger"},
+        "value");
+    add({"reverse", "sync", "nograb", "dograb", "widgetcount", "testability"}, nullptr);
+}
+
+CommandLine usageError(const QString& text)
+{
+    std::fprintf(stderr, "quorl: %s\n%s\n", qPrintable(text),
+                 qPrintable(CommandLine::tr("Run 'quorl --help' to see the options.")));
+    return {1, {}};
+}
+
+// Reads the command line; a QCoreApplication must exist, so that the texts
+// can be translated, and no window system is needed.
+CommandLine readCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // The toolkit's options are single words after one dash: -platform xcb.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        CommandLine::tr("Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells."));
+    // Not addHelpOption(): its --help-all would list the toolkit's options,
+    // which only an application object on a window system knows.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                                  CommandLine::tr("Displays help on commandline options."));
+    parser.addOption(help);
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption exportRle(
+        QStringLiteral("export-rle"),
+        CommandLine::tr("Writes the live cells of <file> to standard output as RLE, without opening a window."),
+        CommandLine::tr("file"));
+    parser.addOption(exportRle);
+    parser.addPositionalArgument(CommandLine::tr("file"),
+                                 CommandLine::tr("A pattern file to open: a .qrl grid image, or RLE, plain text "
+                                                 "or Life 1.05 / 1.06 text."),
+                                 CommandLine::tr("[file]"));
+    addToolkitOptions(parser);
+
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return {0, {}};
+    }
+    if (parser.isSet(versionOption)) {
+        std::printf("quorl %s\n", qPrintable(version()));
+        return {0, {}};
+    }
+    const QStringList files = parser.positionalArguments();
+    if (parser.isSet(exportRle)) {
+        if (!files.isEmpty())
+            return usageError(CommandLine::tr("--export-rle takes one file and no other"));
+        return {quorl::exportPatternAsRle(parser.value(exportRle)), {}};
+    }
+    if (files.size() > 1)
+        return usageError(CommandLine::tr("one pattern file at the most"));
+    if (files.size() == 1 && files.first().isEmpty())
+        return usageError(CommandLine::tr("the pattern file's name is empty"));
+    return {std::nullopt, files.value(0)};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // The command line is read before the application object exists: --help
-    // and --version need no display, and must work where there is none.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     QCoreApplication::setApplicationName(QStringLiteral("quorl"));
     QCoreApplication::setApplicationVersion(version());
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("main", "Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    parser.addPositionalArgument(QCoreApplication::translate("main", "file"),
-                                 QCoreApplication::translate("main", "A pattern file to open: a .qrl grid image, or "
-                                                                     "RLE, plain text or Life 1.05 / 1.06 text."),
-                                 QCoreApplication::translate("main", "[file]"));
-    // A first look for --help and --version alone: the toolkit's own
-    // options (-platform, -display, ...) are not known yet.
-    const bool parsed = parser.parse(arguments);
-    if (parsed && (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))) {
-        // Without an application object the help has no program name of its own.
-        QString text = parser.helpText();
-        text.replace(QStringLiteral("<executable_name>"), QStringLiteral("quorl"));
-        std::fputs(qPrintable(text), stdout);
-        return 0;
-    }
-    if (parsed && parser.isSet(versionOption)) {
-        std::printf("quorl %s\n", qPrintable(version()));
-        return 0;
+    QString patternFile;
+    {
+        // The command line is read under a plain application object, before
+        // the one with windows exists: the help, the version and every
+        // mistake on it are answered without a display. It gets a copy of
+        // the arguments, since it takes its own options out of them.
+        int coreArgc = argc;
+        std::vector<char*> coreArgv(argv, argv + argc + 1);
+        const QCoreApplication core(coreArgc, coreArgv.data());
+        quorl::installTranslations();
+        const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
+        if (commandLine.exitStatus)
+            return *commandLine.exitStatus;
+        patternFile = commandLine.patternFile;
     }
 
     QApplication app(argc, argv);
     quorl::installTranslations();
-    // With the toolkit's options taken out, anything unknown is an error.
-    parser.process(app);
-    if (parser.positionalArguments().size() > 1) {
-        std::fputs(qPrintable(QCoreApplication::translate("main", "quorl: one pattern file at the most\n")), stderr);
-        return 1;
-    }
     // The splash window prepares the main window and hands over to it; from
     // then on the program lives as long as the main window.
-    auto* splash = new quorl::SplashWindow(parser.positionalArguments().value(0));
+    auto* splash = new quorl::SplashWindow(patternFile);
     splash->show();
     splash->activateWindow();
     return app.exec();

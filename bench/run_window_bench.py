@@ -8,6 +8,7 @@ Usage: run_window_bench.py WINDOW_BENCH_BINARY
 import os
 import subprocess
 import sys
+import tempfile
 
 
 def main():
@@ -24,8 +25,14 @@ def main():
                     print("Xvfb did not start", file=sys.stderr)
                     return 1
                 display += chunk
-        env = dict(os.environ, DISPLAY=":" + display.decode().strip(), QT_QPA_PLATFORM="xcb")
-        return subprocess.run([sys.argv[1]], env=env).returncode
+        # A home and folders of the run's own: the window reads and writes none of the user's.
+        with tempfile.TemporaryDirectory(prefix="quorl-bench-") as home:
+            folders = {name: os.path.join(home, name.lower()) for name in
+                       ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR")}
+            for folder in folders.values():
+                os.mkdir(folder, 0o700)
+            env = dict(os.environ, **folders, HOME=home, DISPLAY=":" + display.decode().strip(), QT_QPA_PLATFORM="xcb")
+            return subprocess.run([sys.argv[1]], env=env).returncode
     finally:
         xvfb.terminate()
         xvfb.wait(5)

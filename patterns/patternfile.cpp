@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <vector>
 
 namespace quorl {
@@ -89,7 +90,8 @@ std::optional<QString> readPatternFile(const QString& path, World& world)
     return std::nullopt;
 }
 
-std::optional<QString> writePatternFile(const QString& path, std::span<const CellState, kCellCount> cells)
+std::optional<QString> writePatternFile(const QString& path, std::span<const CellState, kCellCount> cells,
+                                        WriteMode mode)
 {
     RegularFile file(path, RegularFile::Mode::WriteInPlace);
     if (file.error() == EISDIR)
@@ -100,12 +102,20 @@ std::optional<QString> writePatternFile(const QString& path, std::span<const Cel
         return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be opened for writing: %2. The pattern was not saved.")
             .arg(shown(path), file.errorString());
     const long long written = file.write(reinterpret_cast<const char*>(cells.data()), std::size_t(kPatternFileSize));
+    const bool complete = written == kPatternFileSize && (mode == WriteMode::InPlace || file.truncate(kPatternFileSize));
     const bool closed = file.close();
-    if (written == kPatternFileSize && closed)
+    if (complete && closed)
         return std::nullopt;
 
     const bool diskFull = file.error() == ENOSPC || file.error() == EDQUOT;
     const QString reason = diskFull ? QCoreApplication::translate("PatternFile", "the disk is full") : file.errorString();
+    // A file that takes no bytes (a kernel's file, a full disk at the first
+    // block) is still what it was.
+    if (written == 0 && !file.wasCreated())
+        return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be written: %2. Nothing was "
+                                                          "written: the file was not changed, and the pattern was "
+                                                          "not saved.")
+            .arg(shown(path), reason);
     // A file this Save made is of no use half written; one that was there
     // before has been written over from its start.
     QString outcome;
@@ -117,6 +127,20 @@ std::optional<QString> writePatternFile(const QString& path, std::span<const Cel
         outcome = QCoreApplication::translate("PatternFile", "The file is incomplete: its first bytes may have been replaced.");
     return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be written completely: %2. %3 of %4 bytes were written. %5")
         .arg(shown(path), reason, localCount(written), localCount(kPatternFileSize), outcome);
+}
+
+bool holdsGridImage(const QString& path)
+{
+    // Open's own reading decides. A grid image is copied byte for byte; a
+    // text is placed in an empty extent, so it is refused or leaves the
+    // array unlike the file's bytes.
+    auto world = std::make_unique<World>();
+    if (readPatternFile(path, *world))
+        return false;
+    RegularFile file(path, RegularFile::Mode::Read);
+    std::vector<char> image(static_cast<std::size_t>(kPatternFileSize));
+    return file.isOpen() && file.read(image.data(), image.size()) == kPatternFileSize &&
+           std::equal(image.begin(), image.end(), reinterpret_cast<const char*>(world->bytes().data()));
 }
 
 } // namespace quorl

@@ -21,8 +21,21 @@ inline constexpr qint64 kPatternFileSize = kCellCount;
 // result says why, in words for the user.
 std::optional<QString> readPatternFile(const QString& path, World& world);
 
-// Writes the image over the start of the file, creating it if need be and
-// never truncating it. On failure the result says why.
-std::optional<QString> writePatternFile(const QString& path, std::span<const CellState, kCellCount> cells);
+// Whether Save keeps what the file holds after the image, or makes the file
+// the image alone.
+enum class WriteMode {
+    InPlace,   // over the start of a grid image: bytes after it stay
+    WholeFile, // in place of what the user agreed to replace: the file is cut to the image
+};
+
+// Writes the image over the start of the file, creating it if need be. On
+// failure the result says why, and whether the file was changed.
+std::optional<QString> writePatternFile(const QString& path, std::span<const CellState, kCellCount> cells,
+                                        WriteMode mode = WriteMode::InPlace);
+
+// True when Open reads the file as a grid image: it copies the file's first
+// image byte for byte. A pattern text, a shorter file and one that cannot be
+// read are not grid images.
+bool holdsGridImage(const QString& path);
 
 } // namespace quorl

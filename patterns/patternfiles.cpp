@@ -10,6 +10,43 @@
 
 namespace quorl {
 
+namespace {
+
+// The side bar with one examples entry, the examples folder now found (none
+// without one). The chooser remembers its side bar from one run to the next,
+// so entries added by earlier runs, from other build trees or from an install
+// since removed, are taken out; every other entry stays where it is.
+QList<QUrl> withExamplesEntry(const QList<QUrl>& places, const QString& examples)
+{
+    const QUrl current = examples.isEmpty() ? QUrl() : QUrl::fromLocalFile(examples);
+    QList<QUrl> kept;
+    for (const QUrl& place : places) {
+        const bool examplesEntry =
+            place.isLocalFile() && QDir::cleanPath(place.toLocalFile()).endsWith(QStringLiteral("/share/quorl/examples"));
+        if (!examplesEntry || (place == current && !kept.contains(current)))
+            kept << place;
+    }
+    if (!current.isEmpty() && !kept.contains(current))
+        kept << current;
+    return kept;
+}
+
+
+// The same folder and name with ".qrl" in place of a text's extension:
+// "glider.rle" and "glider.rle.gz" give "glider.qrl".
+QString gridImageName(const QString& path)
+{
+    const QFileInfo info(path);
+    QString name = info.fileName();
+    if (name.endsWith(QLatin1String(".gz"), Qt::CaseInsensitive))
+        name.chop(3);
+    if (const qsizetype dot = name.lastIndexOf(QLatin1Char('.')); dot > 0)
+        name.truncate(dot);
+    return info.dir().filePath(name + QStringLiteral(".qrl"));
+}
+
+} // namespace
+
 PatternFiles::PatternFiles(World& world, QWidget* parent) : world_(world), parent_(parent) {}
 
 QString PatternFiles::choosePath(FileAction action)
@@ -18,33 +55,36 @@ QString PatternFiles::choosePath(FileAction action)
     // its folder after it has closed, and its name box's completion list
     // then pops up over the main window and takes the next click.
     QFileDialog chooser(parent_);
-    // No question before replacing a file, no need for a typed name to
-    // exist, no extension added: the path is used exactly as chosen.
+    // No question from the chooser before replacing a file (Save asks itself
+    // when the file is no grid image), no need for a typed name to exist, no
+    // extension added: the path is used exactly as chosen.
     chooser.setOptions(QFileDialog::DontConfirmOverwrite);
     chooser.setFileMode(QFileDialog::AnyFile);
     chooser.setDefaultSuffix(QString());
-    // The grid's own format first and chosen; the text formats of shared
-    // patterns after it.
-    const QString grid = tr("Quorl Form (*.qrl)");
-    chooser.setNameFilters({grid, tr("Pattern text (*.rle *.cells *.lif *.life *.txt)"), tr("All files (*)")});
-    chooser.selectNameFilter(grid);
-    // The examples in the side bar, once: the chooser remembers its side bar
-    // from one use to the next.
-    if (const QString examples = examplesFolder(); !examples.isEmpty()) {
-        QList<QUrl> places = chooser.sidebarUrls();
-        if (!places.contains(QUrl::fromLocalFile(examples)))
-            chooser.setSidebarUrls(places << QUrl::fromLocalFile(examples));
+    const QString gridImages = tr("Quorl Form (*.qrl)");
+    const QString allFiles = tr("All files (*)");
+    if (action == FileAction::Open) {
+        // Every kind Open reads, chosen; the grid's own format and the text
+        // formats of shared patterns each on their own after it.
+        const QString patterns = tr("Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)");
+        chooser.setNameFilters({patterns, gridImages, tr("Pattern text (*.rle *.cells *.lif *.life *.txt)"), allFiles});
+        chooser.selectNameFilter(patterns);
+    } else {
+        // Save writes grid images only.
+        chooser.setNameFilters({gridImages, allFiles});
+        chooser.selectNameFilter(gridImages);
     }
+    chooser.setSidebarUrls(withExamplesEntry(chooser.sidebarUrls(), examplesFolder()));
     chooser.setAcceptMode(action == FileAction::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    if (!lastPath_.isEmpty())
-        chooser.selectFile(lastPath_);
+    if (const QString offered = action == FileAction::Open ? lastPath_ : saveOffer_; !offered.isEmpty())
+        chooser.selectFile(offered);
 
     if (showChooser(chooser) != QDialog::Accepted)
         return {};
     const QStringList chosen = chooser.selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return {};
-    lastPath_ = chosen.first();
+    lastPath_ = saveOffer_ = chosen.first();
     return lastPath_;
 }
 
@@ -58,7 +98,11 @@ void PatternFiles::open()
 void PatternFiles::openFile(const QString& path)
 {
     lastPath_ = QFileInfo(path).absoluteFilePath();
-    if (const std::optional<QString> failure = readPatternFile(lastPath_, world_))
+    const std::optional<QString> failure = readPatternFile(lastPath_, world_);
+    // Save writes grid images: it offers the opened file itself only when
+    // that is one, so that Enter never writes a grid over a text.
+    saveOffer_ = !failure && holdsGridImage(lastPath_) ? lastPath_ : gridImageName(lastPath_);
+    if (failure)
         showMessage(parent_, *failure);
 }
 
@@ -75,7 +119,20 @@ void PatternFiles::save()
     const QString path = choosePath(FileAction::Save);
     if (path.isEmpty())
         return;
-    if (const std::optional<QString> failure = writePatternFile(path, world_.bytes()))
+    // A grid image is written over in place, with no question; anything else
+    // with bytes in it is the user's, and goes only when the user says so.
+    const QFileInfo existing(path);
+    const bool replaces = existing.isFile() && existing.size() > 0 && !holdsGridImage(path);
+    if (replaces && !confirm(parent_,
+                             QCoreApplication::translate("PatternFiles",
+                                                         "The file \"%1\" already exists, and Quorl does not read "
+                                                         "it as a grid image. Replace what it holds with the grid? "
+                                                         "Its contents will be lost.")
+                                 .arg(QDir::toNativeSeparators(path)),
+                             QCoreApplication::translate("PatternFiles", "Replace")))
+        return;
+    if (const std::optional<QString> failure =
+            writePatternFile(path, world_.bytes(), replaces ? WriteMode::WholeFile : WriteMode::InPlace))
         showMessage(parent_, *failure);
 }
 

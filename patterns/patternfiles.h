@@ -22,7 +22,9 @@ public:
     PatternFiles(World& world, QWidget* parent);
 
     // Shows the chooser set up for the action and returns the chosen full
-    // path, or empty text on Cancel. Each use offers the last chosen path.
+    // path, or empty text on Cancel. Each use offers the last chosen path,
+    // except that Save after Open of anything but a grid image (a text, or a
+    // refused file) offers its name with ".qrl" in place of its extension.
     QString choosePath(FileAction action);
 
     // Asks for a file, then reads the whole array from it. A failure is shown
@@ -33,7 +35,9 @@ public:
     void openFile(const QString& path);
     // Where the example patterns are, next to the program; empty without them.
     static QString examplesFolder();
-    // Asks for a file, then writes the whole array to it. A failure is shown.
+    // Asks for a file, then writes the whole array to it: in place over a grid
+    // image; in place of any other file only when the user agrees. A failure
+    // is shown.
     void save();
 
     // Shows the set-up chooser and returns its dialog code; tests stand in for the user here.
@@ -43,6 +47,7 @@ private:
     World& world_;
     QWidget* parent_;
     QString lastPath_;
+    QString saveOffer_; // what Save's chooser offers
 };
 
 } // namespace quorl

@@ -1,6 +1,7 @@
 #include "platform/messages.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quorl {
 
@@ -10,6 +11,16 @@ void showMessage(QWidget* parent, const QString& text)
     // A message that names a file or a system error is worth copying.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
+}
+
+bool confirm(QWidget* parent, const QString& question, const QString& action)
+{
+    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, question, QMessageBox::Cancel, parent);
+    const QPushButton* yes = box.addButton(action, QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 } // namespace quorl

@@ -107,6 +107,17 @@ long long RegularFile::write(const char* data, std::size_t count)
     return static_cast<long long>(done);
 }
 
+bool RegularFile::truncate(long long size)
+{
+    int result;
+    do
+        result = ::ftruncate(descriptor_, off_t(size));
+    while (result != 0 && errno == EINTR);
+    if (result != 0)
+        error_ = errno;
+    return result == 0;
+}
+
 bool RegularFile::close()
 {
     if (descriptor_ < 0)

@@ -42,6 +42,8 @@ public:
     // Writes count bytes, or fewer on a failure (a full disk); the result is
     // the number written.
     long long write(const char* data, std::size_t count);
+    // Cuts the file to size bytes; false on a failure.
+    bool truncate(long long size);
     // False when closing reported a failure (data that did not reach the disk).
     bool close();
 

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Run &apos;quorl --help&apos; to see the options.</source>
+        <translation>شغّل «⁦quorl --help⁩» لترى الخيارات.</translation>
+    </message>
+    <message>
+        <source>Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells.</source>
+        <translation>يشغّل الأتمتة الخلوية B3/S23 على شبكة من 1001 × 1001 خلية.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>يعرض المساعدة عن خيارات سطر الأوامر.</translation>
+    </message>
+    <message>
+        <source>Writes the live cells of &lt;file&gt; to standard output as RLE, without opening a window.</source>
+        <translation>يكتب الخلايا الحية في &lt;ملف&gt; إلى الخرج القياسي بصيغة RLE، دون فتح نافذة.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>A pattern file to open: a .qrl grid image, or RLE, plain text or Life 1.05 / 1.06 text.</source>
+        <translation>ملف نمط لفتحه: صورة شبكة بامتداد qrl، أو نص بصيغة RLE أو نص عادي أو نص بصيغة Life 1.05 / 1.06.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[ملف]</translation>
+    </message>
+    <message>
+        <source>--export-rle takes one file and no other</source>
+        <translation>يأخذ ⁦--export-rle⁩ ملفًا واحدًا لا غير</translation>
+    </message>
+    <message>
+        <source>one pattern file at the most</source>
+        <translation>ملف نمط واحد على الأكثر</translation>
+    </message>
+    <message>
+        <source>the pattern file&apos;s name is empty</source>
+        <translation>اسم ملف النمط فارغ</translation>
+    </message>
+</context>
+<context>
     <name>PatternFile</name>
     <message>
         <source>&quot;%1&quot; is %2, not a regular file; %3.</source>
@@ -75,6 +118,10 @@
         <source>The file &quot;%1&quot; could not be written completely: %2. %3 of %4 bytes were written. %5</source>
         <translation>تعذّرت كتابة الملف «⁦%1⁩» كاملًا: %2. كُتب %3 من %4 بايت. %5</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2. Nothing was written: the file was not changed, and the pattern was not saved.</source>
+        <translation>تعذّرت كتابة الملف «⁦%1⁩»: %2. لم يُكتب شيء: لم يتغيّر الملف ولم يُحفظ النمط.</translation>
+    </message>
 </context>
 <context>
     <name>PatternFiles</name>
@@ -89,6 +136,18 @@
     <message>
         <source>All files (*)</source>
         <translation>كل الملفات ‏(*)</translation>
+    </message>
+    <message>
+        <source>Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</source>
+        <translation>الأنماط ‏(*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists, and Quorl does not read it as a grid image. Replace what it holds with the grid? Its contents will be lost.</source>
+        <translation>الملف «⁦%1⁩» موجود من قبل، ولا يقرؤه Quorl صورةَ شبكة. أتستبدل الشبكةَ بما فيه؟ سيضيع محتواه.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>استبدال</translation>
     </message>
 </context>
 <context>
@@ -118,35 +177,17 @@
     </message>
 </context>
 <context>
+    <name>RleExport</name>
+    <message>
+        <source>The RLE of &quot;%1&quot; could not be written to standard output: %2.</source>
+        <translation>تعذّرت كتابة RLE الخاص بـ«⁦%1⁩» إلى الخرج القياسي: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SystemInfoLauncher</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>معلومات النظام غير متاحة في الوقت الحالي</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells.</source>
-        <translation>يشغّل الأتمتة الخلوية B3/S23 على شبكة من 1001 × 1001 خلية.</translation>
-    </message>
-    <message>
-        <source>file</source>
-        <translation>ملف</translation>
-    </message>
-    <message>
-        <source>A pattern file to open: a .qrl grid image, or RLE, plain text or Life 1.05 / 1.06 text.</source>
-        <translation>ملف نمط لفتحه: صورة شبكة بامتداد qrl، أو نص بصيغة RLE أو نص عادي أو نص بصيغة Life 1.05 / 1.06.</translation>
-    </message>
-    <message>
-        <source>[file]</source>
-        <translation>[ملف]</translation>
-    </message>
-    <message>
-        <source>quorl: one pattern file at the most
-</source>
-        <translation>quorl: ملف نمط واحد على الأكثر
-</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Run &apos;quorl --help&apos; to see the options.</source>
+        <translation>„quorl --help“ zeigt die Optionen.</translation>
+    </message>
+    <message>
+        <source>Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells.</source>
+        <translation>Führt den zellulären Automaten B3/S23 auf einem Gitter von 1001 x 1001 Zellen aus.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Writes the live cells of &lt;file&gt; to standard output as RLE, without opening a window.</source>
+        <translation>Schreibt die lebenden Zellen von &lt;Datei&gt; als RLE in die Standardausgabe, ohne ein Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>A pattern file to open: a .qrl grid image, or RLE, plain text or Life 1.05 / 1.06 text.</source>
+        <translation>Eine zu öffnende Musterdatei: ein .qrl-Gitterabbild oder Text in RLE, als reiner Text oder in Life 1.05 / 1.06.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[Datei]</translation>
+    </message>
+    <message>
+        <source>--export-rle takes one file and no other</source>
+        <translation>--export-rle nimmt genau eine Datei und keine weitere</translation>
+    </message>
+    <message>
+        <source>one pattern file at the most</source>
+        <translation>höchstens eine Musterdatei</translation>
+    </message>
+    <message>
+        <source>the pattern file&apos;s name is empty</source>
+        <translation>der Name der Musterdatei ist leer</translation>
+    </message>
+</context>
+<context>
     <name>PatternFile</name>
     <message>
         <source>&quot;%1&quot; is %2, not a regular file; %3.</source>
@@ -75,6 +118,10 @@
         <source>The file &quot;%1&quot; could not be written completely: %2. %3 of %4 bytes were written. %5</source>
         <translation>Die Datei „%1“ konnte nicht vollständig geschrieben werden: %2. %3 von %4 Bytes wurden geschrieben. %5</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2. Nothing was written: the file was not changed, and the pattern was not saved.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2. Nichts wurde geschrieben: Die Datei blieb unverändert, und das Muster wurde nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>PatternFiles</name>
@@ -89,6 +136,18 @@
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</source>
+        <translation>Muster (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists, and Quorl does not read it as a grid image. Replace what it holds with the grid? Its contents will be lost.</source>
+        <translation>Die Datei „%1“ existiert bereits, und Quorl liest sie nicht als Gitterabbild. Ihren Inhalt durch das Gitter ersetzen? Der bisherige Inhalt geht verloren.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
     </message>
 </context>
 <context>
@@ -118,35 +177,17 @@
     </message>
 </context>
 <context>
+    <name>RleExport</name>
+    <message>
+        <source>The RLE of &quot;%1&quot; could not be written to standard output: %2.</source>
+        <translation>Das RLE von „%1“ konnte nicht in die Standardausgabe geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SystemInfoLauncher</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeminformationen sind zurzeit nicht verfügbar</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells.</source>
-        <translation>Führt den zellulären Automaten B3/S23 auf einem Gitter von 1001 x 1001 Zellen aus.</translation>
-    </message>
-    <message>
-        <source>file</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>A pattern file to open: a .qrl grid image, or RLE, plain text or Life 1.05 / 1.06 text.</source>
-        <translation>Eine zu öffnende Musterdatei: ein .qrl-Gitterabbild oder Text in RLE, als reiner Text oder in Life 1.05 / 1.06.</translation>
-    </message>
-    <message>
-        <source>[file]</source>
-        <translation>[Datei]</translation>
-    </message>
-    <message>
-        <source>quorl: one pattern file at the most
-</source>
-        <translation>quorl: höchstens eine Musterdatei
-</translation>
     </message>
 </context>
 <context>

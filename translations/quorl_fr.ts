@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Run &apos;quorl --help&apos; to see the options.</source>
+        <translation>Lancez «&#xa0;quorl --help&#xa0;» pour voir les options.</translation>
+    </message>
+    <message>
+        <source>Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells.</source>
+        <translation>Fait tourner l’automate cellulaire B3/S23 sur une grille de 1001 x 1001 cellules.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Writes the live cells of &lt;file&gt; to standard output as RLE, without opening a window.</source>
+        <translation>Écrire les cellules vivantes de &lt;fichier&gt; sur la sortie standard en RLE, sans ouvrir de fenêtre.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>A pattern file to open: a .qrl grid image, or RLE, plain text or Life 1.05 / 1.06 text.</source>
+        <translation>Un fichier de motif à ouvrir&#xa0;: une image de grille .qrl, ou du texte RLE, texte brut ou Life 1.05 / 1.06.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[fichier]</translation>
+    </message>
+    <message>
+        <source>--export-rle takes one file and no other</source>
+        <translation>--export-rle prend un seul fichier et aucun autre</translation>
+    </message>
+    <message>
+        <source>one pattern file at the most</source>
+        <translation>un seul fichier de motif au plus</translation>
+    </message>
+    <message>
+        <source>the pattern file&apos;s name is empty</source>
+        <translation>le nom du fichier de motif est vide</translation>
+    </message>
+</context>
+<context>
     <name>PatternFile</name>
     <message>
         <source>&quot;%1&quot; is %2, not a regular file; %3.</source>
@@ -75,6 +118,10 @@
         <source>The file &quot;%1&quot; could not be written completely: %2. %3 of %4 bytes were written. %5</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être écrit en entier&#xa0;: %2. %3 octets sur %4 ont été écrits. %5</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2. Nothing was written: the file was not changed, and the pattern was not saved.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être écrit&#xa0;: %2. Rien n’a été écrit&#xa0;: le fichier n’a pas changé, et le motif n’a pas été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>PatternFiles</name>
@@ -89,6 +136,18 @@
     <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</source>
+        <translation>Motifs (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists, and Quorl does not read it as a grid image. Replace what it holds with the grid? Its contents will be lost.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» existe déjà, et Quorl ne le lit pas comme une image de grille. Remplacer son contenu par la grille&#xa0;? Son contenu sera perdu.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
     </message>
 </context>
 <context>
@@ -118,35 +177,17 @@
     </message>
 </context>
 <context>
+    <name>RleExport</name>
+    <message>
+        <source>The RLE of &quot;%1&quot; could not be written to standard output: %2.</source>
+        <translation>Le RLE de «&#xa0;%1&#xa0;» n’a pas pu être écrit sur la sortie standard&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SystemInfoLauncher</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells.</source>
-        <translation>Fait tourner l’automate cellulaire B3/S23 sur une grille de 1001 x 1001 cellules.</translation>
-    </message>
-    <message>
-        <source>file</source>
-        <translation>fichier</translation>
-    </message>
-    <message>
-        <source>A pattern file to open: a .qrl grid image, or RLE, plain text or Life 1.05 / 1.06 text.</source>
-        <translation>Un fichier de motif à ouvrir&#xa0;: une image de grille .qrl, ou du texte RLE, texte brut ou Life 1.05 / 1.06.</translation>
-    </message>
-    <message>
-        <source>[file]</source>
-        <translation>[fichier]</translation>
-    </message>
-    <message>
-        <source>quorl: one pattern file at the most
-</source>
-        <translation>quorl&#xa0;: un seul fichier de motif au plus
-</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace quorl {
 
 namespace {
@@ -25,10 +27,15 @@ struct Bounds {
     const char* notANumber;   // for text that is no number, with the text as %1
     const char* rangeMessage; // for a number outside the bounds
 };
-constexpr Bounds kThreshold{0, 1, QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, the threshold \"%1\" is not a number"),
-                            QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, threshold should be between 0.0 and 1.0")};
-constexpr Bounds kCellSize{5, 20, QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, the cell size \"%1\" is not a number"),
-                           QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, cell size should be between 5 and 20 pixels")};
+// The inside of the window, as long as its texts fit.
+constexpr QSize kSize(410, 328);
+
+constexpr Bounds kThreshold{
+    0, 1, QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, the threshold \"%1\" is not a number"),
+    QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, threshold should be between 0.0 and 1.0")};
+constexpr Bounds kCellSize{
+    5, 20, QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, the cell size \"%1\" is not a number"),
+    QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, cell size should be between 5 and 20 pixels")};
 
 // What is wrong with a box's text, or nothing when it reads as a number
 // within the bounds.
@@ -52,7 +59,6 @@ PreferencesDialog::PreferencesDialog(MainWindow& mainWindow) : QDialog(&mainWind
     setWindowTitle(tr("Preferences"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(410, 328);
     // A narrow face the set-up installs, so that every label fits its place.
     QFont face(QStringLiteral("Liberation Sans Narrow"));
     face.setPixelSize(12);
@@ -73,6 +79,7 @@ bool PreferencesDialog::outOfRange(double minimum, double maximum, double value)
 
 void PreferencesDialog::createControls()
 {
+    // The labels' rows; fitToTexts() gives each the width of its text.
     const auto label = [this](const QString& text, QRect place) {
         auto* l = new QLabel(text, this);
         l->setGeometry(place);
@@ -123,6 +130,34 @@ void PreferencesDialog::createControls()
     thresholdBox->installEventFilter(this);
     cellSizeBox->installEventFilter(this);
     okButton->setFocus();
+    fitToTexts();
+}
+
+void PreferencesDialog::fitToTexts()
+{
+    constexpr int kMargin = 10; // from the window's edges
+    constexpr int kGap = 4;     // between a label and its control
+    // Each label as wide as its text, ending a little before its control.
+    // A text longer than the room left of the controls (in a translation,
+    // say) moves the controls and the buttons right, and the dialog grows.
+    const std::pair<QLabel*, QWidget*> rows[] = {
+        {thresholdLabel, thresholdBox}, {shapeLabel, circleButton}, {cellSizeLabel, cellSizeBox}};
+    int shift = 0;
+    for (const auto& [label, control] : rows)
+        shift = std::max(shift, kMargin + label->sizeHint().width() + kGap - control->x());
+    for (QWidget* control : std::initializer_list<QWidget*>{thresholdBox, circleButton, squareButton, cellSizeBox,
+                                                            cancelButton, okButton})
+        control->move(control->x() + shift, control->y());
+    for (const auto& [label, control] : rows) {
+        const QSize text = label->sizeHint().expandedTo(QSize(0, 16));
+        const int middle = label->geometry().center().y();
+        label->setGeometry(control->x() - kGap - text.width(), middle - (text.height() - 1) / 2, text.width(), text.height());
+    }
+    // The option buttons at least as wide as their texts, one after the other.
+    for (QRadioButton* button : {circleButton, squareButton})
+        button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
+    squareButton->move(std::max(squareButton->x(), circleButton->x() + circleButton->width()), squareButton->y());
+    setFixedSize(std::max(kSize.width() + shift, squareButton->geometry().right() + 1 + kMargin), kSize.height());
 }
 
 void PreferencesDialog::centreOnScreen(QSize frame)

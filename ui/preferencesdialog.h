@@ -51,6 +51,8 @@ protected:
 
 private:
     void createControls();
+    // Sizes the labels and the option buttons to their texts, and makes room.
+    void fitToTexts();
     // Places the dialog in the screen's centre, given the size its frame adds.
     void centreOnScreen(QSize frame);
     void showSettings();

@@ -11,6 +11,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
+
+#include <functional>
 
 namespace quorl {
 
@@ -24,6 +27,39 @@ QFont arial(double points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+// Runs an action once, after the window has been exposed on the screen.
+class ExposeWaiter : public QObject {
+public:
+    ExposeWaiter(QWindow* window, std::function<void()> action) : QObject(window), action_(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            // Not inside the expose event: the action may show a modal box.
+            QMetaObject::invokeMethod(watched, std::move(action_), Qt::QueuedConnection);
+            deleteLater();
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+void whenExposed(QWidget* window, std::function<void()> action)
+{
+    QWindow* handle = window->windowHandle();
+    if (!handle || handle->isExposed())
+        QMetaObject::invokeMethod(window, std::move(action), Qt::QueuedConnection);
+    else
+        new ExposeWaiter(handle, std::move(action));
 }
 
 } // namespace
@@ -93,12 +129,14 @@ void SplashWindow::finish()
     main_->show();
     main_->activateWindow();
     if (!patternFile_.isEmpty()) {
-        // After the splash has gone, so that a failure's message stands
-        // over the main window.
-        QMetaObject::invokeMethod(main_, [window = main_, path = patternFile_] {
+        // Once the main window is on the screen, where the window manager
+        // placed it, so that a failure's message stands over it; until then
+        // the window's place is not known, and a message would be centred
+        // on the screen's corner.
+        whenExposed(main_, [window = main_, path = patternFile_] {
             if (window)
                 window->openFile(path);
-        }, Qt::QueuedConnection);
+        });
     }
 }
 

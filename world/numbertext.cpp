@@ -1,9 +1,11 @@
 #include "world/numbertext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace quorl {
 
@@ -11,6 +13,30 @@ namespace {
 
 constexpr bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 constexpr bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The power of ten of a number's first nonzero digit (2 for "123.4", -3
+// for "0.001", 1 for "0.001e4"), of digits with a point and an exponent as
+// realNumber has checked them; any exponent, however long, is held within
+// a bound far beyond a double's range.
+long long decimalExponent(std::string_view number)
+{
+    constexpr long long kBound = 1'000'000'000'000;
+    const std::size_t e = std::min(number.find('e'), number.size());
+    const std::string_view mantissa = number.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return -kBound; // zero, which is never out of range
+    long long power = first < point ? static_cast<long long>(point - first) - 1
+                                    : -static_cast<long long>(first - point);
+    long long exponent = 0;
+    for (std::size_t i = e + 1; i < number.size(); ++i) {
+        if (number[i] >= '0' && number[i] <= '9')
+            exponent = std::min(kBound, exponent * 10 + (number[i] - '0'));
+    }
+    power += e + 1 < number.size() && number[e + 1] == '-' ? -exponent : exponent;
+    return power;
+}
 
 } // namespace
 
@@ -44,14 +70,11 @@ std::optional<double> realNumber(std::u16string_view text)
     }
     if (!mantissaDigit)
         return std::nullopt;
-    bool negativeExponent = false;
     if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         ascii += 'e';
         ++i;
-        if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-            negativeExponent = text[i] == u'-';
+        if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
             ascii += char(text[i++]);
-        }
         bool exponentDigit = false;
         for (; i < text.size() && isDigit(text[i]); ++i) {
             exponentDigit = true;
@@ -70,8 +93,7 @@ std::optional<double> realNumber(std::u16string_view text)
         return std::nullopt;
     if (error == std::errc::result_out_of_range) {
         // A number all the same, only too large or too small for a double.
-        const bool zero = ascii.find_first_of("123456789") >= ascii.find('e');
-        value = zero || negativeExponent ? 0.0 : std::numeric_limits<double>::infinity();
+        value = decimalExponent(ascii) >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (error != std::errc()) {
         return std::nullopt;
     }

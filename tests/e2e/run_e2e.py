@@ -79,6 +79,9 @@ class Session:
         self.processes = []
         self.env = None
         self.tmp = tempfile.mkdtemp(prefix="quorl-e2e-")
+        self.home = os.path.join(self.tmp, "home")
+        for folder in ("config", "data", "cache", "runtime"):
+            os.makedirs(os.path.join(self.home, folder), mode=0o700)
         self.origin = None  # the drawing surface's top-left pixel on the screen
         self.right_to_left = False
 
@@ -97,15 +100,19 @@ class Session:
                 if not chunk:
                     raise Failure("Xvfb did not start")
                 display += chunk
-        self.env = dict(os.environ, DISPLAY=":" + display.decode().strip())
+        self.env = dict(self.private_env(os.environ), DISPLAY=":" + display.decode().strip())
         self.env.pop("QT_QPA_PLATFORM", None)
-        # In English, whatever language the user running the suite speaks.
-        for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
-            self.env.pop(variable, None)
-        self.env["LANG"] = "C.UTF-8"
-        self.env.setdefault("XDG_RUNTIME_DIR", self.tmp)
         if self.window_manager:
             self.start_window_manager()
+
+    def private_env(self, env):
+        """env with a home, settings, data, cache and runtime folder of this
+        run's own: nothing started here reads or writes the user's. It is in
+        English, whatever language the user running the suite speaks."""
+        env = {name: value for name, value in env.items() if name not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+        return dict(env, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+                    XDG_DATA_HOME=os.path.join(self.home, "data"), XDG_CACHE_HOME=os.path.join(self.home, "cache"),
+                    XDG_RUNTIME_DIR=os.path.join(self.home, "runtime"), LANG="C.UTF-8")
 
     def start_window_manager(self):
         log = open(os.path.join(self.out, self.window_manager + ".log"), "w")
@@ -480,6 +487,17 @@ def run(session):
     if s.app.returncode != 0:
         raise Failure("quorl exited with %d" % s.app.returncode)
 
+    # The chooser kept its memory in this run's own settings folder, with one
+    # examples entry in its side bar.
+    kept = os.path.join(s.home, "config", "QtProject.conf")
+    if not os.path.exists(kept):
+        raise Failure("the file chooser's settings are not in the run's own folder " + kept)
+    with open(kept) as settings:
+        shortcuts = [line for line in settings if line.startswith("shortcuts=")]
+    entries = shortcuts[0].split("=", 1)[1].split(",") if shortcuts else []
+    if sum(entry.strip().rstrip("/").endswith("/share/quorl/examples") for entry in entries) != 1:
+        raise Failure("the side bar holds not one examples entry: " + ", ".join(entries))
+
 
 # The language rows: the environment, then what the program shows in it.
 LANGUAGES = [
@@ -573,18 +591,59 @@ def run_languages(session):
 EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
 
 
+# The environment, then the words --help begins with, ours and Qt's.
+ENGLISH_HELP = ("Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells.", "Options:")
+FRENCH_HELP = ("Fait tourner l\u2019automate cellulaire B3/S23", "Options :")
+HELP_LANGUAGES = [
+    ({"LANG": "C"}, *ENGLISH_HELP),
+    ({"LANG": "de_DE.UTF-8"}, "F\u00fchrt den zellul\u00e4ren Automaten B3/S23", "Optionen:"),
+    ({"LANGUAGE": "fr:de", "LANG": "de_DE.UTF-8"}, *FRENCH_HELP),
+    ({"LANGUAGE": "pt_BR:fr", "LANG": "de_DE.UTF-8"}, *FRENCH_HELP),  # one it does not speak comes first
+    ({"LANGUAGE": "en_GB:de", "LANG": "de_DE.UTF-8"}, *ENGLISH_HELP),  # English preferred to German
+    ({"LC_ALL": "fr_FR.UTF-8", "LANG": "de_DE.UTF-8"}, *FRENCH_HELP),
+    ({"LC_MESSAGES": "ar_EG.UTF-8", "LANG": "de_DE.UTF-8"},
+     "\u064a\u0634\u063a\u0651\u0644 \u0627\u0644\u0623\u062a\u0645\u062a\u0629", "\u062e\u064a\u0627\u0631\u0627\u062a:"),
+]
+
+
 def run_command_line(session, version):
-    """quorl --version without a display, and quorl FILE opening the file."""
+    """The command line answered with no display of any kind, and quorl FILE
+    opening the file."""
     s = session
-    env = dict(os.environ)
-    env.pop("DISPLAY", None)
-    env.pop("WAYLAND_DISPLAY", None)
-    shown = subprocess.run([s.quorl, "--version"], env=env, capture_output=True, text=True, timeout=20)
-    if shown.returncode != 0 or shown.stdout.strip() != "quorl " + version:
-        raise Failure("quorl --version printed %r and ended with %d" % (shown.stdout, shown.returncode))
-    helped = subprocess.run([s.quorl, "--help"], env=env, capture_output=True, text=True, timeout=20)
-    if helped.returncode != 0 or "[file]" not in helped.stdout:
-        raise Failure("quorl --help printed %r and ended with %d" % (helped.stdout, helped.returncode))
+    # Where there is no window system at all, the answers and the usage
+    # errors come before the program would need one; were they given after
+    # the toolkit's application object is made, it would abort here.
+    env = {name: value for name, value in s.private_env(os.environ).items()
+           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    cases = [
+        (["--version"], 0, lambda out: out.strip() == "quorl " + version),
+        (["-v"], 0, lambda out: out.strip() == "quorl " + version),
+        (["--help"], 0, lambda out: "[file]" in out and "--version" in out and "help-all" not in out),
+        (["-x"], 1, None),
+        (["--help-all"], 1, None),  # not offered: no list of the toolkit's options without a display
+        (["a.qrl", "b.qrl"], 1, None),
+        ([""], 1, None),
+        (["-platform"], 1, None),
+    ]
+    for arguments, status, shows in cases:
+        answer = subprocess.run([s.quorl, *arguments], env=env, capture_output=True, text=True, timeout=20)
+        said = "quorl %r printed %r and %r and ended with %d" % (arguments, answer.stdout, answer.stderr,
+                                                                  answer.returncode)
+        if answer.returncode != status:
+            raise Failure(said)
+        if shows and not shows(answer.stdout):
+            raise Failure(said)
+        if status != 0 and (answer.stdout or not answer.stderr.startswith("quorl: ") or "--help" not in answer.stderr):
+            raise Failure("a usage error is not told on the error output with a pointer to --help: " + said)
+
+    # The help in the first language of the environment that the program
+    # speaks, with Qt's own words in the same language.
+    for variables, description, options in HELP_LANGUAGES:
+        answer = subprocess.run([s.quorl, "--help"], env=dict(env, **variables), capture_output=True, text=True,
+                                timeout=20)
+        if answer.returncode != 0 or description not in answer.stdout or options not in answer.stdout.splitlines():
+            raise Failure("quorl --help with %r printed %r and ended with %d" % (variables, answer.stdout,
+                                                                                answer.returncode))
 
     s.start_quorl(os.path.join(EXAMPLES, "glider.rle"))
     s.find_surface()
@@ -597,6 +656,22 @@ def run_command_line(session, version):
             sum(s.cell_colour(sc, cx, cy) == RED for cx in range(1, 38) for cy in range(1, 33)) == 5
     wait_for("the glider from the command line", shows_glider)
     s.keys(s.main_window(), "ctrl+q")
+    wait_for("quorl to exit", lambda: s.app.poll() is not None, timeout=10)
+
+    # A file it cannot open: the message stands over the main window, where
+    # the window manager placed it, as every other message does.
+    s.start_quorl(os.path.join(s.tmp, "no-such-folder", "glider.rle"))
+    main = s.main_window()
+    box = wait_for("the message about the missing file",
+                   lambda: [w for w in s.windows("^quorl$") if w != main], timeout=20)[0]
+    x, y, w, h = s.geometry(box)
+    mx, my, mw, mh = s.geometry(main)
+    if not (mx <= x + w // 2 < mx + mw and my <= y + h // 2 < my + mh):
+        raise Failure("the message about the file on the command line is at %d, %d, the main window at %d, %d"
+                      % (x, y, mx, my))
+    s.keys(box, "Return")
+    wait_for("the message to close", lambda: box not in s.visible_windows(), timeout=3)
+    s.keys(main, "ctrl+q")
     wait_for("quorl to exit", lambda: s.app.poll() is not None, timeout=10)
 
 

@@ -5,8 +5,10 @@
 #include "tests/support/modalanswer.h"
 #include "ui/mainwindow.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +22,8 @@
 
 using namespace quorl;
 using namespace quorl::test;
+
+Q_DECLARE_METATYPE(quorl::WriteMode)
 
 namespace {
 
@@ -77,22 +81,32 @@ private slots:
         QVERIFY(dir->isValid());
     }
     void roundTripKeepsEveryByte();
-    void saveWritesInPlaceWithoutTruncating_data();
-    void saveWritesInPlaceWithoutTruncating();
+    void saveWritesInPlaceOrReplacesWhole_data();
+    void saveWritesInPlaceOrReplacesWhole();
     void openReadsOnlyTheFirstImage();
     void cancelReadsAndWritesNothing();
     void chooserIsSetUpAtEveryUse();
+    void sideBarHoldsOneExamplesEntry_data();
+    void sideBarHoldsOneExamplesEntry();
     void failedOpenLeavesTheCells_data();
     void failedOpenLeavesTheCells();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
     void saveNeedsOnlyTheRightToWrite_data();
     void saveNeedsOnlyTheRightToWrite();
+    void saveAfterOpenOffersAGridImageName_data();
+    void saveAfterOpenOffersAGridImageName();
+    void saveAsksBeforeReplacingWhatIsNoGridImage_data();
+    void saveAsksBeforeReplacingWhatIsNoGridImage();
+    void saveAfterOpeningATextKeepsTheText_data();
+    void saveAfterOpeningATextKeepsTheText();
     void partialSaveSaysHowMuchWasWritten_data();
     void partialSaveSaysHowMuchWasWritten();
     void openWhileRunningKeepsRunning();
     void everyTextFormatGivesTheSameGrid_data();
     void everyTextFormatGivesTheSameGrid();
+    void textIsCentredOrRefused_data();
+    void textIsCentredOrRefused();
     void refusedTextLeavesTheCells_data();
     void refusedTextLeavesTheCells();
 
@@ -120,18 +134,23 @@ void PatternFilesTest::roundTripKeepsEveryByte()
     QCOMPARE(other.surface().picture().pixel(6, 6), CellPainter::colourOf(saved[World::index(1, 1)]));
 }
 
-void PatternFilesTest::saveWritesInPlaceWithoutTruncating_data()
+void PatternFilesTest::saveWritesInPlaceOrReplacesWhole_data()
 {
     QTest::addColumn<int>("existingSize");
+    QTest::addColumn<WriteMode>("mode");
     QTest::addColumn<int>("expectedSize");
-    QTest::newRow("new file") << -1 << int(kPatternFileSize);
-    QTest::newRow("shorter file grows") << 10 << int(kPatternFileSize);
-    QTest::newRow("longer file keeps its tail") << 1500000 << 1500000;
+    QTest::newRow("new file") << -1 << WriteMode::InPlace << int(kPatternFileSize);
+    QTest::newRow("shorter file grows") << 10 << WriteMode::InPlace << int(kPatternFileSize);
+    QTest::newRow("longer file keeps its tail") << 1500000 << WriteMode::InPlace << 1500000;
+    // What the user agreed to replace becomes the image alone.
+    QTest::newRow("longer file replaced whole") << 1500000 << WriteMode::WholeFile << int(kPatternFileSize);
+    QTest::newRow("shorter file replaced whole") << 10 << WriteMode::WholeFile << int(kPatternFileSize);
 }
 
-void PatternFilesTest::saveWritesInPlaceWithoutTruncating()
+void PatternFilesTest::saveWritesInPlaceOrReplacesWhole()
 {
     QFETCH(int, existingSize);
+    QFETCH(WriteMode, mode);
     QFETCH(int, expectedSize);
     const QString file = path("place.qrl");
     QFile::remove(file);
@@ -139,7 +158,7 @@ void PatternFilesTest::saveWritesInPlaceWithoutTruncating()
         writeFile(file, bytesOf(existingSize, char(0xAB)));
     auto world = std::make_unique<World>();
     fillWithEveryByte(*world);
-    QCOMPARE(writePatternFile(file, world->bytes()), std::nullopt);
+    QCOMPARE(writePatternFile(file, world->bytes(), mode), std::nullopt);
     const QByteArray content = readFile(file);
     QCOMPARE(content.size(), expectedSize);
     QVERIFY(std::equal(world->bytes().begin(), world->bytes().end(), reinterpret_cast<const CellState*>(content.data())));
@@ -180,10 +199,25 @@ void PatternFilesTest::chooserIsSetUpAtEveryUse()
         modes << chooser.acceptMode();
         offered << chooser.selectedFiles().value(0);
         [&] {
-            QCOMPARE(chooser.nameFilters(), (QStringList{QStringLiteral("Quorl Form (*.qrl)"),
-                                                         QStringLiteral("Pattern text (*.rle *.cells *.lif *.life *.txt)"),
-                                                         QStringLiteral("All files (*)")}));
-            QCOMPARE(chooser.selectedNameFilter(), QStringLiteral("Quorl Form (*.qrl)"));
+            // Open shows every kind it reads at first, and the grid's own kind
+            // among the others; Save writes grid images alone.
+            const QString patterns = QStringLiteral("Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)");
+            const QString gridImages = QStringLiteral("Quorl Form (*.qrl)");
+            const QString allFiles = QStringLiteral("All files (*)");
+            if (chooser.acceptMode() == QFileDialog::AcceptOpen) {
+                QCOMPARE(chooser.nameFilters(),
+                         (QStringList{patterns, gridImages,
+                                      QStringLiteral("Pattern text (*.rle *.cells *.lif *.life *.txt)"), allFiles}));
+                QCOMPARE(chooser.selectedNameFilter(), patterns);
+                // The chosen filter shows every kind Open reads, the examples' RLE too.
+                const QStringList globs = chooser.selectedNameFilter().section(QLatin1Char('('), 1).chopped(1).split(QLatin1Char(' '));
+                for (const char* name : {"glider.qrl", "glider.rle", "glider.cells", "glider.lif", "glider.life",
+                                         "glider.txt", "gun.rle.gz"})
+                    QVERIFY2(QDir::match(globs, QString::fromLatin1(name)), name);
+            } else {
+                QCOMPARE(chooser.nameFilters(), (QStringList{gridImages, allFiles}));
+                QCOMPARE(chooser.selectedNameFilter(), gridImages);
+            }
             QVERIFY(chooser.testOption(QFileDialog::DontConfirmOverwrite));
             QVERIFY(!chooser.testOption(QFileDialog::ReadOnly));
             QCOMPARE(chooser.fileMode(), QFileDialog::AnyFile);
@@ -199,6 +233,64 @@ void PatternFilesTest::chooserIsSetUpAtEveryUse()
     QCOMPARE(modes, (QList<QFileDialog::AcceptMode>{QFileDialog::AcceptSave, QFileDialog::AcceptOpen, QFileDialog::AcceptSave}));
     QCOMPARE(offered.mid(1), (QStringList{first, first})); // each use starts with the last path
     QCOMPARE(window.findChild<QFileDialog*>(), nullptr); // no chooser, nor its completion list, outlives its use
+}
+
+void PatternFilesTest::sideBarHoldsOneExamplesEntry_data()
+{
+    // Side bars as earlier runs left them; "@" stands for the examples
+    // folder the program finds now, "~" for the test's folder.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("none yet") << QStringList{QStringLiteral("file:")}
+                               << QStringList{QStringLiteral("file:"), QStringLiteral("@")};
+    QTest::newRow("gone build trees and an uninstalled copy")
+        << QStringList{QStringLiteral("file:///quorl-gone/build/share/quorl/examples"), QStringLiteral("file:"),
+                       QStringLiteral("file:///quorl-gone/usr/share/quorl/examples/"), QStringLiteral("~/mine")}
+        << QStringList{QStringLiteral("file:"), QStringLiteral("~/mine"), QStringLiteral("@")};
+    QTest::newRow("another copy that exists")
+        << QStringList{QStringLiteral("~/share/quorl/examples"), QStringLiteral("~/mine")}
+        << QStringList{QStringLiteral("~/mine"), QStringLiteral("@")};
+    QTest::newRow("already there, twice")
+        << QStringList{QStringLiteral("@"), QStringLiteral("~/mine"), QStringLiteral("@")}
+        << QStringList{QStringLiteral("@"), QStringLiteral("~/mine")};
+}
+
+void PatternFilesTest::sideBarHoldsOneExamplesEntry()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    const QString examples = PatternFiles::examplesFolder();
+    QVERIFY2(!examples.isEmpty(), "the build lays out the examples beside the tests");
+    QVERIFY(QDir().mkpath(path("share/quorl/examples")) && QDir().mkpath(path("mine")));
+    const auto urls = [&](const QStringList& places) {
+        QStringList written;
+        for (const QString& place : places)
+            written << (place == QStringLiteral("@") ? QUrl::fromLocalFile(examples).toString()
+                        : place.startsWith(u'~') ? QUrl::fromLocalFile(dir->path() + place.mid(1)).toString()
+                                                  : place);
+        return written;
+    };
+    // A chooser of an earlier run left its settings; then the side bar as given.
+    delete new QFileDialog;
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(QStringLiteral("FileDialog/shortcuts"), urls(before));
+
+    MainWindow window;
+    QStringList shown;
+    window.patternFiles().showChooser = [&](QFileDialog& chooser) {
+        for (const QUrl& place : chooser.sidebarUrls())
+            shown << place.toString();
+        return int(QDialog::Rejected);
+    };
+    window.save();
+    QCOMPARE(shown, urls(after));
+    // What the chooser keeps for the next run is that side bar, and the next
+    // use shows it unchanged.
+    const QStringList kept =
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(QStringLiteral("FileDialog/shortcuts")).toStringList();
+    QCOMPARE(kept, urls(after));
+    shown.clear();
+    window.open();
+    QCOMPARE(shown, urls(after));
 }
 
 // A local socket bound to a path, as a server makes one.
@@ -298,6 +390,8 @@ void PatternFilesTest::failedSaveIsReported_data()
     QTest::newRow("socket") << "socket" << "" << "is a socket, not a regular file";
     QTest::newRow("endless device") << "device" << "/dev/zero" << "is a device, not a regular file";
     QTest::newRow("full device") << "device" << "/dev/full" << "is a device, not a regular file";
+    QTest::newRow("kernel's file that takes no bytes") << "kernel" << "/proc/version"
+                                                        << "Nothing was written: the file was not changed";
 }
 
 void PatternFilesTest::failedSaveIsReported()
@@ -309,8 +403,10 @@ void PatternFilesTest::failedSaveIsReported()
         file = path("chosen");
     if (file.startsWith(QLatin1String("/dev/")) && !QFile::exists(file))
         QSKIP("no such device here");
+    if (kind == QLatin1String("kernel") && (geteuid() != 0 || !QFile::exists(file)))
+        QSKIP("only root opens the kernel's files for writing");
     BoundSocket socket;
-    if (kind != QLatin1String("device"))
+    if (kind != QLatin1String("device") && kind != QLatin1String("kernel"))
         QVERIFY(make(kind, file, socket));
     MainWindow window;
     fillWithEveryByte(window.world());
@@ -348,18 +444,193 @@ void PatternFilesTest::saveNeedsOnlyTheRightToWrite()
     QCOMPARE(readPatternFile(file, *back), std::nullopt); // Open follows the link too
 }
 
+namespace {
+
+const QByteArray kGliderRle("#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
+
+// What a table row names as a file's contents: "grid image" for one that
+// Save wrote, "none" for no file, anything else as it is.
+void makeContents(const QString& file, const QByteArray& contents)
+{
+    if (contents == "none")
+        return;
+    if (contents.startsWith("grid image")) {
+        auto world = std::make_unique<World>();
+        place(*world, 3, 3, "ooo");
+        QCOMPARE(writePatternFile(file, world->bytes()), std::nullopt);
+        writeFile(file, readFile(file) + contents.mid(10)); // a tail after the image, when the row gives one
+        return;
+    }
+    writeFile(file, contents);
+}
+
+} // namespace
+
+void PatternFilesTest::saveAfterOpenOffersAGridImageName_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("fromChooser"); // or named on the command line, or dropped
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("RLE from the chooser") << "glider.rle" << kGliderRle << true << "glider.qrl";
+    QTest::newRow("RLE from the command line") << "glider.rle" << kGliderRle << false << "glider.qrl";
+    QTest::newRow("plain text with dots in its name") << "my.glider.cells" << QByteArray(".O.\n..O\nOOO\n") << true
+                                                      << "my.glider.qrl";
+    QTest::newRow("compressed text's name") << "glider.rle.gz" << kGliderRle << true << "glider.qrl";
+    QTest::newRow("text without an extension") << "glider" << kGliderRle << false << "glider.qrl";
+    QTest::newRow("text named as a grid image") << "glider.qrl" << kGliderRle << true << "glider.qrl";
+    QTest::newRow("refused text") << "pattern.rle" << QByteArray("x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!") << true
+                                  << "pattern.qrl";
+    QTest::newRow("missing file") << "gone.lif" << QByteArray("none") << true << "gone.qrl";
+    QTest::newRow("grid image, saved in place") << "grid.qrl" << QByteArray("grid image") << true << "grid.qrl";
+    QTest::newRow("grid image of any name") << "grid.dat" << QByteArray("grid image") << false << "grid.dat";
+}
+
+void PatternFilesTest::saveAfterOpenOffersAGridImageName()
+{
+    QFETCH(QString, opened);
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, fromChooser);
+    QFETCH(QString, offered);
+    const QString file = dir->filePath(opened);
+    makeContents(file, contents);
+    MainWindow window;
+    {
+        ModalAnswer refusal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+        if (fromChooser) {
+            choose(window, file);
+            window.open();
+        } else {
+            window.openFile(file);
+        }
+    }
+    QString seen;
+    window.patternFiles().showChooser = [&](QFileDialog& chooser) {
+        seen = chooser.selectedFiles().value(0);
+        return int(QDialog::Rejected);
+    };
+    window.save();
+    QCOMPARE(seen, dir->filePath(offered));
+}
+
+void PatternFilesTest::saveAsksBeforeReplacingWhatIsNoGridImage_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("replace"); // the answer
+    QTest::newRow("RLE, kept") << kGliderRle << true << false;
+    QTest::newRow("RLE, replaced") << kGliderRle << true << true;
+    QTest::newRow("short file of bytes, kept") << QByteArray(100, char(0x55)) << true << false;
+    QTest::newRow("short file of bytes, replaced") << QByteArray(100, char(0x55)) << true << true;
+    QTest::newRow("empty file, nothing to lose") << QByteArray() << false << false;
+    QTest::newRow("grid image, in place") << QByteArray("grid image") << false << false;
+    QTest::newRow("grid image with a tail, in place") << QByteArray("grid image and its tail") << false << false;
+}
+
+void PatternFilesTest::saveAsksBeforeReplacingWhatIsNoGridImage()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, asked);
+    QFETCH(bool, replace);
+    const QString file = path("target.rle");
+    makeContents(file, contents);
+    const QByteArray before = readFile(file);
+    MainWindow window;
+    fillWithEveryByte(window.world());
+    choose(window, file);
+    ModalAnswer answer([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        if (!replace) {
+            QTest::keyClick(box, Qt::Key_Return); // Enter keeps the file
+            return;
+        }
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == QLatin1String("Replace"))
+                button->click();
+    });
+    window.save();
+    QCOMPARE(answer.seen(), asked);
+    if (asked) {
+        QCOMPARE(answer.title(), QStringLiteral("quorl"));
+        QVERIFY2(answer.text().contains(QDir::toNativeSeparators(file)) &&
+                     answer.text().contains(QStringLiteral("does not read it as a grid image")),
+                 qPrintable(answer.text()));
+    }
+    const QByteArray after = readFile(file);
+    if (asked && !replace) {
+        QCOMPARE(after, before);
+        return;
+    }
+    // Written: a replaced file is the image alone; a grid image keeps its tail.
+    const QByteArray tail = asked ? QByteArray() : before.mid(int(kPatternFileSize));
+    QCOMPARE(after.size(), int(kPatternFileSize) + tail.size());
+    QVERIFY(std::equal(window.world().bytes().begin(), window.world().bytes().end(),
+                       reinterpret_cast<const CellState*>(after.constData())));
+    QCOMPARE(after.mid(int(kPatternFileSize)), tail);
+}
+
+void PatternFilesTest::saveAfterOpeningATextKeepsTheText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("RLE that opened") << kGliderRle;
+    QTest::newRow("RLE that was refused") << QByteArray("x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n");
+}
+
+void PatternFilesTest::saveAfterOpeningATextKeepsTheText()
+{
+    // Open, then Save and Enter in the chooser, as a user goes: the text
+    // stays, and the grid goes beside it.
+    QFETCH(QByteArray, text);
+    const QString file = path("glider.rle");
+    writeFile(file, text);
+    MainWindow window;
+    choose(window, file);
+    {
+        ModalAnswer refusal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+        window.open();
+    }
+    window.patternFiles().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
+    ModalAnswer none([](QWidget*) {});
+    window.save();
+    QVERIFY(!none.seen());
+    QCOMPARE(readFile(file), text);
+    auto back = std::make_unique<World>();
+    QCOMPARE(readPatternFile(path("glider.qrl"), *back), std::nullopt);
+    QVERIFY(sameCells(window.world(), std::vector<CellState>(back->bytes().begin(), back->bytes().end())));
+    // The grid image now opens and saves in place, with no question.
+    window.patternFiles().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
+    window.open();
+    window.save();
+    QVERIFY(!none.seen());
+    QCOMPARE(QFileInfo(path("glider.qrl")).size(), kPatternFileSize);
+}
+
 void PatternFilesTest::partialSaveSaysHowMuchWasWritten_data()
 {
     QTest::addColumn<bool>("existed");
-    QTest::addColumn<QString>("outcome");
-    QTest::newRow("new file") << false << "The incomplete file was removed.";
-    QTest::newRow("file that was there") << true << "its first bytes may have been replaced";
+    QTest::addColumn<int>("limit"); // the largest file size allowed
+    QTest::addColumn<QStringList>("message");
+    QTest::newRow("new file")
+        << false << 600000
+        << QStringList{"could not be written completely", "600,000 of 1,002,001 bytes were written",
+                       "The incomplete file was removed."};
+    QTest::newRow("file that was there")
+        << true << 600000
+        << QStringList{"could not be written completely", "600,000 of 1,002,001 bytes were written",
+                       "its first bytes may have been replaced"};
+    // A file that takes no bytes at all, as the kernel's own files do.
+    QTest::newRow("file that was there, nothing written")
+        << true << 0
+        << QStringList{"could not be written: File too large.",
+                       "Nothing was written: the file was not changed, and the pattern was not saved."};
 }
 
 void PatternFilesTest::partialSaveSaysHowMuchWasWritten()
 {
     QFETCH(bool, existed);
-    QFETCH(QString, outcome);
+    QFETCH(int, limit);
+    QFETCH(QStringList, message);
     const QString file = path("partial.qrl");
     if (existed)
         writeFile(file, bytesOf(100, char(0x55)));
@@ -369,16 +640,17 @@ void PatternFilesTest::partialSaveSaysHowMuchWasWritten()
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
     ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit limit = old;
-    limit.rlim_cur = 600000;
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    rlimit lowered = old;
+    lowered.rlim_cur = rlim_t(limit);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
     const std::optional<QString> failure = writePatternFile(file, world->bytes());
     ::setrlimit(RLIMIT_FSIZE, &old);
     QVERIFY(failure);
-    QVERIFY2(failure->contains(QStringLiteral("could not be written completely")), qPrintable(*failure));
-    QVERIFY2(failure->contains(QStringLiteral("600,000 of 1,002,001 bytes were written")), qPrintable(*failure));
-    QVERIFY2(failure->contains(outcome), qPrintable(*failure));
+    for (const QString& part : message)
+        QVERIFY2(failure->contains(part), qPrintable(*failure));
     QCOMPARE(QFile::exists(file), existed);
+    if (existed && limit == 0)
+        QCOMPARE(readFile(file), bytesOf(100, char(0x55)));
 }
 
 void PatternFilesTest::openWhileRunningKeepsRunning()
@@ -426,6 +698,61 @@ void PatternFilesTest::everyTextFormatGivesTheSameGrid()
     auto back = std::make_unique<World>();
     QCOMPARE(readPatternFile(path("glider.qrl"), *back), std::nullopt);
     QVERIFY(std::equal(back->bytes().begin(), back->bytes().end(), expected->bytes().begin()));
+}
+
+void PatternFilesTest::textIsCentredOrRefused_data()
+{
+    QTest::addColumn<int>("maxX");
+    QTest::addColumn<int>("maxY");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("left"); // the box's top-left cell lands here; -1 when refused
+    QTest::addColumn<int>("top");
+    // Odd room to spare rounds down: 1 + (maxX - W) / 2 in whole numbers.
+    QTest::newRow("one column to spare") << 10 << 10 << 9 << 2 << 1 << 5;
+    QTest::newRow("three columns to spare") << 10 << 10 << 7 << 2 << 2 << 5;
+    QTest::newRow("one row to spare") << 10 << 10 << 2 << 9 << 5 << 1;
+    QTest::newRow("three rows to spare") << 10 << 10 << 2 << 7 << 5 << 2;
+    QTest::newRow("odd both ways") << 37 << 32 << 4 << 5 << 17 << 14;
+    // Exactly as large as the visible grid fits.
+    QTest::newRow("as wide as the grid") << 37 << 32 << 37 << 1 << 1 << 16;
+    QTest::newRow("as tall as the grid") << 37 << 32 << 1 << 32 << 19 << 1;
+    QTest::newRow("the whole grid") << 37 << 32 << 37 << 32 << 1 << 1;
+    QTest::newRow("one column wider") << 37 << 32 << 38 << 1 << -1 << -1;
+    QTest::newRow("one row taller") << 37 << 32 << 1 << 33 << -1 << -1;
+    // Each side against its own side of the grid.
+    QTest::newRow("as tall as a wide grid") << 99 << 20 << 5 << 20 << 48 << 1;
+    QTest::newRow("taller than a wide grid") << 99 << 20 << 5 << 21 << -1 << -1;
+    QTest::newRow("wider than a tall grid") << 20 << 99 << 21 << 5 << -1 << -1;
+}
+
+void PatternFilesTest::textIsCentredOrRefused()
+{
+    QFETCH(int, maxX);
+    QFETCH(int, maxY);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    // The box's two corner cells are its only live cells.
+    const QString file = path("corners.lif");
+    writeFile(file, QStringLiteral("#Life 1.06\n0 0\n%1 %2\n").arg(width - 1).arg(height - 1).toLatin1());
+    auto world = std::make_unique<World>();
+    setExtentTo(*world, maxX, maxY);
+    QCOMPARE(std::pair(int(world->maxX()), int(world->maxY())), std::pair(maxX, maxY));
+    world->at(0, 0) = CellState(7);
+    const std::optional<QString> failure = readPatternFile(file, *world);
+    if (left < 0) {
+        QVERIFY(failure);
+        QVERIFY2(failure->contains(QStringLiteral("larger than the visible grid of %1 x %2 cells").arg(maxX).arg(maxY)),
+                 qPrintable(*failure));
+        QCOMPARE(world->at(0, 0), CellState(7));
+        return;
+    }
+    QCOMPARE(failure, std::nullopt);
+    QCOMPARE(world->at(left, top), Alive);
+    QCOMPARE(world->at(left + width - 1, top + height - 1), Alive);
+    QCOMPARE(std::count(world->bytes().begin(), world->bytes().end(), Alive), 2);
 }
 
 void PatternFilesTest::refusedTextLeavesTheCells_data()

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTranslator>
 
 using namespace quorl;
 using namespace quorl::test;
@@ -29,6 +30,20 @@ struct OpenDialog {
     PreferencesDialog dialog{window};
 };
 
+// A translation into a language of longer words: the dialog's every text
+// half as long again ("Cancel" becomes "CanCancel").
+class LongerTexts : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (QByteArrayView(context) != "quorl::PreferencesDialog")
+            return {};
+        const QString text = QString::fromUtf8(sourceText);
+        return text.left(text.size() / 2) + text;
+    }
+    bool isEmpty() const override { return false; }
+};
+
 void scribbleOn(MainWindow& window) { window.surface().horizontalLine(0, 300, 2, qRgb(0, 255, 0)); }
 bool hasScribble(MainWindow& window) { return window.surface().picture().pixel(150, 2) == qRgb(0, 255, 0); }
 
@@ -39,6 +54,7 @@ class PreferencesDialogTest : public QObject {
 private slots:
     void controls();
     void centredOnTheScreenByItsOuterSize();
+    void labelsAreReadable_data();
     void labelsAreReadable();
     void opensWithTheMainWindowsSettings_data();
     void opensWithTheMainWindowsSettings();
@@ -75,9 +91,8 @@ void PreferencesDialogTest::controls()
     QCOMPARE(dialog.thresholdLabel->text(), QStringLiteral("Random threshold for new quorlforms (0,0 - 1.0) : "));
     QCOMPARE(dialog.shapeLabel->text(), QStringLiteral("Graphic style : "));
     QCOMPARE(dialog.cellSizeLabel->text(), QStringLiteral("Cell size (pixels) : "));
-    QCOMPARE(dialog.thresholdLabel->geometry(), QRect(10, 15, 219, 16));
-    QCOMPARE(dialog.shapeLabel->geometry(), QRect(162, 39, 75, 16));
-    QCOMPARE(dialog.cellSizeLabel->geometry(), QRect(152, 63, 84, 16));
+    QCOMPARE(dialog.circleButton->pos(), QPoint(233, 38));
+    QCOMPARE(dialog.squareButton->pos(), QPoint(288, 39));
 }
 
 void PreferencesDialogTest::centredOnTheScreenByItsOuterSize()
@@ -94,19 +109,47 @@ void PreferencesDialogTest::centredOnTheScreenByItsOuterSize()
     QCOMPARE(outer.top(), screen.top() + (screen.height() - outer.height()) / 2);
 }
 
+void PreferencesDialogTest::labelsAreReadable_data()
+{
+    QTest::addColumn<bool>("longerTexts");
+    QTest::newRow("as written") << false;
+    QTest::newRow("in a language of longer words") << true;
+}
+
 void PreferencesDialogTest::labelsAreReadable()
 {
+    QFETCH(bool, longerTexts);
+    LongerTexts translation;
+    if (longerTexts)
+        QCoreApplication::installTranslator(&translation);
     MainWindow window;
     PreferencesDialog dialog(window);
     QVERIFY2(QFontInfo(dialog.font()).family() == QStringLiteral("Liberation Sans Narrow"),
              "the set-up installs fonts-liberation");
-    for (QWidget* w : std::initializer_list<QWidget*>{dialog.thresholdLabel, dialog.shapeLabel, dialog.cellSizeLabel, dialog.circleButton,
-                                                     dialog.squareButton}) {
+    QCOMPARE(dialog.cancelButton->text(), longerTexts ? QStringLiteral("CanCancel") : QStringLiteral("Cancel"));
+    const QList<QWidget*> controls = {dialog.thresholdLabel, dialog.shapeLabel,   dialog.cellSizeLabel,
+                                      dialog.thresholdBox,   dialog.circleButton, dialog.squareButton,
+                                      dialog.cellSizeBox,    dialog.cancelButton, dialog.okButton};
+    for (QWidget* w : controls) {
         const QString text = w->property("text").toString();
-        const QFontMetrics metrics(w->font());
-        const int room = qobject_cast<QRadioButton*>(w) ? w->width() - 20 : w->width();
-        QVERIFY2(metrics.horizontalAdvance(text) <= room, qPrintable(text));
-        QVERIFY2(metrics.height() <= w->height(), qPrintable(text));
+        if (!qobject_cast<QLineEdit*>(w)) {
+            // The whole text is shown: a radio button's indicator takes about 20 pixels.
+            const QFontMetrics metrics(w->font());
+            const int room = qobject_cast<QRadioButton*>(w) ? w->width() - 20 : w->width();
+            QVERIFY2(metrics.horizontalAdvance(text) <= room, qPrintable(text));
+            QVERIFY2(metrics.height() <= w->height(), qPrintable(text));
+        }
+        QVERIFY2(dialog.rect().contains(w->geometry()), qPrintable(text));
+        for (QWidget* other : controls)
+            QVERIFY2(other == w || !other->geometry().intersects(w->geometry()),
+                     qPrintable(text + QStringLiteral(" / ") + other->property("text").toString()));
+    }
+    // Each label stands on its control's row, just before it.
+    for (const auto& [label, control] : {std::pair<QWidget*, QWidget*>(dialog.thresholdLabel, dialog.thresholdBox),
+                                         std::pair<QWidget*, QWidget*>(dialog.shapeLabel, dialog.circleButton),
+                                         std::pair<QWidget*, QWidget*>(dialog.cellSizeLabel, dialog.cellSizeBox)}) {
+        QVERIFY(qAbs(label->geometry().center().y() - control->geometry().center().y()) <= 3);
+        QVERIFY(control->x() - label->geometry().right() <= 10);
     }
 }
 
@@ -168,6 +211,8 @@ void PreferencesDialogTest::boundsAreCheckedOnLeavingABox_data()
     QTest::newRow("threshold 1e-1") << false << "1e-1" << "";
     QTest::newRow("threshold of 80 digits")
         << false << QStringLiteral("0.") + QString(78, QLatin1Char('3')) << "";
+    QTest::newRow("threshold too small for a double") // 0 to a double, so within the range
+        << false << QStringLiteral("0.") + QString(9990, QLatin1Char('0')) + QStringLiteral("1") << "";
     QTest::newRow("threshold -0.01") << false << "-0.01" << threshold;
     QTest::newRow("threshold 1.01") << false << "1.01" << threshold;
     QTest::newRow("threshold empty") << false << "" << "Incorrect value, the threshold \"\" is not a number";

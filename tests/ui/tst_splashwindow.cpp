@@ -1,4 +1,5 @@
 #include "ui/splashwindow.h"
+#include "tests/support/modalanswer.h"
 #include "ui/mainwindow.h"
 
 #include <QFontInfo>
@@ -6,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -57,6 +59,7 @@ private slots:
     void handsOverOnAKeyPress();
     void clicksBesideTheFrameDoNothing();
     void anyCloseHandsOver();
+    void messageAboutTheCommandLineFileStandsOverTheMainWindow();
 };
 
 void SplashTest::versionText_data()
@@ -163,6 +166,31 @@ void SplashTest::anyCloseHandsOver()
     QVERIFY(start.main->isVisible());
     QTRY_VERIFY(start.splash.isNull());
     QCOMPARE(start.counter->shows, 1);
+}
+
+void SplashTest::messageAboutTheCommandLineFileStandsOverTheMainWindow()
+{
+    const QPointer<SplashWindow> splash = new SplashWindow(QStringLiteral("/quorl-no-such-folder/glider.rle"));
+    std::unique_ptr<MainWindow> main(splash->mainWindow());
+    main->setAttribute(Qt::WA_DeleteOnClose, false); // the test owns it
+    main->move(500, 400);
+    splash->show();
+    bool exposed = false;
+    QWidget* parent = nullptr;
+    QRect box;
+    test::ModalAnswer answer([&](QWidget* modal) {
+        exposed = main->windowHandle() && main->windowHandle()->isExposed();
+        parent = modal->parentWidget();
+        box = modal->frameGeometry();
+        modal->close();
+    });
+    splash->close();
+    QTRY_VERIFY(answer.seen());
+    QVERIFY2(answer.text().contains(QStringLiteral("glider.rle")), qPrintable(answer.text()));
+    QCOMPARE(parent, main.get());
+    QVERIFY(exposed); // shown only once the main window is on the screen
+    QVERIFY2(main->frameGeometry().contains(box.center()), qPrintable(QStringLiteral("the message at %1, %2")
+                                                                          .arg(box.x()).arg(box.y())));
 }
 
 QTEST_MAIN(SplashTest)

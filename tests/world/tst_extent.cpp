@@ -95,6 +95,19 @@ void ExtentTest::numbers_data()
                                     << 0.5 << 0;
     QTest::newRow("beyond a double") << "1e999" << true << qInf() << -99999;
     QTest::newRow("below a double") << "-1e-999" << true << 0.0 << 0;
+    // Out of a double's range by their digits, not their exponent.
+    QTest::newRow("below a double, in zeros") << QStringLiteral("0.") + QString(9990, QLatin1Char('0')) + QStringLiteral("1")
+                                              << true << 0.0 << 0;
+    QTest::newRow("below a double, in zeros, raised") << QStringLiteral("0.") + QString(500, QLatin1Char('0')) +
+                                                             QStringLiteral("1e100") << true << 0.0 << 0;
+    QTest::newRow("beyond a double, in digits") << QStringLiteral("1") + QString(400, QLatin1Char('0')) << true << qInf()
+                                                << -99999;
+    QTest::newRow("beyond a double, in digits, lowered")
+        << QStringLiteral("1") + QString(500, QLatin1Char('0')) + QStringLiteral("e-100") << true << qInf() << -99999;
+    QTest::newRow("beyond a double, from a fraction") << "0.0001e400" << true << qInf() << -99999;
+    QTest::newRow("below a double, from a whole number") << "1000e-400" << true << 0.0 << 0;
+    QTest::newRow("an exponent beyond any count") << QStringLiteral("1e-") + QString(40, QLatin1Char('9')) << true << 0.0
+                                                  << 0;
     QTest::newRow("exponent alone") << "e5" << false << 0.0 << -99999;
     QTest::newRow("fractional exponent") << "1e5.5" << false << 0.0 << -99999;
     QTest::newRow("point and comma") << "1.2,3" << false << 0.0 << -99999;

@@ -1,0 +1,249 @@
+#include "patterns/patternfile.h"
+#include "patterns/patterntext.h"
+#include "patterns/rletext.h"
+#include "tests/support/board.h"
+#include "tests/support/files.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+using namespace quorl;
+using namespace quorl::test;
+
+namespace {
+
+// Live cells relative to the top-left corner of their bounding box, each once.
+using Cells = std::set<std::pair<std::int64_t, std::int64_t>>;
+
+Cells cellsOf(const TextPattern& pattern)
+{
+    Cells cells;
+    for (const LiveCell& cell : pattern.cells)
+        cells.emplace(cell.x - pattern.left, cell.y - pattern.top);
+    return cells;
+}
+
+Cells liveCellsOf(const World& world)
+{
+    Cells cells;
+    int left = kGridSide, top = kGridSide;
+    for (int y = 0; y < kGridSide; ++y)
+        for (int x = 0; x < kGridSide; ++x)
+            if (isLive(world.at(x, y))) {
+                cells.emplace(x, y);
+                left = std::min(left, x);
+                top = std::min(top, y);
+            }
+    Cells relative;
+    for (const auto& [x, y] : cells)
+        relative.emplace(x - left, y - top);
+    return relative;
+}
+
+// Reads an exported text back, allowing the whole array's width.
+TextPatternResult readBack(const QByteArray& text)
+{
+    return readPatternText(std::string_view(text.constData(), std::size_t(text.size())), kGridSide);
+}
+
+struct Export {
+    int status = -1;
+    QByteArray output;
+    QString errors;
+};
+
+// quorl --export-rle FILE, with no display of any kind in its environment;
+// its standard output goes to `outputFile` when one is named.
+Export exportRle(const QString& file, const QString& outputFile = QString())
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty())
+        program.setStandardOutputFile(outputFile);
+    program.start(QStringLiteral(QUORL_PROGRAM), {QStringLiteral("--export-rle"), file});
+    Export result;
+    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.status = program.exitCode();
+    result.output = program.readAllStandardOutput();
+    result.errors = QString::fromLocal8Bit(program.readAllStandardError());
+    return result;
+}
+
+// The comment naming Quorl, the header of a width x height box, lines of at
+// most 70 characters that never part a count from its letter, "!" at the end.
+void checkForm(const QByteArray& text, std::int64_t width, std::int64_t height)
+{
+    const QList<QByteArray> lines = text.split('\n');
+    QVERIFY(lines.size() >= 4);
+    QCOMPARE(lines.first(), QByteArray("#C Written by Quorl"));
+    QCOMPARE(lines.at(1), QByteArray("x = %1, y = %2, rule = B3/S23").replace("%1", QByteArray::number(width)).replace("%2", QByteArray::number(height)));
+    QVERIFY(lines.last().isEmpty()); // the text ends with a line end
+    QVERIFY(lines.at(lines.size() - 2).endsWith('!'));
+    for (const QByteArray& line : lines.mid(2, lines.size() - 3)) {
+        QVERIFY2(line.size() <= 70 && !line.isEmpty(), line.constData());
+        QVERIFY2(!std::isdigit(static_cast<unsigned char>(line.back())), line.constData());
+    }
+}
+
+} // namespace
+
+class RleExportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+    }
+    void writesRuns_data();
+    void writesRuns();
+    void exportRoundTripsEveryExample_data();
+    void exportRoundTripsEveryExample();
+    void exportRoundTripsARandomGridImage();
+    void exportReadsAsLargeAPatternAsAnyWindowShows();
+    void exportRefusesWhatOpenRefuses_data();
+    void exportRefusesWhatOpenRefuses();
+    void exportTellsAFailedWrite();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void RleExportTest::writesRuns_data()
+{
+    QTest::addColumn<QString>("picture"); // placed at (0, 0)
+    QTest::addColumn<QString>("body");    // the runs, lines joined
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("nothing alive") << "..2" << "!" << 0 << 0;
+    QTest::newRow("glider") << ".o./..o/ooo" << "bo$2bo$3o!" << 3 << 3;
+    QTest::newRow("dead tails and empty rows left out") << "oo./.../.../..o" << "2o3$2bo!" << 3 << 4;
+    QTest::newRow("alive and dying are live, other bytes dead") << "0123/4o5X/..2." << "obo$o!" << 3 << 2;
+    QTest::newRow("a row wider than a line") << QString(".o").repeated(40) << QString("ob").repeated(39) + "o!" << 79 << 1;
+    QTest::newRow("counts kept with their letters") << QString("oooooooooo..........").repeated(40)
+                                                    << QString("10o10b").repeated(39) + "10o!" << 790 << 1;
+}
+
+void RleExportTest::writesRuns()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, body);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    auto world = std::make_unique<World>();
+    place(*world, 0, 0, picture.toStdString());
+    const QByteArray text = QByteArray::fromStdString(rleText(world->bytes()));
+    checkForm(text, width, height);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(text.split('\n').mid(2).join(), body.toLatin1());
+    const TextPatternResult back = readBack(text);
+    QCOMPARE(int(back.outcome), int(TextPatternResult::Outcome::Read));
+    QVERIFY(cellsOf(back.pattern) == liveCellsOf(*world));
+}
+
+void RleExportTest::exportRoundTripsEveryExample_data()
+{
+    QTest::addColumn<QString>("file");
+    const QDir examples(QStringLiteral(QUORL_EXAMPLES));
+    const QStringList names = examples.entryList({QStringLiteral("*.rle")}, QDir::Files);
+    QVERIFY(names.size() >= 8);
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name)) << examples.filePath(name);
+}
+
+void RleExportTest::exportRoundTripsEveryExample()
+{
+    QFETCH(QString, file);
+    QFile original(file);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const TextPatternResult expected = readBack(original.readAll());
+    QCOMPARE(int(expected.outcome), int(TextPatternResult::Outcome::Read));
+
+    const Export exported = exportRle(file);
+    QCOMPARE(exported.status, 0);
+    QCOMPARE(exported.errors, QString());
+    checkForm(exported.output, expected.pattern.width, expected.pattern.height);
+    const TextPatternResult back = readBack(exported.output);
+    QCOMPARE(int(back.outcome), int(TextPatternResult::Outcome::Read));
+    QVERIFY(cellsOf(back.pattern) == cellsOf(expected.pattern));
+}
+
+void RleExportTest::exportRoundTripsARandomGridImage()
+{
+    // Every byte value, anywhere in the array: row 0, column 0 and the last
+    // row and column too, whatever any window shows.
+    auto world = std::make_unique<World>();
+    QRandomGenerator random(24);
+    for (CellState& cell : world->bytes())
+        cell = CellState(random.bounded(256));
+    world->at(0, 0) = Alive;
+    world->at(kGridSide - 1, kGridSide - 1) = Dying;
+    const QString file = dir->filePath(QStringLiteral("random.qrl"));
+    QCOMPARE(writePatternFile(file, world->bytes()), std::nullopt);
+
+    const Export exported = exportRle(file);
+    QCOMPARE(exported.status, 0);
+    checkForm(exported.output, kGridSide, kGridSide);
+    const TextPatternResult back = readBack(exported.output);
+    QCOMPARE(int(back.outcome), int(TextPatternResult::Outcome::Read));
+    QVERIFY(cellsOf(back.pattern) == liveCellsOf(*world));
+}
+
+void RleExportTest::exportReadsAsLargeAPatternAsAnyWindowShows()
+{
+    const QString file = dir->filePath(QStringLiteral("largest.lif"));
+    writeFile(file, "#Life 1.06\n0 0\n998 998\n");
+    const Export exported = exportRle(file);
+    QCOMPARE(exported.status, 0);
+    checkForm(exported.output, 999, 999);
+}
+
+void RleExportTest::exportRefusesWhatOpenRefuses_data()
+{
+    QTest::addColumn<QByteArray>("text"); // the file's contents, or nothing for no file
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QByteArray() << "does not exist";
+    QTest::newRow("other rule") << QByteArray("x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!")
+                                << "is for the rule \"B36/S23\"; Quorl plays only B3/S23";
+    QTest::newRow("wider than any window") << QByteArray("#Life 1.06\n0 0\n999 0\n")
+                                           << "is 1,000 x 1 cells, larger than the visible grid of 999 x 999 cells";
+}
+
+void RleExportTest::exportRefusesWhatOpenRefuses()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+    const QString file = dir->filePath(QStringLiteral("pattern.rle"));
+    if (!text.isEmpty())
+        writeFile(file, text);
+    const Export exported = exportRle(file);
+    QCOMPARE(exported.status, 1);
+    QCOMPARE(exported.output, QByteArray());
+    QVERIFY2(exported.errors.startsWith(QStringLiteral("quorl: ")) && exported.errors.contains(reason) &&
+                 exported.errors.contains(file),
+             qPrintable(exported.errors));
+}
+
+void RleExportTest::exportTellsAFailedWrite()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no full device here");
+    const Export exported = exportRle(QStringLiteral(QUORL_EXAMPLES "/glider.rle"), QStringLiteral("/dev/full"));
+    QCOMPARE(exported.status, 1);
+    QVERIFY2(exported.errors.contains(QStringLiteral("could not be written to standard output: No space left on device")),
+             qPrintable(exported.errors));
+}
+
+QTEST_MAIN(RleExportTest)
+#include "tst_rleexport.moc"
