@@ -575,6 +575,21 @@ def run_languages(session):
                 wait_for("the error box to close", lambda: error not in s.visible_windows(), timeout=3)
             s.keys(window, "Escape")
             wait_for("the %s window to close" % dialog, lambda: window not in s.visible_windows(), timeout=3)
+        # Save over a text asks first; Escape keeps the text.
+        text = os.path.join(s.tmp, "text.rle")
+        with open(text, "w") as f:
+            f.write("x = 1, y = 1\no!\n")
+        s.keys(main, "ctrl+s")
+        s.choose_file(text)
+        question = wait_for("%s: the question before replacing a text" % name, lambda: [
+            w for w in s.windows("^quorl$") if w != main], timeout=5)[0]
+        time.sleep(0.3)
+        s.shot(name + "-replace")
+        s.keys(question, "Escape")
+        wait_for("the question to close", lambda: question not in s.visible_windows(), timeout=3)
+        with open(text) as f:
+            if f.read() != "x = 1, y = 1\no!\n":
+                raise Failure("%s: the text was replaced after Escape" % name)
         picture = wait_for("the grid redrawn", lambda: (lambda p: p if p[20 * 382 + 26] == RED else None)(
             surface_picture(s)))
         if english_picture is None:
