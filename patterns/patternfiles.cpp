@@ -63,6 +63,13 @@ void PatternFiles::openFile(const QString& path)
         showMessage(parent_, *failure);
 }
 
+void PatternFiles::openText(const QByteArray& text)
+{
+    const QString source = QCoreApplication::translate("PatternFile", "dropped text");
+    if (const std::optional<QString> failure = readPatternData(text, source, world_))
+        showMessage(parent_, *failure);
+}
+
 QString PatternFiles::examplesFolder()
 {
     // Installed as <prefix>/share/quorl/examples beside <prefix>/bin or
