@@ -12,7 +12,8 @@ void CellBox::addRun(std::int64_t x, std::int64_t y, std::int64_t length)
         return;
     if (x <= -kFar || y <= -kFar || y >= kFar || length >= kFar - x) {
         countable_ = fits_ = false;
-        bits_ = {};
+        rowStart_ = {};
+        words_ = {};
         return;
     }
     const std::int64_t last = x + length - 1;
@@ -27,7 +28,7 @@ void CellBox::addRun(std::int64_t x, std::int64_t y, std::int64_t length)
         originX_ = x - (maxSide_ - 1);
         originY_ = y - (maxSide_ - 1);
         wordsPerRow_ = (side + 63) / 64;
-        bits_.assign(std::size_t(wordsPerRow_ * side), 0);
+        rowStart_.assign(std::size_t(side), -1);
     } else {
         left_ = std::min(left_, x);
         right_ = std::max(right_, last);
@@ -36,7 +37,8 @@ void CellBox::addRun(std::int64_t x, std::int64_t y, std::int64_t length)
     }
     if (fits_ && (right_ - left_ >= maxSide_ || bottom_ - top_ >= maxSide_)) {
         fits_ = false;
-        bits_ = {};
+        rowStart_ = {};
+        words_ = {};
     }
     if (fits_)
         setRun(x, y, length);
@@ -44,7 +46,12 @@ void CellBox::addRun(std::int64_t x, std::int64_t y, std::int64_t length)
 
 void CellBox::setRun(std::int64_t x, std::int64_t y, std::int64_t length)
 {
-    std::uint64_t* row = bits_.data() + (y - originY_) * wordsPerRow_;
+    std::int32_t& start = rowStart_[std::size_t(y - originY_)];
+    if (start < 0) {
+        start = std::int32_t(words_.size());
+        words_.resize(words_.size() + std::size_t(wordsPerRow_));
+    }
+    std::uint64_t* row = words_.data() + start;
     std::int64_t first = x - originX_;
     const std::int64_t end = first + length;
     while (first < end) {
@@ -59,8 +66,9 @@ void CellBox::setRun(std::int64_t x, std::int64_t y, std::int64_t length)
 
 bool CellBox::isSet(std::int64_t x, std::int64_t y) const
 {
+    const std::int32_t start = rowStart_[std::size_t(y - originY_)];
     const std::int64_t column = x - originX_;
-    return (bits_[std::size_t((y - originY_) * wordsPerRow_ + column / 64)] >> (column % 64)) & 1;
+    return start >= 0 && (words_[std::size_t(start + column / 64)] >> (column % 64)) & 1;
 }
 
 TextPatternResult CellBox::finish() const

@@ -8,10 +8,11 @@
 namespace quorl {
 
 // The live cells of a pattern as a reader finds them, in any order and as
-// often as the text names them. Each cell is kept once, in a bitmap of the
+// often as the text names them. Each cell is kept once, as a bit in the
 // square that any box of maxSide x maxSide around the first cell lies in,
-// so memory is bounded by maxSide alone; once the cells pass such a box
-// none is kept, and only the box is followed on.
+// a row of bits made when a cell first falls in that row: so memory is
+// bounded by maxSide alone, and small for a small pattern. Once the cells
+// pass such a box none is kept, and only the box is followed on.
 class CellBox {
 public:
     // Positions at or beyond this distance from the origin are too far to
@@ -45,10 +46,13 @@ private:
     bool fits_ = true;
     bool countable_ = true;
     std::int64_t left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
-    // Bit (x - originX_) of row (y - originY_), rows of wordsPerRow_ words.
+    // Bit (x - originX_) of row (y - originY_) is word (x - originX_) / 64
+    // of the row that starts at rowStart_[y - originY_] in words_, -1 for a
+    // row without cells.
     std::int64_t originX_ = 0, originY_ = 0;
     std::int64_t wordsPerRow_ = 0;
-    std::vector<std::uint64_t> bits_;
+    std::vector<std::int32_t> rowStart_;
+    std::vector<std::uint64_t> words_;
 };
 
 } // namespace quorl

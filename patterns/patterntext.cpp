@@ -48,7 +48,11 @@ std::string_view withoutByteOrderMark(std::string_view text)
 // The text's lines without their line ends (CR, LF or CR LF), numbered from 1.
 class Lines {
 public:
-    explicit Lines(std::string_view text) : rest_(withoutByteOrderMark(text)) {}
+    explicit Lines(std::string_view text) : rest_(withoutByteOrderMark(text))
+    {
+        if (rest_.ends_with('\x1A'))
+            rest_.remove_suffix(1); // the end-of-file mark of old DOS texts
+    }
     bool next(std::string_view& line)
     {
         if (done_)

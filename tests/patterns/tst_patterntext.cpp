@@ -165,6 +165,8 @@ void PatternTextTest::reads_data()
     QTest::newRow("Life 1.05 blocks") << QByteArray("#Life 1.05\n#R 23/3\n#P 0 0\n**\n#P 4 1\n*\n#P\n.\n")
                                       << "oo.../....o" << QPoint(0, 0);
     QTest::newRow("Life 1.05 on a bounded plane") << QByteArray("#Life 1.05\r#R B3/S23:P10,10\r**\r") << "oo" << QPoint(0, 0);
+    QTest::newRow("Life 1.05 with a DOS end-of-file mark") << QByteArray("#Life 1.05\r\n#P 0 0\r\n*.*\r\n\x1A") << "o.o"
+                                                           << QPoint(0, 0);
     QTest::newRow("Life 1.06 blanks, a cell twice") << QByteArray("#Life 1.06\r\n\r\n 5  7 \r\n6 7\r\n5 7\r\n") << "oo"
                                                     << QPoint(5, 7);
 }
