@@ -120,6 +120,7 @@ QString problemMessage(const TextPatternResult& result, const QString& source, s
             return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown "
                                                               "letter '%3'.")
                 .arg(source, line, found);
+        //: %3 is the byte in two hexadecimal digits.
         return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown letter "
                                                           "the byte 0x%3.")
             .arg(source, line, hexOfFirstByte(result.found));
@@ -128,6 +129,7 @@ QString problemMessage(const TextPatternResult& result, const QString& source, s
             return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown "
                                                               "cell '%3'.")
                 .arg(source, line, found);
+        //: %3 is the byte in two hexadecimal digits.
         return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown cell "
                                                           "the byte 0x%3.")
             .arg(source, line, hexOfFirstByte(result.found));
