@@ -5,7 +5,7 @@ BUILD ?= build
 BUILD_ASAN ?= build-asan
 BUILD_PACKAGE ?= build-package
 
-BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev fonts-liberation libbenchmark-dev
+BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev zlib1g-dev fonts-liberation libbenchmark-dev
 TEST_PACKAGES = xvfb xdotool x11-utils openbox imagemagick python3 clang libclang-rt-14-dev \
 	desktop-file-utils appstream shared-mime-info libxml2-utils groff-base man-db lintian
 PACKAGE_PACKAGES = dpkg-dev file
