@@ -14,12 +14,26 @@ namespace quorl {
 // are ignored when reading and kept when writing.
 inline constexpr qint64 kPatternFileSize = kCellCount;
 
-// Replaces the cells with the file's first image. A file shorter than an
-// image may be a pattern in one of the text formats (RLE, plain text, Life
-// 1.05 or 1.06): its live cells are then centred in the visible extent and
-// every other cell is emptied. On failure the cells are untouched and the
-// result says why, in words for the user.
+// The longest pattern text read, as a file or as what a compressed file
+// inflates to: far more than any pattern that fits the grid needs, in any
+// of the formats, and little enough to hold in memory.
+inline constexpr qint64 kMaxPatternTextSize = qint64(64) << 20;
+
+// Replaces the cells with the file's pattern, as readPatternData reads it;
+// the file is read only as far as that needs, and never past
+// kMaxPatternTextSize. On failure the cells are untouched and the result
+// says why, in words for the user.
 std::optional<QString> readPatternFile(const QString& path, World& world);
+
+// Replaces the cells with the pattern in `data`: a grid image (its first
+// 1,002,001 bytes), or a pattern text in RLE, plain text, Life 1.05 or 1.06
+// (UTF-8, or UTF-16) of up to kMaxPatternTextSize bytes, or either of them
+// compressed with gzip. The kind is told from the contents: data that starts as a text, or
+// is shorter than an image, is read as a text. A text pattern's live cells
+// are centred in the visible extent and every other cell is emptied. On
+// failure the cells are untouched and the result says why, naming the data
+// as `sourceName`.
+std::optional<QString> readPatternData(const QByteArray& data, const QString& sourceName, World& world);
 
 // Whether Save keeps what the file holds after the image, or makes the file
 // the image alone.

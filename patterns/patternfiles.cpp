@@ -106,6 +106,14 @@ void PatternFiles::openFile(const QString& path)
         showMessage(parent_, *failure);
 }
 
+void PatternFiles::openText(const QByteArray& text)
+{
+    //: What messages call a text dropped on the window, where they would name a file.
+    const QString source = QCoreApplication::translate("PatternFile", "dropped text");
+    if (const std::optional<QString> failure = readPatternData(text, source, world_))
+        showMessage(parent_, *failure);
+}
+
 QString PatternFiles::examplesFolder()
 {
     // Installed as <prefix>/share/quorl/examples beside <prefix>/bin or

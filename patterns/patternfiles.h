@@ -33,6 +33,8 @@ public:
     // Open of a file already chosen (on the command line, dropped on the
     // window); the chooser offers it next time.
     void openFile(const QString& path);
+    // Open of a pattern text dropped on the window, with the same refusals.
+    void openText(const QByteArray& text);
     // Where the example patterns are, next to the program; empty without them.
     static QString examplesFolder();
     // Asks for a file, then writes the whole array to it: in place over a grid

@@ -1,11 +1,12 @@
 // The text formats of shared patterns. Every reader walks its text once,
-// line by line, and hands live cells to one builder, which keeps the
-// bounding box and stores cells only while they fit the largest extent.
+// line by line, and hands live cells to one CellBox, which bounds memory.
 #include "patterns/patterntext.h"
+
+#include "patterns/cellbox.h"
 
 #include <algorithm>
 #include <cctype>
-#include <limits>
+#include <optional>
 
 namespace quorl {
 
@@ -13,214 +14,200 @@ namespace {
 
 using Result = TextPatternResult;
 
-// Numbers in a pattern are limited to 15 digits, so that sums of them and of
-// a file's worth of counts stay far inside 64 bits.
-constexpr int kMaxDigits = 15;
+// Numbers in a pattern have at most 15 digits: a position plus one of them
+// cannot overflow.
+constexpr std::size_t kMaxDigits = 15;
+// Enough of a rule or a number to show; no text is copied whole.
+constexpr std::size_t kMaxFound = 320;
 
-class Builder {
-public:
-    explicit Builder(int maxSide) : maxSide_(maxSide) {}
-
-    // length live cells from (x, y) rightwards.
-    void addRun(std::int64_t x, std::int64_t y, std::int64_t length)
-    {
-        if (length <= 0)
-            return;
-        if (!any_) {
-            left_ = x;
-            right_ = x + length - 1;
-            top_ = bottom_ = y;
-            any_ = true;
-        } else {
-            left_ = std::min(left_, x);
-            right_ = std::max(right_, x + length - 1);
-            top_ = std::min(top_, y);
-            bottom_ = std::max(bottom_, y);
-        }
-        if (right_ - left_ >= maxSide_ || bottom_ - top_ >= maxSide_) {
-            fits_ = false;
-            cells_.clear();
-            cells_.shrink_to_fit();
-        }
-        if (fits_)
-            for (std::int64_t i = 0; i < length; ++i)
-                cells_.push_back({x + i, y});
-    }
-
-    Result finish()
-    {
-        Result result;
-        result.outcome = fits_ ? Result::Outcome::Read : Result::Outcome::TooLarge;
-        result.pattern.cells = std::move(cells_);
-        if (any_) {
-            result.pattern.left = left_;
-            result.pattern.top = top_;
-            result.pattern.width = right_ - left_ + 1;
-            result.pattern.height = bottom_ - top_ + 1;
-        }
-        return result;
-    }
-
-private:
-    int maxSide_;
-    bool any_ = false;
-    bool fits_ = true;
-    std::int64_t left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
-    std::vector<LiveCell> cells_;
-};
-
-Result malformed(int line, std::string problem)
+Result problemAt(TextProblem problem, std::int64_t line, std::string_view found = {})
 {
     Result result;
-    result.outcome = Result::Outcome::Malformed;
+    result.problem = problem;
     result.line = line;
-    result.problem = std::move(problem);
+    result.found = std::string(found.substr(0, kMaxFound));
     return result;
 }
 
-Result otherRule(std::string_view rule)
-{
-    Result result;
-    result.outcome = Result::Outcome::OtherRule;
-    result.rule = std::string(rule);
-    return result;
-}
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 std::string_view trimmed(std::string_view s)
 {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+    while (!s.empty() && isBlank(s.front()))
         s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+    while (!s.empty() && isBlank(s.back()))
         s.remove_suffix(1);
     return s;
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+std::string_view withoutByteOrderMark(std::string_view text)
+{
+    return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+}
 
-// The text's lines without their line ends (LF or CR LF), numbered from 1.
+// The text's lines without their line ends (CR, LF or CR LF), numbered from 1.
 class Lines {
 public:
-    explicit Lines(std::string_view text) : rest_(text)
+    explicit Lines(std::string_view text) : rest_(withoutByteOrderMark(text))
     {
-        if (startsWith(rest_, "\xEF\xBB\xBF"))
-            rest_.remove_prefix(3); // a byte-order mark
+        if (rest_.ends_with('\x1A'))
+            rest_.remove_suffix(1); // the end-of-file mark of old DOS texts
     }
     bool next(std::string_view& line)
     {
         if (done_)
             return false;
-        const std::size_t end = rest_.find('\n');
+        const std::size_t end = rest_.find_first_of("\r\n");
         line = rest_.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
         if (end == std::string_view::npos)
             done_ = true;
         else
-            rest_.remove_prefix(end + 1);
+            rest_.remove_prefix(rest_.substr(end, 2) == "\r\n" ? end + 2 : end + 1);
         ++number_;
         return true;
     }
-    int number() const { return number_; }
+    std::int64_t number() const { return number_; }
 
 private:
     std::string_view rest_;
     bool done_ = false;
-    int number_ = 0;
+    std::int64_t number_ = 0;
 };
 
-// A whole number: an optional sign and up to 15 digits.
-std::optional<std::int64_t> integer(std::string_view s)
+enum class Whole { Number, TooLong, NotNumber };
+
+// A whole number: an optional sign and at most 15 digits.
+Whole wholeNumber(std::string_view s, std::int64_t& value)
 {
-    s = trimmed(s);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
-        negative = s.front() == '-';
+    const bool negative = s.starts_with('-');
+    if (negative || s.starts_with('+'))
         s.remove_prefix(1);
-    }
-    if (s.empty() || s.size() > std::size_t(kMaxDigits))
-        return std::nullopt;
-    std::int64_t value = 0;
-    for (const char c : s) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
+    if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return Whole::NotNumber;
+    if (s.size() > kMaxDigits)
+        return Whole::TooLong;
+    value = 0;
+    for (const char c : s)
         value = value * 10 + (c - '0');
-    }
-    return negative ? -value : value;
+    if (negative)
+        value = -value;
+    return Whole::Number;
 }
 
-// "x y": two whole numbers apart.
-std::optional<LiveCell> twoIntegers(std::string_view s)
+// "x y": two whole numbers and nothing else. The cell, or the problem of
+// the text with `tooLong` naming a number of too many digits.
+TextProblem twoNumbers(std::string_view s, LiveCell& cell, std::string_view& tooLong, TextProblem otherwise)
 {
     s = trimmed(s);
     const std::size_t blank = s.find_first_of(" \t");
     if (blank == std::string_view::npos)
-        return std::nullopt;
-    const std::optional<std::int64_t> x = integer(s.substr(0, blank));
-    const std::optional<std::int64_t> y = integer(s.substr(blank));
-    if (!x || !y)
-        return std::nullopt;
-    return LiveCell{*x, *y};
+        return otherwise;
+    const std::string_view texts[] = {s.substr(0, blank), trimmed(s.substr(blank))};
+    std::int64_t* values[] = {&cell.x, &cell.y};
+    bool allWhole = true;
+    for (int i = 0; i < 2; ++i) {
+        const Whole whole = wholeNumber(texts[i], *values[i]);
+        if (whole == Whole::TooLong && tooLong.empty())
+            tooLong = texts[i];
+        allWhole = allWhole && whole == Whole::Number;
+    }
+    if (allWhole)
+        return TextProblem::None;
+    // "1234567890123456 0" is a number too large; "12345678901234567 x" is no pair.
+    const bool pairOfDigits = std::all_of(std::begin(texts), std::end(texts), [](std::string_view t) {
+        std::int64_t unused = 0;
+        return wholeNumber(t, unused) != Whole::NotNumber;
+    });
+    if (!pairOfDigits)
+        tooLong = {};
+    return pairOfDigits ? TextProblem::NumberTooLarge : otherwise;
 }
 
-std::string quotedCharacter(char c)
+// The character that starts at `at`: its UTF-8 bytes, or that one byte when
+// they are none.
+std::string_view characterAt(std::string_view line, std::size_t at)
 {
-    if (std::isprint(static_cast<unsigned char>(c)))
-        return std::string("'") + c + "'";
-    static const char hex[] = "0123456789ABCDEF";
-    const auto b = static_cast<unsigned char>(c);
-    return std::string("the byte 0x") + hex[b >> 4] + hex[b & 15];
+    const auto lead = static_cast<unsigned char>(line[at]);
+    const std::size_t length = lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                             : lead >= 0xF0 && lead < 0xF5 ? 4 : 1;
+    if (at + length > line.size())
+        return line.substr(at, 1);
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(line[at + i]) & 0xC0) != 0x80)
+            return line.substr(at, 1);
+    return line.substr(at, length);
 }
 
 // One row of a picture of cells, starting at (x, y): each character in
 // `live` adds a live cell, each in `dead` only moves on. The first character
 // that is neither, or nothing when there is none.
-std::optional<char> addCellRow(Builder& builder, std::string_view row, std::int64_t x, std::int64_t y,
-                               std::string_view live, std::string_view dead)
+std::optional<std::string_view> addCellRow(CellBox& box, std::string_view row, std::int64_t x, std::int64_t y,
+                                           std::string_view live, std::string_view dead)
 {
-    for (const char c : row) {
-        if (live.find(c) != std::string_view::npos)
-            builder.addRun(x, y, 1);
-        else if (dead.find(c) == std::string_view::npos)
-            return c;
-        ++x;
+    for (std::size_t i = 0; i < row.size(); ++i, ++x) {
+        if (live.find(row[i]) != std::string_view::npos)
+            box.addRun(x, y, 1);
+        else if (dead.find(row[i]) == std::string_view::npos)
+            return characterAt(row, i);
     }
     return std::nullopt;
 }
 
-// "x = 3, y = 3, rule = B3/S23": the rule, or nothing without one; false
-// when the line is no RLE header.
-bool rleHeader(std::string_view line, std::string_view& rule)
+// "x = 3, ...": the first line of RLE after its comments.
+bool isRleHeader(std::string_view line) { return line.starts_with('x') && trimmed(line.substr(1)).starts_with('='); }
+
+// "x = 3, y = 3, rule = B3/S23": the rule, empty without one. False when x
+// or y is missing or no whole number; keys Quorl has no use for are skipped.
+bool readRleHeader(std::string_view line, std::string_view& rule)
 {
     rule = {};
     bool sawX = false;
     bool sawY = false;
-    while (!line.empty()) {
-        const std::size_t comma = line.find(',');
-        const std::string_view part = line.substr(0, comma);
-        line = comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1);
+    bool inRule = false;
+    for (std::size_t at = 0; at <= line.size();) {
+        const std::size_t comma = std::min(line.find(',', at), line.size());
+        const std::string_view part = line.substr(at, comma - at);
+        at = comma + 1;
         const std::size_t equals = part.find('=');
-        if (equals == std::string_view::npos)
-            return false;
+        if (equals == std::string_view::npos) {
+            if (trimmed(part).empty())
+                continue;
+            if (!inRule)
+                return false;
+            // A bounded grid's size, as in "rule = B3/S23:P40,30", belongs to the rule.
+            rule = trimmed(std::string_view(rule.data(), std::size_t(part.data() + part.size() - rule.data())));
+            continue;
+        }
         const std::string_view key = trimmed(part.substr(0, equals));
         const std::string_view value = trimmed(part.substr(equals + 1));
-        if (key == "x" && integer(value))
-            sawX = true;
-        else if (key == "y" && integer(value))
-            sawY = true;
-        else if (key == "rule")
+        inRule = key == "rule";
+        std::int64_t number = 0;
+        if (key == "x" || key == "y") {
+            if (wholeNumber(value, number) != Whole::Number)
+                return false;
+            (key == "x" ? sawX : sawY) = true;
+        } else if (inRule) {
             rule = value;
-        else
-            return false;
+        }
     }
     return sawX && sawY;
 }
 
+// A line of RLE's cells, as a text without a header starts: only run
+// counts, b, o, $ and ! (and the '.' and 'A' of other writers).
+bool isRleBody(std::string_view line)
+{
+    return std::all_of(line.begin(), line.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || std::string_view("bo$!.A").find(c) != std::string_view::npos || isBlank(c); }) &&
+           line.find_first_of("0123456789bo$A") != std::string_view::npos;
+}
+
 bool isPlainTextRow(std::string_view line)
 {
-    return std::all_of(line.begin(), line.end(), [](char c) {
-        return c == '.' || c == 'O' || c == '*' || c == ' ' || c == '\t';
-    });
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == '.' || c == 'O' || c == '*' || isBlank(c); });
 }
+
+bool isTextByte(unsigned char c) { return (c >= 0x20 && c != 0x7F) || (c >= '\t' && c <= '\r'); }
 
 enum class Kind { None, Rle, PlainText, Life105, Life106 };
 
@@ -233,175 +220,218 @@ Kind kindOf(std::string_view text)
     bool first = true;
     while (lines.next(line)) {
         const std::string_view t = trimmed(line);
-        if (first && !t.empty()) {
-            first = false;
-            if (startsWith(t, "#Life 1.05"))
-                return Kind::Life105;
-            if (startsWith(t, "#Life 1.06"))
-                return Kind::Life106;
-        }
         if (t.empty())
             continue;
-        std::string_view rule;
+        if (first) {
+            first = false;
+            if (t.starts_with("#Life 1.05"))
+                return Kind::Life105;
+            if (t.starts_with("#Life 1.06"))
+                return Kind::Life106;
+        }
         if (t.front() == '#') {
-            plain = false;
+            plain = false; // RLE's comments
             continue;
         }
-        if (rleHeader(t, rule))
+        if (isRleHeader(t))
             return Kind::Rle;
         if (t.front() == '!')
-            continue;
+            continue; // plain text's comments
+        if (!sawRow && isRleBody(t))
+            return Kind::Rle;
+        // After rows of plain text, a wrong cell is plain text's to report.
         if (!isPlainTextRow(t))
-            return Kind::None;
+            return plain && sawRow ? Kind::PlainText : Kind::None;
         sawRow = true;
     }
     return plain && sawRow ? Kind::PlainText : Kind::None;
 }
 
+// What a text in none of the formats is instead.
+TextProblem notPatternText(std::string_view text)
+{
+    text = withoutByteOrderMark(text);
+    if (text.empty())
+        return TextProblem::NoBytes;
+    if (std::all_of(text.begin(), text.end(), isBlank))
+        return TextProblem::OnlyBlanks;
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 3; }))
+        return TextProblem::CellStates;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return isTextByte(static_cast<unsigned char>(c)); }))
+        return TextProblem::Binary;
+    return TextProblem::UnknownFormat;
+}
+
 } // namespace
 
-bool isB3S23(std::string_view rule)
+TextProblem ruleProblem(std::string_view rule)
 {
+    const std::size_t colon = rule.find(':');
     std::string normal;
-    for (const char c : rule) {
-        if (c == ':')
-            break; // a bounded grid, such as ":P40,30", is the same rule
-        if (!std::isspace(static_cast<unsigned char>(c)))
+    for (const char c : rule.substr(0, colon))
+        if (!isBlank(c) && normal.size() <= 8)
             normal += char(std::toupper(static_cast<unsigned char>(c)));
+    if (normal != "B3/S23" && normal != "B3S23" && normal != "23/3" && normal != "S23/B3")
+        return TextProblem::OtherRule;
+    const std::string_view grid = colon == std::string_view::npos ? std::string_view() : trimmed(rule.substr(colon + 1));
+    // Outside a bounded plane every cell is dead, as outside Quorl's grid;
+    // the other bounded grids join their edges.
+    switch (grid.empty() ? 'P' : std::toupper(static_cast<unsigned char>(grid.front()))) {
+    case 'P':
+        return TextProblem::None;
+    case 'T':
+        return TextProblem::Torus;
+    case 'K':
+        return TextProblem::KleinBottle;
+    case 'C':
+        return TextProblem::CrossSurface;
+    case 'S':
+        return TextProblem::Sphere;
+    default:
+        return TextProblem::OtherRule;
     }
-    return normal == "B3/S23" || normal == "B3S23" || normal == "23/3" || normal == "S23/B3";
+}
+
+bool startsAsText(std::string_view data)
+{
+    const std::string_view head = data.substr(0, 4096);
+    return std::all_of(head.begin(), head.end(), [](char c) { return isTextByte(static_cast<unsigned char>(c)); });
 }
 
 TextPatternResult readRle(std::string_view text, int maxSide)
 {
     Lines lines(text);
     std::string_view line;
-    bool header = false;
-    Builder builder(maxSide);
+    bool inBody = false;
+    CellBox box(maxSide);
     std::int64_t x = 0;
     std::int64_t y = 0;
     while (lines.next(line)) {
         const std::string_view t = trimmed(line);
-        if (!header) {
-            if (t.empty() || t.front() == '#')
-                continue;
-            std::string_view rule;
-            if (!rleHeader(t, rule))
-                return malformed(lines.number(), "the header \"x = ..., y = ...\" is missing or malformed");
-            if (!rule.empty() && !isB3S23(rule))
-                return otherRule(rule);
-            header = true;
-            continue;
-        }
         if (!t.empty() && t.front() == '#')
             continue;
+        if (!inBody) {
+            if (t.empty())
+                continue;
+            inBody = true;
+            if (isRleHeader(t)) {
+                std::string_view rule;
+                if (!readRleHeader(t, rule))
+                    return problemAt(TextProblem::MalformedHeader, lines.number());
+                if (const TextProblem problem = ruleProblem(rule); !rule.empty() && problem != TextProblem::None)
+                    return problemAt(problem, lines.number(), rule);
+                continue;
+            }
+        }
         std::int64_t count = 0;
-        int digits = 0;
-        for (const char c : t) {
+        std::size_t digits = 0;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const char c = t[i];
             if (c >= '0' && c <= '9') {
                 if (++digits > kMaxDigits)
-                    return malformed(lines.number(), "a run count is too large");
+                    return problemAt(TextProblem::CountTooLarge, lines.number());
                 count = count * 10 + (c - '0');
                 continue;
             }
-            if (std::isspace(static_cast<unsigned char>(c)))
+            if (isBlank(c))
                 continue;
             const std::int64_t n = digits ? count : 1;
             count = 0;
             digits = 0;
+            // Positions stop at CellBox::kFar instead of overflowing: a
+            // live cell there is too far to count, dead runs are harmless.
             if (c == 'b' || c == '.') {
-                x += n;
+                x = CellBox::moved(x, n);
             } else if (c == 'o' || c == 'A') {
-                builder.addRun(x, y, n);
-                x += n;
+                box.addRun(x, y, n);
+                x = CellBox::moved(x, n);
             } else if (c == '$') {
-                y += n;
+                y = CellBox::moved(y, n);
                 x = 0;
             } else if (c == '!') {
-                return builder.finish();
+                return box.finish();
             } else {
-                return malformed(lines.number(), "unknown letter " + quotedCharacter(c));
+                return problemAt(TextProblem::UnknownLetter, lines.number(), characterAt(t, i));
             }
         }
         if (digits)
-            return malformed(lines.number(), "a run count with no cell after it");
+            return problemAt(TextProblem::CountWithoutCell, lines.number());
     }
-    if (!header)
-        return malformed(lines.number(), "the header \"x = ..., y = ...\" is missing");
-    return builder.finish();
+    return box.finish();
 }
 
 TextPatternResult readPlainText(std::string_view text, int maxSide)
 {
     Lines lines(text);
     std::string_view line;
-    Builder builder(maxSide);
+    CellBox box(maxSide);
     std::int64_t y = 0;
     while (lines.next(line)) {
-        if (!line.empty() && line.front() == '!')
+        if (line.starts_with('!'))
             continue;
-        if (const std::optional<char> bad = addCellRow(builder, line, 0, y, "O*", ". \t"))
-            return malformed(lines.number(), "unknown cell " + quotedCharacter(*bad));
+        if (const std::optional<std::string_view> bad = addCellRow(box, line, 0, y, "O*", ". \t"))
+            return problemAt(TextProblem::UnknownCell, lines.number(), *bad);
         ++y;
     }
-    return builder.finish();
+    return box.finish();
 }
 
 TextPatternResult readLife105(std::string_view text, int maxSide)
 {
     Lines lines(text);
     std::string_view line;
-    Builder builder(maxSide);
+    CellBox box(maxSide);
     std::int64_t left = 0;
     std::int64_t y = 0;
     while (lines.next(line)) {
         const std::string_view t = trimmed(line);
-        if (t.empty() || startsWith(t, "#Life") || startsWith(t, "#D") || startsWith(t, "#N") ||
-            startsWith(t, "#C"))
+        if (t.empty() || t.starts_with("#Life") || t.starts_with("#D") || t.starts_with("#N") || t.starts_with("#C"))
             continue;
-        if (startsWith(t, "#R")) {
+        if (t.starts_with("#R")) {
             const std::string_view rule = trimmed(t.substr(2));
-            if (!isB3S23(rule))
-                return otherRule(rule);
+            if (const TextProblem problem = ruleProblem(rule); problem != TextProblem::None)
+                return problemAt(problem, lines.number(), rule);
             continue;
         }
-        if (startsWith(t, "#P")) {
+        if (t.starts_with("#P")) {
             const std::string_view place = trimmed(t.substr(2));
-            if (place.empty()) {
-                left = y = 0;
-                continue;
+            LiveCell corner{0, 0};
+            std::string_view tooLong;
+            if (!place.empty()) {
+                if (const TextProblem problem = twoNumbers(place, corner, tooLong, TextProblem::PlaceNeedsTwoNumbers);
+                    problem != TextProblem::None)
+                    return problemAt(problem, lines.number(), tooLong);
             }
-            const std::optional<LiveCell> corner = twoIntegers(place);
-            if (!corner)
-                return malformed(lines.number(), "\"#P\" needs two whole numbers");
-            left = corner->x;
-            y = corner->y;
+            left = corner.x;
+            y = corner.y;
             continue;
         }
         if (t.front() == '#')
             continue;
-        if (const std::optional<char> bad = addCellRow(builder, t, left, y, "*", "."))
-            return malformed(lines.number(), "unknown cell " + quotedCharacter(*bad));
+        if (const std::optional<std::string_view> bad = addCellRow(box, t, left, y, "*", "."))
+            return problemAt(TextProblem::UnknownCell, lines.number(), *bad);
         ++y;
     }
-    return builder.finish();
+    return box.finish();
 }
 
 TextPatternResult readLife106(std::string_view text, int maxSide)
 {
     Lines lines(text);
     std::string_view line;
-    Builder builder(maxSide);
+    CellBox box(maxSide);
     while (lines.next(line)) {
         const std::string_view t = trimmed(line);
         if (t.empty() || t.front() == '#')
             continue;
-        const std::optional<LiveCell> cell = twoIntegers(t);
-        if (!cell)
-            return malformed(lines.number(), "a cell needs two whole numbers, \"x y\"");
-        builder.addRun(cell->x, cell->y, 1);
+        LiveCell cell{0, 0};
+        std::string_view tooLong;
+        if (const TextProblem problem = twoNumbers(t, cell, tooLong, TextProblem::CellNeedsTwoNumbers);
+            problem != TextProblem::None)
+            return problemAt(problem, lines.number(), tooLong);
+        box.addRun(cell.x, cell.y, 1);
     }
-    return builder.finish();
+    return box.finish();
 }
 
 TextPatternResult readPatternText(std::string_view text, int maxSide)
@@ -418,7 +448,9 @@ TextPatternResult readPatternText(std::string_view text, int maxSide)
     case Kind::None:
         break;
     }
-    return {};
+    Result result;
+    result.problem = notPatternText(text);
+    return result;
 }
 
 } // namespace quorl

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +15,7 @@ struct LiveCell {
 };
 
 struct TextPattern {
+    // Each live cell once, row by row from the top, left to right in a row.
     std::vector<LiveCell> cells;
     // The bounding box of the live cells; empty (width 0) without any.
     std::int64_t left = 0;
@@ -24,25 +24,50 @@ struct TextPattern {
     std::int64_t height = 0;
 };
 
+// Why a text gives no pattern. The values that go with each are in the
+// result: `line`, `found` and the pattern's size.
+enum class TextProblem {
+    None, // read
+    // In none of the formats:
+    NoBytes,       // not a byte
+    OnlyBlanks,    // nothing but spaces and line ends
+    CellStates,    // nothing but the bytes of cell states (0 to 3), as a grid image holds
+    Binary,        // bytes that no text holds
+    UnknownFormat, // a text, but in no pattern format
+    // In a format, but wrong at `line`:
+    MalformedHeader,      // RLE's "x = ..., y = ..."
+    CountTooLarge,        // an RLE run count of more than 15 digits
+    CountWithoutCell,     // an RLE run count at the end of a line
+    UnknownLetter,        // RLE; `found` is the letter, one UTF-8 character or one byte
+    UnknownCell,          // plain text and Life 1.05; `found` as for UnknownLetter
+    PlaceNeedsTwoNumbers, // Life 1.05's "#P"
+    CellNeedsTwoNumbers,  // Life 1.06
+    NumberTooLarge,       // a coordinate of more than 15 digits; `found` is the number
+    // For a rule Quorl does not play; `found` is the rule as written:
+    OtherRule,
+    Torus, // B3/S23 on a grid whose edges wrap around
+    KleinBottle,
+    CrossSurface,
+    Sphere,
+    // Larger than maxSide x maxSide:
+    TooLarge,        // the pattern's size says how large
+    TooLargeToCount, // its cells lie too far apart for a size in 64 bits
+};
+
 struct TextPatternResult {
-    enum class Outcome {
-        Read,
-        NotText,  // in none of the formats
-        Malformed,
-        OtherRule,
-        TooLarge, // its bounding box is larger than the largest extent allows
-    };
-    Outcome outcome = Outcome::NotText;
-    TextPattern pattern;      // Read
-    int line = 0;             // Malformed: where, counted from 1
-    std::string problem;      // Malformed: what, in words
-    std::string rule;         // OtherRule: the rule as written
+    TextProblem problem = TextProblem::UnknownFormat;
+    TextPattern pattern;    // None: the pattern; TooLarge: its box, without cells
+    std::int64_t line = 0;  // the line of a malformed text, counted from 1
+    std::string found;      // the letter, number or rule the problem is about
+    bool read() const { return problem == TextProblem::None; }
 };
 
 // Reads RLE, plain text (.cells), Life 1.05 or Life 1.06, whichever the
-// text is in; the kind is told from the contents alone. Parsing is linear in
-// the text's length, and no count in it can make it store more than
-// maxSide x maxSide cells.
+// text is in; the kind is told from the contents alone, and CR, LF and
+// CR LF all end a line. Reading is linear in the text's length, and memory
+// is bounded by maxSide, whatever the text: each live cell is kept once, and
+// only while the cells fit a box of maxSide x maxSide.
+/* 1 <= maxSide <= 4000 */
 TextPatternResult readPatternText(std::string_view text, int maxSide);
 
 // The readers of the single formats, for a text known to be in that format.
@@ -51,8 +76,15 @@ TextPatternResult readPlainText(std::string_view text, int maxSide);
 TextPatternResult readLife105(std::string_view text, int maxSide);
 TextPatternResult readLife106(std::string_view text, int maxSide);
 
-// True for the usual spellings of B3/S23: "B3/S23", "b3/s23", "23/3",
-// "B3S23", with or without a bounded grid's suffix such as ":P40,30".
-bool isB3S23(std::string_view rule);
+// None for the usual spellings of B3/S23 ("B3/S23", "b3/s23", "23/3",
+// "B3S23"), also on a bounded plane (":P40,30"), which is the same rule on
+// Quorl's grid; a wrapped grid's problem for B3/S23 on one (":T40,30"),
+// OtherRule for anything else.
+TextProblem ruleProblem(std::string_view rule);
+
+// True when the first bytes hold none that a text never has (the control
+// characters other than tab, line and page ends): bytes that may begin a
+// pattern text rather than a grid image.
+bool startsAsText(std::string_view data);
 
 } // namespace quorl

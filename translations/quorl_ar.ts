@@ -47,16 +47,8 @@
 <context>
     <name>PatternFile</name>
     <message>
-        <source>&quot;%1&quot; is %2, not a regular file; %3.</source>
-        <translation>«⁦%1⁩» %2 وليس ملفًا عاديًا؛ %3.</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is shorter than a pattern file: %2 of %3 bytes.</source>
         <translation>الملف «⁦%1⁩» أقصر من ملف النمط: %2 من %3 بايت.</translation>
-    </message>
-    <message>
-        <source>The pattern in &quot;%1&quot; cannot be read: line %2: %3.</source>
-        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: %3.</translation>
     </message>
     <message>
         <source>The pattern in &quot;%1&quot; is for the rule &quot;%2&quot;; Quorl plays only B3/S23.</source>
@@ -75,10 +67,6 @@
         <translation>«⁦%1⁩» مجلد وليس ملف نمط.</translation>
     </message>
     <message>
-        <source>it was not opened</source>
-        <translation>لذلك لم يُفتح</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; could not be opened for reading: %2.</source>
         <translation>تعذّر فتح الملف «⁦%1⁩» للقراءة: %2.</translation>
     </message>
@@ -89,10 +77,6 @@
     <message>
         <source>&quot;%1&quot; is a folder; the pattern was not saved.</source>
         <translation>«⁦%1⁩» مجلد؛ لم يُحفظ النمط.</translation>
-    </message>
-    <message>
-        <source>the pattern was not saved</source>
-        <translation>لم يُحفظ النمط</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened for writing: %2. The pattern was not saved.</source>
@@ -121,6 +105,117 @@
     <message>
         <source>The file &quot;%1&quot; could not be written: %2. Nothing was written: the file was not changed, and the pattern was not saved.</source>
         <translation>تعذّرت كتابة الملف «⁦%1⁩»: %2. لم يُكتب شيء: لم يتغيّر الملف ولم يُحفظ النمط.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is empty. Quorl opens pattern files of %2 bytes and pattern texts in RLE, plain text, Life 1.05 and Life 1.06.</source>
+        <translation>«⁦%1⁩» فارغ. يفتح Quorl ملفات الأنماط ذات %2 بايت ونصوص الأنماط بصيغة RLE أو نصًا عاديًا أو بصيغة Life 1.05 أو Life 1.06.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds nothing but blank lines. Quorl opens pattern files of %2 bytes and pattern texts in RLE, plain text, Life 1.05 and Life 1.06.</source>
+        <translation>لا يحوي «⁦%1⁩» سوى أسطر فارغة. يفتح Quorl ملفات الأنماط ذات %2 بايت ونصوص الأنماط بصيغة RLE أو نصًا عاديًا أو بصيغة Life 1.05 أو Life 1.06.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a pattern file of %2 bytes nor a text. Quorl opens pattern files and pattern texts in RLE, plain text, Life 1.05 and Life 1.06.</source>
+        <translation>«⁦%1⁩» ليس ملف نمط من %2 بايت ولا نصًا. يفتح Quorl ملفات الأنماط ونصوص الأنماط بصيغة RLE أو نصًا عاديًا أو بصيغة Life 1.05 أو Life 1.06.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a text in none of the pattern formats Quorl reads: RLE, plain text, Life 1.05 and Life 1.06.</source>
+        <translation>«⁦%1⁩» نص ليس بأيٍّ من صيغ الأنماط التي يقرؤها Quorl: RLE والنص العادي وLife 1.05 وLife 1.06.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: the header &quot;x = ..., y = ...&quot; is malformed.</source>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: الترويسة «⁦x = ..., y = ...⁩» مشوّهة.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: a run count is too large.</source>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: عدد التكرار كبير جدًا.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: a run count with no cell after it.</source>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: عدد تكرار لا تليه خلية.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter &apos;%3&apos;.</source>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: حرف مجهول «⁦%3⁩».</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter the byte 0x%3.</source>
+        <extracomment>%3 is the byte in two hexadecimal digits.</extracomment>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: حرف مجهول، البايت ⁦0x%3⁩.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown cell &apos;%3&apos;.</source>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: خلية مجهولة «⁦%3⁩».</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown cell the byte 0x%3.</source>
+        <extracomment>%3 is the byte in two hexadecimal digits.</extracomment>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: خلية مجهولة، البايت ⁦0x%3⁩.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: &quot;#P&quot; needs two whole numbers.</source>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: يحتاج «⁦#P⁩» إلى عددين صحيحين.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: a cell needs two whole numbers, &quot;x y&quot;.</source>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: تحتاج الخلية إلى عددين صحيحين، «⁦x y⁩».</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: the number %3 is too large; Quorl reads numbers of up to %4 digits.</source>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: العدد ⁦%3⁩ كبير جدًا؛ يقرأ Quorl أعدادًا من %4 أرقام على الأكثر.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for a torus, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
+        <translation>النمط في «⁦%1⁩» مكتوب لطارة، «⁦%2⁩»، تلتفّ حوافها؛ أما خارج حواف شبكة Quorl فكل خلية ميتة.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for a Klein bottle, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
+        <translation>النمط في «⁦%1⁩» مكتوب لقارورة كلاين، «⁦%2⁩»، تلتفّ حوافها؛ أما خارج حواف شبكة Quorl فكل خلية ميتة.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for a cross-surface, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
+        <translation>النمط في «⁦%1⁩» مكتوب لسطح متقاطع، «⁦%2⁩»، تلتفّ حوافه؛ أما خارج حواف شبكة Quorl فكل خلية ميتة.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for a sphere, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
+        <translation>النمط في «⁦%1⁩» مكتوب لكرة، «⁦%2⁩»، تلتفّ حوافها؛ أما خارج حواف شبكة Quorl فكل خلية ميتة.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is %2 x %3 cells, larger than Quorl&apos;s largest grid of %4 x %5 cells.</source>
+        <translation>النمط في «⁦%1⁩» بحجم %2 × %3 خلية، وهو أكبر من أكبر شبكة في Quorl البالغة %4 × %5 خلية.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is larger than Quorl&apos;s largest grid of %2 x %3 cells: its cells lie too far apart to count.</source>
+        <translation>النمط في «⁦%1⁩» أكبر من أكبر شبكة في Quorl البالغة %2 × %3 خلية: خلاياه متباعدة أكثر من أن تُعدّ.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is more than %2 bytes long, too long for a pattern text.</source>
+        <translation>يزيد طول «⁦%1⁩» على %2 بايت، وهو أطول من أن يكون نص نمط.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a regular file; it was not opened.</source>
+        <translation>«⁦%1⁩» %2 وليس ملفًا عاديًا؛ لم يُفتح.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; inflates to more than %2 bytes, too long for a pattern text.</source>
+        <translation>يتمدّد «⁦%1⁩» عند فك ضغطه إلى أكثر من %2 بايت، وهو أطول من أن يكون نص نمط.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is compressed with gzip, but damaged: it could not be inflated.</source>
+        <translation>«⁦%1⁩» مضغوط بأداة gzip لكنه تالف: تعذّر فك ضغطه.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is compressed with gzip, but cut short: it ends before its compressed data does.</source>
+        <translation>«⁦%1⁩» مضغوط بأداة gzip لكنه مبتور: ينتهي قبل أن تنتهي بياناته المضغوطة.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a regular file; the pattern was not saved.</source>
+        <translation>«⁦%1⁩» %2 وليس ملفًا عاديًا؛ لم يُحفظ النمط.</translation>
+    </message>
+    <message>
+        <source>dropped text</source>
+        <extracomment>What messages call a text dropped on the window, where they would name a file.</extracomment>
+        <translation>نص مسحوب</translation>
     </message>
 </context>
 <context>

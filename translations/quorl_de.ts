@@ -47,16 +47,8 @@
 <context>
     <name>PatternFile</name>
     <message>
-        <source>&quot;%1&quot; is %2, not a regular file; %3.</source>
-        <translation>„%1“ ist %2, keine reguläre Datei; %3.</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is shorter than a pattern file: %2 of %3 bytes.</source>
         <translation>Die Datei „%1“ ist kürzer als eine Musterdatei: %2 von %3 Bytes.</translation>
-    </message>
-    <message>
-        <source>The pattern in &quot;%1&quot; cannot be read: line %2: %3.</source>
-        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: %3.</translation>
     </message>
     <message>
         <source>The pattern in &quot;%1&quot; is for the rule &quot;%2&quot;; Quorl plays only B3/S23.</source>
@@ -75,10 +67,6 @@
         <translation>„%1“ ist ein Ordner, keine Musterdatei.</translation>
     </message>
     <message>
-        <source>it was not opened</source>
-        <translation>daher nicht geöffnet</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; could not be opened for reading: %2.</source>
         <translation>Die Datei „%1“ konnte nicht zum Lesen geöffnet werden: %2.</translation>
     </message>
@@ -89,10 +77,6 @@
     <message>
         <source>&quot;%1&quot; is a folder; the pattern was not saved.</source>
         <translation>„%1“ ist ein Ordner; das Muster wurde nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>the pattern was not saved</source>
-        <translation>das Muster wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened for writing: %2. The pattern was not saved.</source>
@@ -121,6 +105,117 @@
     <message>
         <source>The file &quot;%1&quot; could not be written: %2. Nothing was written: the file was not changed, and the pattern was not saved.</source>
         <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2. Nichts wurde geschrieben: Die Datei blieb unverändert, und das Muster wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is empty. Quorl opens pattern files of %2 bytes and pattern texts in RLE, plain text, Life 1.05 and Life 1.06.</source>
+        <translation>„%1“ ist leer. Quorl öffnet Musterdateien von %2 Bytes und Mustertexte in RLE, als reinen Text, in Life 1.05 und Life 1.06.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds nothing but blank lines. Quorl opens pattern files of %2 bytes and pattern texts in RLE, plain text, Life 1.05 and Life 1.06.</source>
+        <translation>„%1“ enthält nur leere Zeilen. Quorl öffnet Musterdateien von %2 Bytes und Mustertexte in RLE, als reinen Text, in Life 1.05 und Life 1.06.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a pattern file of %2 bytes nor a text. Quorl opens pattern files and pattern texts in RLE, plain text, Life 1.05 and Life 1.06.</source>
+        <translation>„%1“ ist weder eine Musterdatei von %2 Bytes noch ein Text. Quorl öffnet Musterdateien und Mustertexte in RLE, als reinen Text, in Life 1.05 und Life 1.06.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a text in none of the pattern formats Quorl reads: RLE, plain text, Life 1.05 and Life 1.06.</source>
+        <translation>„%1“ ist ein Text in keinem der Musterformate, die Quorl liest: RLE, reiner Text, Life 1.05 und Life 1.06.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: the header &quot;x = ..., y = ...&quot; is malformed.</source>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: Die Kopfzeile „x = ..., y = ...“ ist fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: a run count is too large.</source>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: Eine Wiederholungszahl ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: a run count with no cell after it.</source>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: Auf eine Wiederholungszahl folgt keine Zelle.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter &apos;%3&apos;.</source>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: unbekannter Buchstabe „%3“.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter the byte 0x%3.</source>
+        <extracomment>%3 is the byte in two hexadecimal digits.</extracomment>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: unbekannter Buchstabe, das Byte 0x%3.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown cell &apos;%3&apos;.</source>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: unbekannte Zelle „%3“.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown cell the byte 0x%3.</source>
+        <extracomment>%3 is the byte in two hexadecimal digits.</extracomment>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: unbekannte Zelle, das Byte 0x%3.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: &quot;#P&quot; needs two whole numbers.</source>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: „#P“ braucht zwei ganze Zahlen.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: a cell needs two whole numbers, &quot;x y&quot;.</source>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: Eine Zelle braucht zwei ganze Zahlen, „x y“.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: the number %3 is too large; Quorl reads numbers of up to %4 digits.</source>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: Die Zahl %3 ist zu groß; Quorl liest Zahlen mit bis zu %4 Ziffern.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for a torus, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
+        <translation>Das Muster in „%1“ ist für einen Torus, „%2“, dessen Ränder ineinander übergehen; jenseits der Ränder von Quorls Gitter ist jede Zelle tot.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for a Klein bottle, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
+        <translation>Das Muster in „%1“ ist für eine Kleinsche Flasche, „%2“, deren Ränder ineinander übergehen; jenseits der Ränder von Quorls Gitter ist jede Zelle tot.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for a cross-surface, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
+        <translation>Das Muster in „%1“ ist für eine Kreuzhaube, „%2“, deren Ränder ineinander übergehen; jenseits der Ränder von Quorls Gitter ist jede Zelle tot.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for a sphere, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
+        <translation>Das Muster in „%1“ ist für eine Kugel, „%2“, deren Ränder ineinander übergehen; jenseits der Ränder von Quorls Gitter ist jede Zelle tot.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is %2 x %3 cells, larger than Quorl&apos;s largest grid of %4 x %5 cells.</source>
+        <translation>Das Muster in „%1“ ist %2 x %3 Zellen groß, größer als Quorls größtes Gitter von %4 x %5 Zellen.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is larger than Quorl&apos;s largest grid of %2 x %3 cells: its cells lie too far apart to count.</source>
+        <translation>Das Muster in „%1“ ist größer als Quorls größtes Gitter von %2 x %3 Zellen: Seine Zellen liegen zu weit auseinander, um sie zu zählen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is more than %2 bytes long, too long for a pattern text.</source>
+        <translation>„%1“ ist länger als %2 Bytes, zu lang für einen Mustertext.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a regular file; it was not opened.</source>
+        <translation>„%1“ ist %2, keine reguläre Datei, und wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; inflates to more than %2 bytes, too long for a pattern text.</source>
+        <translation>„%1“ entpackt sich zu mehr als %2 Bytes, zu lang für einen Mustertext.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is compressed with gzip, but damaged: it could not be inflated.</source>
+        <translation>„%1“ ist mit gzip komprimiert, aber beschädigt: Es konnte nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is compressed with gzip, but cut short: it ends before its compressed data does.</source>
+        <translation>„%1“ ist mit gzip komprimiert, aber abgeschnitten: Die Datei endet vor ihren komprimierten Daten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a regular file; the pattern was not saved.</source>
+        <translation>„%1“ ist %2, keine reguläre Datei; das Muster wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>dropped text</source>
+        <extracomment>What messages call a text dropped on the window, where they would name a file.</extracomment>
+        <translation>abgelegter Text</translation>
     </message>
 </context>
 <context>

@@ -47,16 +47,8 @@
 <context>
     <name>PatternFile</name>
     <message>
-        <source>&quot;%1&quot; is %2, not a regular file; %3.</source>
-        <translation>«&#xa0;%1&#xa0;» est %2, pas un fichier ordinaire&#xa0;; %3.</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is shorter than a pattern file: %2 of %3 bytes.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» est plus court qu’un fichier de motif&#xa0;: %2 octets sur %3.</translation>
-    </message>
-    <message>
-        <source>The pattern in &quot;%1&quot; cannot be read: line %2: %3.</source>
-        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The pattern in &quot;%1&quot; is for the rule &quot;%2&quot;; Quorl plays only B3/S23.</source>
@@ -75,10 +67,6 @@
         <translation>«&#xa0;%1&#xa0;» est un dossier, pas un fichier de motif.</translation>
     </message>
     <message>
-        <source>it was not opened</source>
-        <translation>il n’a pas été ouvert</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; could not be opened for reading: %2.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert en lecture&#xa0;: %2.</translation>
     </message>
@@ -89,10 +77,6 @@
     <message>
         <source>&quot;%1&quot; is a folder; the pattern was not saved.</source>
         <translation>«&#xa0;%1&#xa0;» est un dossier&#xa0;; le motif n’a pas été enregistré.</translation>
-    </message>
-    <message>
-        <source>the pattern was not saved</source>
-        <translation>le motif n’a pas été enregistré</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be opened for writing: %2. The pattern was not saved.</source>
@@ -121,6 +105,117 @@
     <message>
         <source>The file &quot;%1&quot; could not be written: %2. Nothing was written: the file was not changed, and the pattern was not saved.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être écrit&#xa0;: %2. Rien n’a été écrit&#xa0;: le fichier n’a pas changé, et le motif n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is empty. Quorl opens pattern files of %2 bytes and pattern texts in RLE, plain text, Life 1.05 and Life 1.06.</source>
+        <translation>«&#xa0;%1&#xa0;» est vide. Quorl ouvre les fichiers de motif de %2 octets et les textes de motif en RLE, en texte brut, en Life 1.05 et en Life 1.06.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds nothing but blank lines. Quorl opens pattern files of %2 bytes and pattern texts in RLE, plain text, Life 1.05 and Life 1.06.</source>
+        <translation>«&#xa0;%1&#xa0;» ne contient que des lignes vides. Quorl ouvre les fichiers de motif de %2 octets et les textes de motif en RLE, en texte brut, en Life 1.05 et en Life 1.06.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a pattern file of %2 bytes nor a text. Quorl opens pattern files and pattern texts in RLE, plain text, Life 1.05 and Life 1.06.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est ni un fichier de motif de %2 octets ni un texte. Quorl ouvre les fichiers de motif et les textes de motif en RLE, en texte brut, en Life 1.05 et en Life 1.06.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a text in none of the pattern formats Quorl reads: RLE, plain text, Life 1.05 and Life 1.06.</source>
+        <translation>«&#xa0;%1&#xa0;» est un texte dans aucun des formats de motif que Quorl lit&#xa0;: RLE, texte brut, Life 1.05 et Life 1.06.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: the header &quot;x = ..., y = ...&quot; is malformed.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: l’en-tête «&#xa0;x = ..., y = ...&#xa0;» est mal formé.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: a run count is too large.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: un nombre de répétitions est trop grand.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: a run count with no cell after it.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: un nombre de répétitions n’est suivi d’aucune cellule.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter &apos;%3&apos;.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: lettre inconnue «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter the byte 0x%3.</source>
+        <extracomment>%3 is the byte in two hexadecimal digits.</extracomment>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: lettre inconnue, l’octet 0x%3.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown cell &apos;%3&apos;.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: cellule inconnue «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown cell the byte 0x%3.</source>
+        <extracomment>%3 is the byte in two hexadecimal digits.</extracomment>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: cellule inconnue, l’octet 0x%3.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: &quot;#P&quot; needs two whole numbers.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: «&#xa0;#P&#xa0;» demande deux nombres entiers.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: a cell needs two whole numbers, &quot;x y&quot;.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: une cellule demande deux nombres entiers, «&#xa0;x y&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: the number %3 is too large; Quorl reads numbers of up to %4 digits.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: le nombre %3 est trop grand&#xa0;; Quorl lit des nombres d’au plus %4 chiffres.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for a torus, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est fait pour un tore, «&#xa0;%2&#xa0;», dont les bords se rejoignent&#xa0;; au-delà des bords de la grille de Quorl, toute cellule est morte.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for a Klein bottle, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est fait pour une bouteille de Klein, «&#xa0;%2&#xa0;», dont les bords se rejoignent&#xa0;; au-delà des bords de la grille de Quorl, toute cellule est morte.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for a cross-surface, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est fait pour un cross-cap, «&#xa0;%2&#xa0;», dont les bords se rejoignent&#xa0;; au-delà des bords de la grille de Quorl, toute cellule est morte.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for a sphere, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est fait pour une sphère, «&#xa0;%2&#xa0;», dont les bords se rejoignent&#xa0;; au-delà des bords de la grille de Quorl, toute cellule est morte.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is %2 x %3 cells, larger than Quorl&apos;s largest grid of %4 x %5 cells.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» mesure %2 x %3 cellules, plus que la plus grande grille de Quorl, de %4 x %5 cellules.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is larger than Quorl&apos;s largest grid of %2 x %3 cells: its cells lie too far apart to count.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est plus grand que la plus grande grille de Quorl, de %2 x %3 cellules&#xa0;: ses cellules sont trop éloignées pour être comptées.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is more than %2 bytes long, too long for a pattern text.</source>
+        <translation>«&#xa0;%1&#xa0;» dépasse %2 octets, c’est trop long pour un texte de motif.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a regular file; it was not opened.</source>
+        <translation>«&#xa0;%1&#xa0;» est %2, pas un fichier ordinaire&#xa0;; il n’a pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; inflates to more than %2 bytes, too long for a pattern text.</source>
+        <translation>«&#xa0;%1&#xa0;» se décompresse en plus de %2 octets, c’est trop long pour un texte de motif.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is compressed with gzip, but damaged: it could not be inflated.</source>
+        <translation>«&#xa0;%1&#xa0;» est compressé avec gzip, mais endommagé&#xa0;: il n’a pas pu être décompressé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is compressed with gzip, but cut short: it ends before its compressed data does.</source>
+        <translation>«&#xa0;%1&#xa0;» est compressé avec gzip, mais tronqué&#xa0;: il s’arrête avant la fin de ses données compressées.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a regular file; the pattern was not saved.</source>
+        <translation>«&#xa0;%1&#xa0;» est %2, pas un fichier ordinaire&#xa0;; le motif n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>dropped text</source>
+        <extracomment>What messages call a text dropped on the window, where they would name a file.</extracomment>
+        <translation>texte déposé</translation>
     </message>
 </context>
 <context>

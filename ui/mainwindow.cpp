@@ -137,6 +137,12 @@ void MainWindow::openFile(const QString& path)
     painter_->drawAllCells();
 }
 
+void MainWindow::openText(const QByteArray& text)
+{
+    patternFiles_->openText(text);
+    painter_->drawAllCells();
+}
+
 void MainWindow::save() { patternFiles_->save(); }
 
 void MainWindow::clearGrid()
@@ -201,23 +207,30 @@ QString droppedFile(const QMimeData* data)
     return data->urls().first().toLocalFile();
 }
 
+// Text with no file or address, as a browser or an editor drags a selection.
+bool carriesText(const QMimeData* data) { return data && !data->hasUrls() && data->hasText(); }
+
 } // namespace
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!droppedFile(event->mimeData()).isEmpty())
+    if (!droppedFile(event->mimeData()).isEmpty() || carriesText(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event)
 {
     const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty())
+    if (path.isEmpty() && !carriesText(event->mimeData()))
         return;
     event->acceptProposedAction();
     // Once the drop is over: a message box in its midst would hold up the
-    // program the file came from.
-    QMetaObject::invokeMethod(this, [this, path] { openFile(path); }, Qt::QueuedConnection);
+    // program the file or text came from.
+    if (!path.isEmpty())
+        QMetaObject::invokeMethod(this, [this, path] { openFile(path); }, Qt::QueuedConnection);
+    else
+        QMetaObject::invokeMethod(this, [this, text = event->mimeData()->text().toUtf8()] { openText(text); },
+                                  Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

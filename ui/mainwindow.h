@@ -48,6 +48,8 @@ public:
     void open();
     // Open of a file named on the command line or dropped on the window.
     void openFile(const QString& path);
+    // Open of a pattern text dropped on the window.
+    void openText(const QByteArray& text);
     void save();
     void clearGrid();
     void editPreferences();

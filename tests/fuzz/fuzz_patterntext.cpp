@@ -6,20 +6,39 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+
+// A pattern read keeps each cell once, in row order, inside a box that fits:
+// so never more cells than its box holds. Any other result keeps none.
+bool isSound(const quorl::TextPatternResult& result, int maxSide)
+{
+    const quorl::TextPattern& pattern = result.pattern;
+    if (!result.read())
+        return pattern.cells.empty() &&
+               (result.problem != quorl::TextProblem::TooLarge || pattern.width > maxSide || pattern.height > maxSide);
+    if (pattern.width > maxSide || pattern.height > maxSide || pattern.cells.size() > std::size_t(pattern.width * pattern.height))
+        return false;
+    const quorl::LiveCell* previous = nullptr;
+    for (const quorl::LiveCell& cell : pattern.cells) {
+        if (cell.x < pattern.left || cell.x >= pattern.left + pattern.width || cell.y < pattern.top ||
+            cell.y >= pattern.top + pattern.height)
+            return false;
+        if (previous && (cell.y < previous->y || (cell.y == previous->y && cell.x <= previous->x)))
+            return false;
+        previous = &cell;
+    }
+    return true;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (const quorl::TextPatternResult& result : {quorl::QUORL_READER(text, 999), quorl::readPatternText(text, 999)}) {
-        const quorl::TextPattern& pattern = result.pattern;
-        if (result.outcome != quorl::TextPatternResult::Outcome::Read)
-            continue;
-        // Every cell read lies in its bounding box, and the box fits.
-        if (pattern.width > 999 || pattern.height > 999)
-            std::abort();
-        for (const quorl::LiveCell& cell : pattern.cells)
-            if (cell.x < pattern.left || cell.x >= pattern.left + pattern.width || cell.y < pattern.top ||
-                cell.y >= pattern.top + pattern.height)
+    // A small box as well as the grid's, so that short inputs reach "too large".
+    for (const int maxSide : {999, 5})
+        for (const quorl::TextPatternResult& result : {quorl::QUORL_READER(text, maxSide), quorl::readPatternText(text, maxSide)})
+            if (!isSound(result, maxSide))
                 std::abort();
-    }
     return 0;
 }

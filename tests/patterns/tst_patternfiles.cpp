@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +29,20 @@ Q_DECLARE_METATYPE(quorl::WriteMode)
 namespace {
 
 QByteArray bytesOf(int count, char value) { return QByteArray(count, value); }
+
+// A text in UTF-16 of the given byte order, with or without its byte-order mark.
+QByteArray utf16(const char* text, QStringConverter::Encoding order, bool mark)
+{
+    QStringEncoder encoder(order, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return encoder(QString::fromLatin1(text));
+}
+
+// The RLE glider, made `size` bytes long by a comment line.
+QByteArray gliderOfSize(qsizetype size)
+{
+    const QByteArray rle = "x = 3, y = 3, rule = B3/S23\r\nbo$2bo$3o!\r\n";
+    return "#C " + QByteArray(size - rle.size() - 5, 'c') + "\r\n" + rle;
+}
 
 QByteArray readFile(const QString& path)
 {
@@ -83,6 +98,7 @@ private slots:
     void roundTripKeepsEveryByte();
     void saveWritesInPlaceOrReplacesWhole_data();
     void saveWritesInPlaceOrReplacesWhole();
+    void openReadsOnlyTheFirstImage_data();
     void openReadsOnlyTheFirstImage();
     void cancelReadsAndWritesNothing();
     void chooserIsSetUpAtEveryUse();
@@ -109,6 +125,11 @@ private slots:
     void textIsCentredOrRefused();
     void refusedTextLeavesTheCells_data();
     void refusedTextLeavesTheCells();
+    void textsAreReadOnlyToTheirLimit_data();
+    void textsAreReadOnlyToTheirLimit();
+    void aTextAsLargeAsTheGridReads_data();
+    void aTextAsLargeAsTheGridReads();
+    void droppedTextOpensAsAFileWould();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -165,13 +186,33 @@ void PatternFilesTest::saveWritesInPlaceOrReplacesWhole()
     QVERIFY(content.mid(int(kPatternFileSize)) == bytesOf(expectedSize - int(kPatternFileSize), char(0xAB)));
 }
 
+void PatternFilesTest::openReadsOnlyTheFirstImage_data()
+{
+    QTest::addColumn<qint64>("fileSize");
+    QTest::addColumn<bool>("compressed");
+    QTest::newRow("5,000 bytes more") << kPatternFileSize + 5000 << false;
+    QTest::newRow("a tail of zeros to 4 GiB") << (qint64(4) << 30) << false;
+    QTest::newRow("compressed, 5,000 bytes more") << kPatternFileSize + 5000 << true;
+}
+
 void PatternFilesTest::openReadsOnlyTheFirstImage()
 {
+    QFETCH(qint64, fileSize);
+    QFETCH(bool, compressed);
+    auto image = std::make_unique<World>();
+    fillWithEveryByte(*image);
+    QByteArray data(reinterpret_cast<const char*>(image->bytes().data()), int(kPatternFileSize));
+    data += bytesOf(5000, char(9));
     const QString file = path("long.qrl");
-    writeFile(file, bytesOf(int(kPatternFileSize), char(1)) + bytesOf(5000, char(9)));
+    writeFile(file, compressed ? gzipped(data) : data);
+    if (!compressed) {
+        QFile grown(file);
+        if (!grown.resize(fileSize)) // a hole of zeros, where the file system allows it
+            QSKIP("no file of that size here");
+    }
     auto world = std::make_unique<World>();
     QCOMPARE(readPatternFile(file, *world), std::nullopt);
-    QVERIFY(std::all_of(world->bytes().begin(), world->bytes().end(), [](CellState b) { return b == Alive; }));
+    QVERIFY(std::equal(world->bytes().begin(), world->bytes().end(), image->bytes().begin()));
 }
 
 void PatternFilesTest::cancelReadsAndWritesNothing()
@@ -520,6 +561,9 @@ void PatternFilesTest::saveAsksBeforeReplacingWhatIsNoGridImage_data()
     QTest::addColumn<bool>("replace"); // the answer
     QTest::newRow("RLE, kept") << kGliderRle << true << false;
     QTest::newRow("RLE, replaced") << kGliderRle << true << true;
+    // Longer than a grid image, yet a text that Open reads as one.
+    QTest::newRow("RLE longer than a grid image, kept")
+        << QByteArray("#C " + QByteArray(1100000, 'x') + "\n" + kGliderRle) << true << false;
     QTest::newRow("short file of bytes, kept") << QByteArray(100, char(0x55)) << true << false;
     QTest::newRow("short file of bytes, replaced") << QByteArray(100, char(0x55)) << true << true;
     QTest::newRow("empty file, nothing to lose") << QByteArray() << false << false;
@@ -670,10 +714,31 @@ void PatternFilesTest::openWhileRunningKeepsRunning()
 void PatternFilesTest::everyTextFormatGivesTheSameGrid_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::newRow("RLE") << QByteArray("#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
-    QTest::newRow("plain text") << QByteArray("!Name: Glider\r\n.O.\r\n..O\r\nOOO\r\n");
-    QTest::newRow("Life 1.05") << QByteArray("#Life 1.05\n#N\n#P 7 -3\n.*\n..*\n***\n");
-    QTest::newRow("Life 1.06") << QByteArray("#Life 1.06\n-9 -10\n-8 -9\n-10 -8\n-9 -8\n-8 -8\n");
+    const struct {
+        const char* name;
+        QByteArray text;
+    } formats[] = {
+        {"RLE", "#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n"},
+        {"plain text", "!Name: Glider\r\n.O.\r\n..O\r\nOOO\r\n"},
+        {"Life 1.05", "#Life 1.05\n#N\n#P 7 -3\n.*\n..*\n***\n"},
+        {"Life 1.06", "#Life 1.06\n-9 -10\n-8 -9\n-10 -8\n-9 -8\n-8 -8\n"},
+    };
+    for (const auto& format : formats) {
+        QTest::newRow(format.name) << format.text;
+        QTest::addRow("%s, CR line ends", format.name) << QByteArray(format.text).replace("\r\n", "\r").replace('\n', '\r');
+        QTest::addRow("%s, gzip", format.name) << gzipped(format.text);
+    }
+    QTest::newRow("RLE, no header") << QByteArray("#N Glider\nbo$2bo$3o!\n");
+    QTest::newRow("RLE, a bounded plane and keys of no use") << QByteArray("x = 3, y = 3, gen = 0, rule = B3/S23:P37,32\nbo$2bo$3o!");
+    QTest::newRow("RLE, UTF-16 LE") << utf16("x = 3, y = 3\nbo$2bo$3o!\n", QStringConverter::Utf16LE, true);
+    QTest::newRow("RLE, UTF-16 BE") << utf16("x = 3, y = 3\r\nbo$2bo$3o!\r\n", QStringConverter::Utf16BE, true);
+    QTest::newRow("Life 1.06, UTF-16 LE without a mark") << utf16("#Life 1.06\n1 0\n2 1\n0 2\n1 2\n2 2\n",
+                                                                   QStringConverter::Utf16LE, false);
+    QTest::newRow("RLE, exactly 1,002,001 bytes") << gliderOfSize(qsizetype(kPatternFileSize));
+    QTest::newRow("RLE, one byte more") << gliderOfSize(qsizetype(kPatternFileSize) + 1);
+    const QByteArray oneLine = "x = 3, y = 3\nbo$2bo$3o" + QByteArray("0$").repeated(2500000) + "!";
+    QTest::newRow("RLE, 5 MB on one line") << oneLine;
+    QTest::newRow("RLE, 5 MB on one line, gzip") << gzipped(oneLine);
 }
 
 void PatternFilesTest::everyTextFormatGivesTheSameGrid()
@@ -758,27 +823,146 @@ void PatternFilesTest::textIsCentredOrRefused()
 void PatternFilesTest::refusedTextLeavesTheCells_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("malformed") << QByteArray("x = 3, y = 3\nbo$\n2b?$3o!") << "cannot be read: line 3: unknown letter '?'";
+    QTest::addColumn<QString>("message"); // %1 stands for the file
+    const QString formats = QStringLiteral("RLE, plain text, Life 1.05 and Life 1.06.");
+    QTest::newRow("malformed") << QByteArray("x = 3, y = 3\nbo$\n2b?$3o!")
+                               << "The pattern in \"%1\" cannot be read: line 3: unknown letter '?'.";
+    QTest::newRow("a byte that is no letter") << QByteArray("x = 3, y = 3\nbo$\x01!")
+                                              << "The pattern in \"%1\" cannot be read: line 2: unknown letter the byte 0x01.";
+    QTest::newRow("malformed header") << QByteArray("x = 3, z = 3\nbo$2bo$3o!")
+                                      << "The pattern in \"%1\" cannot be read: line 1: the header \"x = ..., y = ...\" is "
+                                         "malformed.";
+    QTest::newRow("CR lines counted") << QByteArray("#Life 1.06\r0 0\r\r1\r")
+                                      << "The pattern in \"%1\" cannot be read: line 4: a cell needs two whole numbers, \"x y\".";
+    QTest::newRow("16-digit coordinate") << QByteArray("#Life 1.06\n0 0\n1234567890123456 0\n")
+                                         << "The pattern in \"%1\" cannot be read: line 3: the number 1234567890123456 is "
+                                            "too large; Quorl reads numbers of up to 15 digits.";
+    QTest::newRow("longer than an image, wrong at its end")
+        << "x = 3, y = 3\nbo$2bo$3o" + QByteArray("0$").repeated(600000) + "q!"
+        << "The pattern in \"%1\" cannot be read: line 2: unknown letter 'q'.";
     QTest::newRow("other rule") << QByteArray("x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!")
-                                << "is for the rule \"B36/S23\"; Quorl plays only B3/S23";
+                                << "The pattern in \"%1\" is for the rule \"B36/S23\"; Quorl plays only B3/S23.";
+    QTest::newRow("other rule, gzip") << gzipped("x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!")
+                                      << "The pattern in \"%1\" is for the rule \"B36/S23\"; Quorl plays only B3/S23.";
+    QTest::newRow("torus") << QByteArray("x = 1, y = 1, rule = B3/S23:T72,48\no!")
+                           << "The pattern in \"%1\" is for a torus, \"B3/S23:T72,48\", whose edges wrap around; beyond "
+                              "the edges of Quorl's grid every cell is dead.";
+    QTest::newRow("Klein bottle") << QByteArray("x = 1, y = 1, rule = B3/S23:K10,10*\no!")
+                                  << "The pattern in \"%1\" is for a Klein bottle, \"B3/S23:K10,10*\", whose edges wrap "
+                                     "around; beyond the edges of Quorl's grid every cell is dead.";
     QTest::newRow("wider than the extent") << QByteArray("x = 38, y = 1\n38o!")
-                                           << "is 38 x 1 cells, larger than the visible grid of 37 x 32 cells; "
-                                              "a larger window or a smaller cell size would show it";
+                                           << "The pattern in \"%1\" is 38 x 1 cells, larger than the visible grid of 37 x 32 "
+                                              "cells; a larger window or a smaller cell size would show it.";
     QTest::newRow("taller than any extent") << QByteArray("#Life 1.06\n0 0\n0 5000\n")
-                                            << "is 1 x 5,001 cells, larger than the visible grid of 37 x 32 cells";
-    QTest::newRow("no pattern at all") << QByteArray("just some words\n") << "is shorter than a pattern file: 16 of 1,002,001";
+                                            << "The pattern in \"%1\" is 1 x 5,001 cells, larger than Quorl's largest grid "
+                                               "of 999 x 999 cells.";
+    QTest::newRow("a size no screen shows") << QByteArray("x = 1, y = 1\n999999999999999o!")
+                                            << "The pattern in \"%1\" is 999,999,999,999,999 x 1 cells, larger than Quorl's "
+                                               "largest grid of 999 x 999 cells.";
+    QTest::newRow("too far apart to count") << "x = 1, y = 1\n" + QByteArray("999999999999999b").repeated(9224) + "o!"
+                                            << "The pattern in \"%1\" is larger than Quorl's largest grid of 999 x 999 cells: "
+                                               "its cells lie too far apart to count.";
+    QTest::newRow("empty") << QByteArray() << "\"%1\" is empty. Quorl opens pattern files of 1,002,001 bytes and pattern "
+                                              "texts in " + formats;
+    QTest::newRow("blank") << QByteArray("\r\n  \r\n") << "\"%1\" holds nothing but blank lines. Quorl opens pattern files "
+                                                          "of 1,002,001 bytes and pattern texts in " + formats;
+    QTest::newRow("no pattern at all") << QByteArray("just some words\n")
+                                       << "\"%1\" is a text in none of the pattern formats Quorl reads: " + formats;
+    QTest::newRow("no pattern at all, UTF-16") << utf16("just some words\r\n", QStringConverter::Utf16LE, true)
+                                               << "\"%1\" is a text in none of the pattern formats Quorl reads: " + formats;
+    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)
+                               << "\"%1\" is neither a pattern file of 1,002,001 bytes nor a text. Quorl opens pattern files "
+                                  "and pattern texts in " + formats;
+    QTest::newRow("the start of a grid image") << bytesOf(23, 0) + bytesOf(23, 1)
+                                               << "The file \"%1\" is shorter than a pattern file: 46 of 1,002,001 bytes.";
+    QTest::newRow("damaged gzip") << QByteArray("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03\xFF\xFF", 12)
+                                  << "\"%1\" is compressed with gzip, but damaged: it could not be inflated.";
+    QTest::newRow("cut-short gzip") << gzipped("x = 3, y = 3\nbo$2bo$3o!\n").chopped(4)
+                                    << "\"%1\" is compressed with gzip, but cut short: it ends before its compressed data "
+                                       "does.";
 }
 
 void PatternFilesTest::refusedTextLeavesTheCells()
 {
     QFETCH(QByteArray, text);
-    QFETCH(QString, reason);
+    QFETCH(QString, message);
     const QString file = path("pattern.rle");
     writeFile(file, text);
     MainWindow window;
     place(window.world(), 0, 0, "o.o/2.7");
-    expectRefusal(window, &MainWindow::open, file, reason);
+    expectRefusal(window, &MainWindow::open, file, message.arg(QDir::toNativeSeparators(file)));
+}
+
+void PatternFilesTest::textsAreReadOnlyToTheirLimit_data()
+{
+    QTest::addColumn<bool>("compressed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a text that goes on") << false << "\"%1\" is more than 67,108,864 bytes long, too long for a pattern text.";
+    QTest::newRow("a small file that inflates past it")
+        << true << "\"%1\" inflates to more than 67,108,864 bytes, too long for a pattern text.";
+}
+
+void PatternFilesTest::textsAreReadOnlyToTheirLimit()
+{
+    QFETCH(bool, compressed);
+    QFETCH(QString, message);
+    const QString file = path("long.rle");
+    const QByteArray text = "x = 3, y = 3\nbo$2bo$3o" + QByteArray(int(kMaxPatternTextSize), ' ') + "!";
+    writeFile(file, compressed ? gzipped(text) : text);
+    if (compressed)
+        QVERIFY(QFileInfo(file).size() < 200000);
+    MainWindow window;
+    place(window.world(), 0, 0, "o.o/2.7");
+    expectRefusal(window, &MainWindow::open, file, message.arg(QDir::toNativeSeparators(file)));
+}
+
+void PatternFilesTest::aTextAsLargeAsTheGridReads_data()
+{
+    QTest::addColumn<bool>("compressed");
+    QTest::newRow("plain text") << false;
+    QTest::newRow("gzip") << true;
+}
+
+void PatternFilesTest::aTextAsLargeAsTheGridReads()
+{
+    QFETCH(bool, compressed);
+    // A lattice with its four corners, 999 x 999 cells: with CR LF line
+    // ends and its comments, longer than a grid image.
+    const auto alive = [](int x, int y) { return (x + y) % 3 == 0 || ((x == 0 || x == 998) && (y == 0 || y == 998)); };
+    QByteArray text = "!Name: lattice\r\n!" + QByteArray(3000, '-') + "\r\n";
+    for (int y = 0; y < 999; ++y) {
+        for (int x = 0; x < 999; ++x)
+            text += alive(x, y) ? 'O' : '.';
+        text += "\r\n";
+    }
+    QVERIFY(text.size() > kPatternFileSize);
+    const QString file = path("lattice.cells");
+    writeFile(file, compressed ? gzipped(text) : text);
+    auto world = std::make_unique<World>();
+    world->setExtent(999, 999, 1);
+    QCOMPARE(world->maxX(), 998);
+    QVERIFY(readPatternFile(file, *world)); // one column and row short of showing it
+    world->setExtent(1000, 1000, 1);
+    QCOMPARE(readPatternFile(file, *world), std::nullopt);
+    for (int y = 0; y < 999; ++y)
+        for (int x = 0; x < 999; ++x)
+            if (world->at(x + 1, y + 1) != (alive(x, y) ? Alive : Empty))
+                QFAIL(qPrintable(QStringLiteral("cell (%1, %2)").arg(x + 1).arg(y + 1)));
+}
+
+void PatternFilesTest::droppedTextOpensAsAFileWould()
+{
+    MainWindow window;
+    window.openText("#N Glider\rx = 3, y = 3\rbo$2bo$3o!\r");
+    auto expected = std::make_unique<World>();
+    place(*expected, 18, 15, ".o./..o/ooo");
+    QVERIFY(sameCells(window.world(), std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));
+
+    ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
+    window.openText("x = 3, y = 3\nbo$\n2b?$3o!");
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.text(), QStringLiteral("The pattern in \"dropped text\" cannot be read: line 3: unknown letter '?'."));
+    QVERIFY(sameCells(window.world(), std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));
 }
 
 QTEST_MAIN(PatternFilesTest)

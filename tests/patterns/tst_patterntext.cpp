@@ -1,13 +1,24 @@
+#include "patterns/gzip.h"
 #include "patterns/patterntext.h"
+#include "tests/support/files.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <algorithm>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace quorl;
+using quorl::test::gzipped;
+
+Q_DECLARE_METATYPE(quorl::TextProblem)
 
 namespace {
+
+std::string_view viewOf(const QByteArray& text) { return {text.constData(), std::size_t(text.size())}; }
 
 // The live cells as a picture of their bounding box: rows separated by '/',
 // '.' dead, 'o' alive.
@@ -23,21 +34,106 @@ std::string pictureOf(const TextPattern& pattern)
     return rows;
 }
 
+// Each cell once, in row order, inside the box.
+bool eachCellOnceInItsBox(const TextPattern& pattern)
+{
+    const auto before = [](const LiveCell& a, const LiveCell& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); };
+    return std::adjacent_find(pattern.cells.begin(), pattern.cells.end(),
+                              [&](const LiveCell& a, const LiveCell& b) { return !before(a, b); }) == pattern.cells.end() &&
+           std::all_of(pattern.cells.begin(), pattern.cells.end(), [&](const LiveCell& c) {
+               return c.x >= pattern.left && c.x < pattern.left + pattern.width && c.y >= pattern.top &&
+                      c.y < pattern.top + pattern.height;
+           });
+}
+
+QByteArray repeated(const char* piece, qsizetype times) { return QByteArray(piece).repeated(times); }
+
 const char* const kGlider = ".o./..o/ooo";
+
+// The peak of the resident memory of this process, in KiB.
+long peakResidentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// How many MiB reading `text` adds to the peak memory, measured in a child
+// process, so that a reader that runs away does not take this one with it;
+// 255 when the child fails.
+int extraPeakMegabytes(const QByteArray& text)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const long before = peakResidentKilobytes();
+        const bool read = readPatternText(viewOf(text), 999).read();
+        const long after = peakResidentKilobytes();
+        _exit(read && before >= 0 && after >= 0 ? int(std::min<long>((after - before) / 1024, 254)) : 255);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 255;
+    return WEXITSTATUS(status);
+}
 
 } // namespace
 
 class PatternTextTest : public QObject {
     Q_OBJECT
 private slots:
+    void readsWithEveryLineEnd_data();
+    void readsWithEveryLineEnd();
     void reads_data();
     void reads();
     void refuses_data();
     void refuses();
     void rules_data();
     void rules();
-    void hugeCountsStoreNothing();
+    void positionsNeverOverflow_data();
+    void positionsNeverOverflow();
+    void cellsNamedAgainAreKeptOnce();
+    void inflatesWithinItsLimit_data();
+    void inflatesWithinItsLimit();
 };
+
+void PatternTextTest::readsWithEveryLineEnd_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QPoint>("topLeft");
+    const struct {
+        const char* name;
+        const char* text;
+        QPoint topLeft;
+    } formats[] = {
+        {"RLE, header first", "x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n", {0, 0}},
+        {"RLE, comments first", "#N Glider\n#C a comment\nx = 3, y = 3\nbo$\n2bo$3o!\n", {0, 0}},
+        {"plain text", "!Name: Glider\n!\n.O.\n..O\nOOO\n", {0, 0}},
+        {"Life 1.05", "#Life 1.05\n#D a glider\n#N\n#P -1 -1\n.*.\n..*\n***\n", {-1, -1}},
+        {"Life 1.06", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", {-1, -1}},
+    };
+    const struct {
+        const char* name;
+        const char* end;
+    } lineEnds[] = {{"LF", "\n"}, {"CR LF", "\r\n"}, {"CR", "\r"}};
+    for (const auto& format : formats)
+        for (const auto& lineEnd : lineEnds)
+            QTest::addRow("%s, %s", format.name, lineEnd.name)
+                << QByteArray(format.text).replace("\n", lineEnd.end) << format.topLeft;
+}
+
+void PatternTextTest::readsWithEveryLineEnd()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QPoint, topLeft);
+    const TextPatternResult result = readPatternText(viewOf(text), 999);
+    QCOMPARE(result.problem, TextProblem::None);
+    QCOMPARE(QString::fromStdString(pictureOf(result.pattern)), QString::fromLatin1(kGlider));
+    QCOMPARE(QPoint(int(result.pattern.left), int(result.pattern.top)), topLeft);
+}
 
 void PatternTextTest::reads_data()
 {
@@ -45,26 +141,34 @@ void PatternTextTest::reads_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QPoint>("topLeft");
 
-    QTest::newRow("RLE glider") << QByteArray("#N Glider\n#C a comment\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n")
-                                << kGlider << QPoint(0, 0);
     QTest::newRow("RLE without a rule, spaced header") << QByteArray("x=3,y=3\nbo$2bo$3o!") << kGlider << QPoint(0, 0);
+    QTest::newRow("RLE on a bounded plane") << QByteArray("x = 3, y = 3, rule = B3/S23:P37,32\nbo$2bo$3o!") << kGlider
+                                            << QPoint(0, 0);
+    QTest::newRow("RLE with keys of no use") << QByteArray("x = 3, y = 3, gen = 0, rule = B3/S23\nbo$2bo$3o!") << kGlider
+                                             << QPoint(0, 0);
+    QTest::newRow("RLE without a header") << QByteArray("bo$2bo$3o!") << kGlider << QPoint(0, 0);
+    QTest::newRow("RLE without a header, after comments") << QByteArray("#N Glider\r#O someone\rbo$2bo$3o!\r") << kGlider
+                                                          << QPoint(0, 0);
     QTest::newRow("RLE across lines and blanks") << QByteArray("x = 3, y = 3\nb o\n$2b\no$\n 3o\n!") << kGlider << QPoint(0, 0);
-    QTest::newRow("RLE with CR LF and no final !") << QByteArray("x = 3, y = 3\r\nbo$2bo$3o\r\n") << kGlider << QPoint(0, 0);
+    QTest::newRow("RLE with mixed line ends, no final !") << QByteArray("x = 3, y = 3\r\nbo$\r2bo$\n3o\r\n") << kGlider
+                                                          << QPoint(0, 0);
+    QTest::newRow("RLE after a byte-order mark") << QByteArray("\xEF\xBB\xBFx = 3, y = 3\nbo$2bo$3o!") << kGlider << QPoint(0, 0);
     QTest::newRow("RLE dots and As") << QByteArray("x = 3, y = 3\n.A$2.A$3A!") << kGlider << QPoint(0, 0);
     QTest::newRow("RLE $ with a count") << QByteArray("x = 1, y = 4\no3$o!") << "o/././o" << QPoint(0, 0);
     QTest::newRow("RLE runs") << QByteArray("x = 12, y = 1\n3o5b4o!") << "ooo.....oooo" << QPoint(0, 0);
+    QTest::newRow("RLE vast dead run at a row's end") << QByteArray("x = 1, y = 2\n999999999999999b$o!") << "o" << QPoint(0, 1);
     QTest::newRow("RLE text after the end") << QByteArray("x = 1, y = 1\no!\nanything at all") << "o" << QPoint(0, 0);
     QTest::newRow("RLE empty") << QByteArray("x = 0, y = 0\n!") << "" << QPoint(0, 0);
 
-    QTest::newRow("plain text glider") << QByteArray("!Name: Glider\n!\n.O.\n..O\nOOO\n") << kGlider << QPoint(0, 0);
     QTest::newRow("plain text stars, short lines") << QByteArray("*\n\n..*\r\n") << "o../.../..o" << QPoint(0, 0);
 
-    QTest::newRow("Life 1.05 glider") << QByteArray("#Life 1.05\n#D a glider\n#N\n#P -1 -1\n.*.\n..*\n***\n")
-                                      << kGlider << QPoint(-1, -1);
     QTest::newRow("Life 1.05 blocks") << QByteArray("#Life 1.05\n#R 23/3\n#P 0 0\n**\n#P 4 1\n*\n#P\n.\n")
                                       << "oo.../....o" << QPoint(0, 0);
-    QTest::newRow("Life 1.06 glider") << QByteArray("#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n") << kGlider << QPoint(-1, -1);
-    QTest::newRow("Life 1.06 CR LF, blanks") << QByteArray("#Life 1.06\r\n\r\n 5  7 \r\n6 7\r\n") << "oo" << QPoint(5, 7);
+    QTest::newRow("Life 1.05 on a bounded plane") << QByteArray("#Life 1.05\r#R B3/S23:P10,10\r**\r") << "oo" << QPoint(0, 0);
+    QTest::newRow("Life 1.05 with a DOS end-of-file mark") << QByteArray("#Life 1.05\r\n#P 0 0\r\n*.*\r\n\x1A") << "o.o"
+                                                           << QPoint(0, 0);
+    QTest::newRow("Life 1.06 blanks, a cell twice") << QByteArray("#Life 1.06\r\n\r\n 5  7 \r\n6 7\r\n5 7\r\n") << "oo"
+                                                    << QPoint(5, 7);
 }
 
 void PatternTextTest::reads()
@@ -72,9 +176,10 @@ void PatternTextTest::reads()
     QFETCH(QByteArray, text);
     QFETCH(QString, picture);
     QFETCH(QPoint, topLeft);
-    const TextPatternResult result = readPatternText(std::string_view(text.constData(), std::size_t(text.size())), 999);
-    QCOMPARE(int(result.outcome), int(TextPatternResult::Outcome::Read));
+    const TextPatternResult result = readPatternText(viewOf(text), 999);
+    QCOMPARE(result.problem, TextProblem::None);
     QCOMPARE(QString::fromStdString(pictureOf(result.pattern)), picture);
+    QVERIFY(eachCellOnceInItsBox(result.pattern));
     if (result.pattern.width > 0)
         QCOMPARE(QPoint(int(result.pattern.left), int(result.pattern.top)), topLeft);
 }
@@ -82,73 +187,176 @@ void PatternTextTest::reads()
 void PatternTextTest::refuses_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<int>("outcome");
-    QTest::addColumn<int>("line");
-    QTest::addColumn<QString>("problem");
-    using O = TextPatternResult::Outcome;
-    QTest::newRow("binary") << QByteArray("\x01\x02\x00\x05", 4) << int(O::NotText) << 0 << "";
-    QTest::newRow("prose") << QByteArray("Hello, this is a letter.\n") << int(O::NotText) << 0 << "";
-    QTest::newRow("RLE bad header") << QByteArray("#C x\nx = 3, z = 3\nbo!") << int(O::NotText) << 0 << "";
-    QTest::newRow("RLE unknown letter") << QByteArray("x = 3, y = 3\nbo$\n2bq$3o!") << int(O::Malformed) << 3
-                                        << "unknown letter 'q'";
-    QTest::newRow("RLE count overflows") << QByteArray("x = 3, y = 3\n99999999999999999999o!") << int(O::Malformed) << 2
-                                         << "a run count is too large";
-    QTest::newRow("RLE count at the end") << QByteArray("x = 3, y = 3\nbo12") << int(O::Malformed) << 2
-                                          << "a run count with no cell after it";
-    QTest::newRow("RLE wider than any extent") << QByteArray("x = 1000, y = 1\n1000o!") << int(O::TooLarge) << 0 << "";
-    QTest::newRow("plain text unknown cell") << QByteArray("!x\n.O.\n.#.\n") << int(O::NotText) << 0 << "";
-    QTest::newRow("Life 1.05 unknown cell") << QByteArray("#Life 1.05\n#P 0 0\n.*x\n") << int(O::Malformed) << 3
-                                            << "unknown cell 'x'";
-    QTest::newRow("Life 1.05 bad #P") << QByteArray("#Life 1.05\n#P 1\n*\n") << int(O::Malformed) << 2
-                                      << "\"#P\" needs two whole numbers";
-    QTest::newRow("Life 1.06 bad pair") << QByteArray("#Life 1.06\n1 2\n3\n") << int(O::Malformed) << 3
-                                        << "a cell needs two whole numbers, \"x y\"";
-    QTest::newRow("Life 1.06 number too long") << QByteArray("#Life 1.06\n1234567890123456 0\n") << int(O::Malformed)
-                                               << 2 << "a cell needs two whole numbers, \"x y\"";
-    QTest::newRow("Life 1.06 far apart") << QByteArray("#Life 1.06\n0 0\n-500 1200\n") << int(O::TooLarge) << 0 << "";
-    QTest::newRow("RLE other rule") << QByteArray("x = 1, y = 1, rule = B36/S23\no!") << int(O::OtherRule) << 0 << "";
-    QTest::newRow("Life 1.05 other rule") << QByteArray("#Life 1.05\n#R 125/36\n*\n") << int(O::OtherRule) << 0 << "";
+    QTest::addColumn<TextProblem>("problem");
+    QTest::addColumn<qint64>("line");
+    QTest::addColumn<QByteArray>("found");
+    using P = TextProblem;
+    QTest::newRow("no bytes") << QByteArray() << P::NoBytes << 0LL << QByteArray();
+    QTest::newRow("a byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << P::NoBytes << 0LL << QByteArray();
+    QTest::newRow("blank") << QByteArray(" \r\n\t\n\r") << P::OnlyBlanks << 0LL << QByteArray();
+    QTest::newRow("cell states") << QByteArray("\x00\x01\x01\x03\x00", 5) << P::CellStates << 0LL << QByteArray();
+    QTest::newRow("binary") << QByteArray("\x01\x02\x00\x05", 4) << P::Binary << 0LL << QByteArray();
+    QTest::newRow("prose") << QByteArray("Hello, this is a letter.\n") << P::UnknownFormat << 0LL << QByteArray();
+    QTest::newRow("RLE header without y") << QByteArray("#C x\nx = 3, z = 3\nbo!") << P::MalformedHeader << 2LL << QByteArray();
+    QTest::newRow("RLE header with a word for x") << QByteArray("x = three, y = 3\no!") << P::MalformedHeader << 1LL
+                                                  << QByteArray();
+    QTest::newRow("RLE unknown letter") << QByteArray("x = 3, y = 3\nbo$\n2bq$3o!") << P::UnknownLetter << 3LL
+                                        << QByteArray("q");
+    QTest::newRow("RLE unknown letter after CR LF, CR") << QByteArray("x = 1, y = 1\r\n\r\rq!") << P::UnknownLetter << 4LL
+                                                        << QByteArray("q");
+    QTest::newRow("RLE unknown letter of two bytes") << QByteArray("x = 1, y = 1\n\xC3\xA9!") << P::UnknownLetter << 2LL
+                                                     << QByteArray("\xC3\xA9");
+    QTest::newRow("RLE unknown byte") << QByteArray("x = 1, y = 1\n\xFF\xA9!") << P::UnknownLetter << 2LL
+                                      << QByteArray("\xFF");
+    QTest::newRow("RLE count of 16 digits") << QByteArray("x = 3, y = 3\n1234567890123456o!") << P::CountTooLarge << 2LL
+                                            << QByteArray();
+    QTest::newRow("RLE count at the end") << QByteArray("x = 3, y = 3\nbo12") << P::CountWithoutCell << 2LL << QByteArray();
+    QTest::newRow("plain text unknown cell") << QByteArray("!x\n.O.\n.#.\n") << P::UnknownCell << 3LL << QByteArray("#");
+    QTest::newRow("Life 1.05 unknown cell") << QByteArray("#Life 1.05\n#P 0 0\n.*x\n") << P::UnknownCell << 3LL
+                                            << QByteArray("x");
+    QTest::newRow("Life 1.05 bad #P") << QByteArray("#Life 1.05\n#P 1\n*\n") << P::PlaceNeedsTwoNumbers << 2LL << QByteArray();
+    QTest::newRow("Life 1.05 #P of 16 digits") << QByteArray("#Life 1.05\r#P 0 -1234567890123456\r*\r") << P::NumberTooLarge
+                                               << 2LL << QByteArray("-1234567890123456");
+    QTest::newRow("Life 1.06 bad pair") << QByteArray("#Life 1.06\n1 2\n3\n") << P::CellNeedsTwoNumbers << 3LL << QByteArray();
+    QTest::newRow("Life 1.06 three numbers") << QByteArray("#Life 1.06\n1 2 3\n") << P::CellNeedsTwoNumbers << 2LL
+                                             << QByteArray();
+    QTest::newRow("Life 1.06 number of 16 digits") << QByteArray("#Life 1.06\n1234567890123456 0\n") << P::NumberTooLarge
+                                                   << 2LL << QByteArray("1234567890123456");
+    QTest::newRow("Life 1.06 a word and a long number") << QByteArray("#Life 1.06\nx 12345678901234567\n")
+                                                        << P::CellNeedsTwoNumbers << 2LL << QByteArray();
+    QTest::newRow("RLE wider than any extent") << QByteArray("x = 1000, y = 1\n1000o!") << P::TooLarge << 0LL << QByteArray();
+    QTest::newRow("RLE of a size no screen shows") << QByteArray("x = 1, y = 1\n999999999999999o!") << P::TooLarge << 0LL
+                                                   << QByteArray();
+    QTest::newRow("Life 1.06 far apart") << QByteArray("#Life 1.06\n0 0\n-500 1200\n") << P::TooLarge << 0LL << QByteArray();
+    QTest::newRow("RLE other rule") << QByteArray("x = 1, y = 1, rule = B36/S23\no!") << P::OtherRule << 1LL
+                                    << QByteArray("B36/S23");
+    QTest::newRow("Life 1.05 other rule") << QByteArray("#Life 1.05\n#R 125/36\n*\n") << P::OtherRule << 2LL
+                                          << QByteArray("125/36");
+    QTest::newRow("RLE on a torus") << QByteArray("x = 1, y = 1, rule = B3/S23:T72,48\no!") << P::Torus << 1LL
+                                    << QByteArray("B3/S23:T72,48");
+    QTest::newRow("RLE on a tube") << QByteArray("x = 1, y = 1, rule = B3/S23:T0,68\no!") << P::Torus << 1LL
+                                   << QByteArray("B3/S23:T0,68");
+    QTest::newRow("RLE on a Klein bottle") << QByteArray("x = 1, y = 1, rule = B3/S23:K10*,10\ro!") << P::KleinBottle << 1LL
+                                           << QByteArray("B3/S23:K10*,10");
+    QTest::newRow("RLE on a cross-surface") << QByteArray("x = 1, y = 1, rule = B3/S23:C10,10\no!") << P::CrossSurface << 1LL
+                                            << QByteArray("B3/S23:C10,10");
+    QTest::newRow("Life 1.05 on a sphere") << QByteArray("#Life 1.05\n#R B3/S23:S10\n*\n") << P::Sphere << 2LL
+                                           << QByteArray("B3/S23:S10");
 }
 
 void PatternTextTest::refuses()
 {
     QFETCH(QByteArray, text);
-    QFETCH(int, outcome);
-    QFETCH(int, line);
-    QFETCH(QString, problem);
-    const TextPatternResult result = readPatternText(std::string_view(text.constData(), std::size_t(text.size())), 999);
-    QCOMPARE(int(result.outcome), outcome);
-    if (outcome == int(TextPatternResult::Outcome::Malformed)) {
+    QFETCH(TextProblem, problem);
+    QFETCH(qint64, line);
+    QFETCH(QByteArray, found);
+    const TextPatternResult result = readPatternText(viewOf(text), 999);
+    QCOMPARE(result.problem, problem);
+    if (line > 0)
         QCOMPARE(result.line, line);
-        QCOMPARE(QString::fromStdString(result.problem), problem);
-    }
+    QCOMPARE(QByteArray::fromStdString(result.found), found);
+    QVERIFY(result.pattern.cells.empty());
+    if (problem == TextProblem::TooLarge)
+        QVERIFY(result.pattern.width > 999 || result.pattern.height > 999);
 }
 
 void PatternTextTest::rules_data()
 {
     QTest::addColumn<QString>("rule");
-    QTest::addColumn<bool>("accepted");
-    for (const char* rule : {"B3/S23", "b3/s23", "23/3", "B3S23", "B3/S23:P40,30", "b3/s23:T100,100", " B3 / S23 "})
-        QTest::newRow(rule) << rule << true;
-    for (const char* rule : {"B36/S23", "23/36", "B3/S2", "S23", "Life", ""})
-        QTest::newRow(rule) << rule << false;
+    QTest::addColumn<TextProblem>("problem");
+    for (const char* rule : {"B3/S23", "b3/s23", "23/3", "B3S23", "S23/B3", " B3 / S23 ", "B3/S23:P40,30", "b3/s23:p0,0", "B3/S23:"})
+        QTest::newRow(rule) << rule << TextProblem::None;
+    for (const char* rule : {"B36/S23", "23/36", "B3/S2", "S23", "Life", "", "B3/S23:X5", "B3/S23/extra"})
+        QTest::newRow(rule) << rule << TextProblem::OtherRule;
+    QTest::newRow("torus") << "B3/S23:T100,100" << TextProblem::Torus;
+    QTest::newRow("Klein bottle") << "b3/s23:k5,5*" << TextProblem::KleinBottle;
+    QTest::newRow("cross-surface") << "B3/S23:C5,5" << TextProblem::CrossSurface;
+    QTest::newRow("sphere") << "23/3:S5" << TextProblem::Sphere;
+    QTest::newRow("other rule on a torus") << "B36/S23:T5,5" << TextProblem::OtherRule;
 }
 
 void PatternTextTest::rules()
 {
     QFETCH(QString, rule);
-    QFETCH(bool, accepted);
-    QCOMPARE(isB3S23(rule.toStdString()), accepted);
+    QFETCH(TextProblem, problem);
+    QCOMPARE(ruleProblem(rule.toStdString()), problem);
 }
 
-void PatternTextTest::hugeCountsStoreNothing()
+void PatternTextTest::positionsNeverOverflow_data()
 {
-    // A few bytes that name a vast pattern: read at once, with nothing stored.
-    const std::string text = "x = 1, y = 1\n999999999999999o$999999999999999o!";
-    const TextPatternResult result = readPatternText(text, 999);
-    QCOMPARE(int(result.outcome), int(TextPatternResult::Outcome::TooLarge));
-    QVERIFY(result.pattern.cells.empty());
-    QCOMPARE(result.pattern.width, std::int64_t(999999999999999));
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<TextProblem>("problem");
+    QTest::addColumn<QString>("picture");
+    // 9,224 runs of 999,999,999,999,999 pass 2^63: 147 KB of text.
+    const QByteArray past63 = repeated("999999999999999b", 9224);
+    QTest::newRow("runs past 2^63, then cells")
+        << "x = 3, y = 2, rule = B3/S23\n" + past63 + "o2147483648bo$o!" << TextProblem::TooLargeToCount << "";
+    // Runs that add up to 2^64 - 3, which wrapped to -3 in 64 bits.
+    const unsigned long long total = ~0ULL - 2;
+    const unsigned long long run = 999999999999999ULL;
+    const QByteArray to64 = repeated("999999999999999b", qsizetype(total / run)) + QByteArray::number(total % run) + "b";
+    QTest::newRow("runs to 2^64 - 3, then two cells") << "x = 3, y = 1\n" + to64 + "o2bo!" << TextProblem::TooLargeToCount << "";
+    QTest::newRow("$ counts past 2^63") << "x = 1, y = 2\no" + repeated("999999999999999$", 9224) + "o!"
+                                        << TextProblem::TooLargeToCount << "";
+    QTest::newRow("dead runs past 2^63, then a new row") << "x = 1, y = 2\no" + past63 + "$o!" << TextProblem::None << "o/o";
+}
+
+void PatternTextTest::positionsNeverOverflow()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(TextProblem, problem);
+    QFETCH(QString, picture);
+    const TextPatternResult result = readPatternText(viewOf(text), 999);
+    QCOMPARE(result.problem, problem);
+    QCOMPARE(QString::fromStdString(pictureOf(result.pattern)), picture);
+}
+
+void PatternTextTest::cellsNamedAgainAreKeptOnce()
+{
+    // 999 cells named 166,000 times, in 996 KB: the row is kept once, and
+    // reading it takes memory of the box's size, not of the text's.
+    const QByteArray text = "x = 999, y = 1, rule = B3/S23\n" + repeated("999o0$", 166000) + "!";
+    const TextPatternResult result = readPatternText(viewOf(text), 999);
+    QCOMPARE(result.problem, TextProblem::None);
+    QCOMPARE(result.pattern.cells.size(), std::size_t(999));
+    QCOMPARE(result.pattern.width, std::int64_t(999));
+    QCOMPARE(result.pattern.height, std::int64_t(1));
+    const int extra = extraPeakMegabytes(text);
+    QVERIFY2(extra < 16, qPrintable(QStringLiteral("%1 MiB more").arg(extra)));
+}
+
+void PatternTextTest::inflatesWithinItsLimit_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("bytes");
+    using S = Inflated::Status;
+    const QByteArray glider = "x = 3, y = 3\nbo$2bo$3o!\n";
+    QTest::newRow("one member") << gzipped(glider) << 100 << int(S::Whole) << glider;
+    QTest::newRow("two members") << gzipped("x = 3, y = 3\n") + gzipped("bo$2bo$3o!\n") << 100 << int(S::Whole) << glider;
+    QTest::newRow("bytes after the member") << gzipped(glider) + "trailing" << 100 << int(S::Whole) << glider;
+    QTest::newRow("exactly the limit") << gzipped(glider) << int(glider.size()) << int(S::Whole) << glider;
+    QTest::newRow("one byte past the limit") << gzipped(glider) << int(glider.size()) - 1 << int(S::TooLong) << glider.chopped(1);
+    QTest::newRow("a megabyte into 1 KiB") << gzipped(QByteArray(1 << 20, ' ')) << 1024 << int(S::TooLong)
+                                           << QByteArray(1024, ' ');
+    QTest::newRow("cut short") << gzipped(glider).chopped(9) << 100 << int(S::CutShort) << QByteArray();
+    QTest::newRow("damaged") << QByteArray("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03\xFF\xFF\xFF\xFF", 14) << 100
+                             << int(S::Damaged) << QByteArray();
+}
+
+void PatternTextTest::inflatesWithinItsLimit()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, limit);
+    QFETCH(int, status);
+    QFETCH(QByteArray, bytes);
+    QVERIFY(isGzip(viewOf(data)));
+    const Inflated inflated = inflateGzip(viewOf(data), std::size_t(limit));
+    QCOMPARE(int(inflated.status), status);
+    if (!bytes.isEmpty())
+        QCOMPARE(QByteArray::fromStdString(inflated.bytes), bytes);
+    QVERIFY(inflated.bytes.size() <= std::size_t(limit));
 }
 
 QTEST_APPLESS_MAIN(PatternTextTest)

@@ -148,7 +148,7 @@ void RleExportTest::writesRuns()
         return;
     QCOMPARE(text.split('\n').mid(2).join(), body.toLatin1());
     const TextPatternResult back = readBack(text);
-    QCOMPARE(int(back.outcome), int(TextPatternResult::Outcome::Read));
+    QCOMPARE(int(back.problem), int(TextProblem::None));
     QVERIFY(cellsOf(back.pattern) == liveCellsOf(*world));
 }
 
@@ -168,14 +168,14 @@ void RleExportTest::exportRoundTripsEveryExample()
     QFile original(file);
     QVERIFY(original.open(QIODevice::ReadOnly));
     const TextPatternResult expected = readBack(original.readAll());
-    QCOMPARE(int(expected.outcome), int(TextPatternResult::Outcome::Read));
+    QCOMPARE(int(expected.problem), int(TextProblem::None));
 
     const Export exported = exportRle(file);
     QCOMPARE(exported.status, 0);
     QCOMPARE(exported.errors, QString());
     checkForm(exported.output, expected.pattern.width, expected.pattern.height);
     const TextPatternResult back = readBack(exported.output);
-    QCOMPARE(int(back.outcome), int(TextPatternResult::Outcome::Read));
+    QCOMPARE(int(back.problem), int(TextProblem::None));
     QVERIFY(cellsOf(back.pattern) == cellsOf(expected.pattern));
 }
 
@@ -196,7 +196,7 @@ void RleExportTest::exportRoundTripsARandomGridImage()
     QCOMPARE(exported.status, 0);
     checkForm(exported.output, kGridSide, kGridSide);
     const TextPatternResult back = readBack(exported.output);
-    QCOMPARE(int(back.outcome), int(TextPatternResult::Outcome::Read));
+    QCOMPARE(int(back.problem), int(TextProblem::None));
     QVERIFY(cellsOf(back.pattern) == liveCellsOf(*world));
 }
 
@@ -217,7 +217,7 @@ void RleExportTest::exportRefusesWhatOpenRefuses_data()
     QTest::newRow("other rule") << QByteArray("x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!")
                                 << "is for the rule \"B36/S23\"; Quorl plays only B3/S23";
     QTest::newRow("wider than any window") << QByteArray("#Life 1.06\n0 0\n999 0\n")
-                                           << "is 1,000 x 1 cells, larger than the visible grid of 999 x 999 cells";
+                                           << "is 1,000 x 1 cells, larger than Quorl's largest grid of 999 x 999 cells";
 }
 
 void RleExportTest::exportRefusesWhatOpenRefuses()

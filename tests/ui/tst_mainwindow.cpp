@@ -48,8 +48,8 @@ private slots:
     void aSurfaceOfNoSizeShowsNoCells();
     void aWindowSqueezedToItsMenuBarStopsTheGrid();
     void exitCloses();
-    void dropOpensOneLocalFile_data();
-    void dropOpensOneLocalFile();
+    void dropOpensOneLocalFileOrAText_data();
+    void dropOpensOneLocalFileOrAText();
 };
 
 void MainWindowTest::startsStoppedWithTheGridDrawn()
@@ -347,20 +347,24 @@ void MainWindowTest::exitCloses()
     QVERIFY(!window.generationTimer().isActive());
 }
 
-void MainWindowTest::dropOpensOneLocalFile_data()
+void MainWindowTest::dropOpensOneLocalFileOrAText_data()
 {
     QTest::addColumn<int>("files");
     QTest::addColumn<bool>("local");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("one local file") << 1 << true << true;
-    QTest::newRow("two files") << 2 << true << false;
-    QTest::newRow("a web address") << 1 << false << false;
+    QTest::newRow("one local file") << 1 << true << "" << true;
+    QTest::newRow("two files") << 2 << true << "" << false;
+    QTest::newRow("a web address") << 1 << false << "" << false;
+    QTest::newRow("a pattern text") << 0 << false << "x = 3, y = 1\r3o!" << true;
+    QTest::newRow("a web address and its text") << 1 << false << "https://example.org/blinker.cells" << false;
 }
 
-void MainWindowTest::dropOpensOneLocalFile()
+void MainWindowTest::dropOpensOneLocalFileOrAText()
 {
     QFETCH(int, files);
     QFETCH(bool, local);
+    QFETCH(QString, text);
     QFETCH(bool, opens);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("blinker.cells"));
@@ -370,7 +374,10 @@ void MainWindowTest::dropOpensOneLocalFile()
     QList<QUrl> urls;
     for (int i = 0; i < files; ++i)
         urls << (local ? QUrl::fromLocalFile(file) : QUrl(QStringLiteral("https://example.org/blinker.cells")));
-    data.setUrls(urls);
+    if (!urls.isEmpty())
+        data.setUrls(urls);
+    if (!text.isEmpty())
+        data.setText(text);
     QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&window, &enter);
     QCOMPARE(enter.isAccepted(), opens);
