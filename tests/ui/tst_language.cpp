@@ -87,6 +87,8 @@ class LanguageTest : public QObject {
 private slots:
     void windowsSpeakTheLanguage_data();
     void windowsSpeakTheLanguage();
+    void patternRefusalsInTheLanguage_data();
+    void patternRefusalsInTheLanguage();
     void countsInTheUsersLocale_data();
     void countsInTheUsersLocale();
     void textsFitTheirPlaces_data();
@@ -150,6 +152,47 @@ void LanguageTest::windowsSpeakTheLanguage()
     window.openFile(path);
     QVERIFY(answer.seen());
     QCOMPARE(answer.text(), missing.arg(path));
+}
+
+void LanguageTest::patternRefusalsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("refusal");
+
+    const QByteArray otherRule("x = 1, y = 1, rule = B36/S23\no!\n");
+    const QByteArray cellStates(3, '\1');
+    QTest::newRow("English, rule") << "" << QLocale::c() << otherRule
+                                   << "The pattern in \"p.rle\" is for the rule \"B36/S23\"; Quorl plays only B3/S23.";
+    QTest::newRow("English, count") << "" << QLocale::c() << cellStates
+                                    << "The file \"p.rle\" is shorter than a pattern file: 3 of 1,002,001 bytes.";
+    QTest::newRow("German, rule") << "de" << QLocale(QLocale::German) << otherRule
+                                  << "Das Muster in „p.rle“ ist für die Regel „B36/S23“; Quorl spielt nur B3/S23.";
+    QTest::newRow("German, count") << "de" << QLocale(QLocale::German) << cellStates
+                                   << "Die Datei „p.rle“ ist kürzer als eine Musterdatei: 3 von 1.002.001 Bytes.";
+    QTest::newRow("French, rule") << "fr" << QLocale(QLocale::French) << otherRule
+                                  << "Le motif de «\u00a0p.rle\u00a0» suit la règle «\u00a0B36/S23\u00a0»\u00a0; "
+                                     "Quorl ne joue que B3/S23.";
+    QTest::newRow("Arabic, rule") << "ar" << QLocale(QLocale::Arabic) << otherRule
+                                  << "النمط في «\u2066p.rle\u2069» مكتوب للقاعدة «\u2066B36/S23\u2069»؛ ولا يلعب Quorl "
+                                     "إلا بالقاعدة B3/S23.";
+}
+
+void LanguageTest::patternRefusalsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, refusal);
+    Speaking speaking(language);
+    QVERIFY(speaking.loaded(language));
+    const QLocale before;
+    QLocale::setDefault(locale);
+    auto world = std::make_unique<World>();
+    const std::optional<QString> said = readPatternData(data, QStringLiteral("p.rle"), *world);
+    QLocale::setDefault(before);
+    QCOMPARE(said, std::optional<QString>(refusal));
 }
 
 void LanguageTest::countsInTheUsersLocale_data()
