@@ -10,6 +10,19 @@
 
 namespace quorl {
 
+namespace {
+
+// Longer than any compositor takes for a frame of a window it shows.
+constexpr qint64 kFrameWaitLimitMs = 1000;
+// Showing takes at most about this share of the time: where a frame costs
+// much (a busy display server, or a toolkit that copies its whole last
+// buffer), fewer frames reach the screen and the generations keep their rate.
+constexpr qint64 kShowTimeShare = 5;
+// Yet the screen follows at least this often.
+constexpr qint64 kLongestFrameMs = 500;
+
+} // namespace
+
 std::vector<QPoint> circleOutline(int radius)
 {
     std::vector<QPoint> points;
@@ -38,13 +51,37 @@ std::vector<QPoint> circleOutline(int radius)
     return points;
 }
 
+QRegion coarsened(const QRegion& region, int maxRects)
+{
+    if (region.rectCount() <= maxRects)
+        return region;
+    const QRect bounds = region.boundingRect();
+    const int stripeHeight = (bounds.height() + maxRects - 1) / maxRects;
+    std::vector<QRect> stripes(static_cast<std::size_t>(maxRects));
+    for (const QRect& rect : region) {
+        const int first = (rect.top() - bounds.top()) / stripeHeight;
+        const int last = (rect.bottom() - bounds.top()) / stripeHeight;
+        for (int stripe = first; stripe <= last; ++stripe) {
+            const QRect band(bounds.left(), bounds.top() + stripe * stripeHeight, bounds.width(), stripeHeight);
+            stripes[std::size_t(stripe)] |= rect & band;
+        }
+    }
+    // One rectangle to a stripe, top to bottom and apart: already the form
+    // a region is made of.
+    stripes.erase(std::remove_if(stripes.begin(), stripes.end(), [](const QRect& r) { return r.isEmpty(); }),
+                  stripes.end());
+    QRegion result;
+    result.setRects(stripes.data(), int(stripes.size()));
+    return result;
+}
+
 DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     showTimer_.setSingleShot(true);
     showTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&showTimer_, &QTimer::timeout, this, &DrawingSurface::showDrawn);
+    connect(&showTimer_, &QTimer::timeout, this, &DrawingSurface::requestShow);
 }
 
 void DrawingSurface::matchPictureToSize()
@@ -132,7 +169,16 @@ void DrawingSurface::markDrawn(const QRegion& area)
     // A region, not one bounding rectangle: a glider in one corner and a
     // blinker in the other repaint a few hundred pixels, not the screen.
     drawn_ += area & rect();
-    if (showTimer_.isActive() || drawn_.isEmpty())
+    if (drawn_.isEmpty())
+        return;
+    // A frame that never comes (the window gone, or its request lost) must
+    // not keep the drawing from the screen for good.
+    if (waitingForFrame_ && (!frameSource_ || frameWait_.elapsed() > kFrameWaitLimitMs)) {
+        waitingForFrame_ = false;
+        showDrawn();
+        return;
+    }
+    if (showTimer_.isActive() || waitingForFrame_)
         return;
     // One screen update once the current event is done, however many shapes
     // it drew, and on screen no more than one for each frame of the screen:
@@ -140,17 +186,62 @@ void DrawingSurface::markDrawn(const QRegion& area)
     qint64 wait = 0;
     if (isVisible() && shownClock_.isValid()) {
         const qreal rate = screen() ? screen()->refreshRate() : 0;
-        const qint64 frame = rate > 0 ? qint64(1000.0 / rate) : 16;
+        const qint64 refresh = rate > 0 ? qint64(1000.0 / rate) : 16;
+        const qint64 frame = std::clamp(kShowTimeShare * showMs_, refresh, std::max(refresh, kLongestFrameMs));
         wait = std::clamp<qint64>(frame - shownClock_.elapsed(), 0, frame);
     }
     showTimer_.start(int(wait));
 }
 
+void DrawingSurface::requestShow()
+{
+    // A Wayland compositor tells when it has taken the last frame; updating
+    // before that makes Qt wait for it, and the generations with it. The
+    // window's next update request comes then (on other platforms, soon).
+    QWindow* const frames = isVisible() ? window()->windowHandle() : nullptr;
+    if (!frames) {
+        showDrawn();
+        return;
+    }
+    if (frames != frameSource_) {
+        if (frameSource_)
+            frameSource_->removeEventFilter(this);
+        frameSource_ = frames;
+        frames->installEventFilter(this);
+    }
+    waitingForFrame_ = true;
+    frameWait_.start();
+    frames->requestUpdate();
+}
+
+bool DrawingSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != frameSource_ || event->type() != QEvent::UpdateRequest || !waitingForFrame_)
+        return QWidget::eventFilter(watched, event);
+    waitingForFrame_ = false;
+    showDrawn();
+    // The widget window would answer the request by repainting all of
+    // itself; what it asked for is painted already.
+    return true;
+}
+
 void DrawingSurface::showDrawn()
 {
     shownClock_.start();
-    update(drawn_);
+    // Every rectangle becomes a request to the window system: a compositor
+    // that reads them too slowly fills the connection, which ends the
+    // program. A few larger ones cost less than a thousand small ones.
+    const QRegion shown = coarsened(drawn_, kMaxShownRects);
     drawn_ = QRegion();
+    if (!isVisible())
+        return; // showing it again will paint all of it
+    // Painted now, and handed to the window system at once: all that the
+    // screen costs this program is in this one call, which is what the
+    // next frame's wait is made from.
+    QElapsedTimer showing;
+    showing.start();
+    repaint(shown);
+    showMs_ = showing.elapsed();
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event)
