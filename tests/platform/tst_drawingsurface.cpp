@@ -2,15 +2,14 @@
 // surface's picture to their places, in few enough rectangles that no
 // window system chokes on them, and nothing besides.
 #include "platform/drawingsurface.h"
+#include "tests/support/screen.h"
 
-#include <QBackingStore>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QPaintEvent>
-#include <QScreen>
 #include <QTest>
 
 using namespace quorl;
+using namespace quorl::test;
 
 namespace {
 
@@ -22,24 +21,6 @@ void paintPattern(DrawingSurface& surface, quint32 seed)
     for (int y = 0; y < pixels.height; ++y)
         for (int x = 0; x < pixels.width; ++x)
             pixels.row(y)[x] = qRgb(int((x * 7 + seed) % 256), int((y * 11 + seed) % 256), int((x ^ y) % 256));
-}
-
-bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
-// What the window shows at the surface's place: on Wayland, where no
-// client may read the screen, the buffer last handed to the compositor.
-QImage shown(QWidget& window, const DrawingSurface& surface)
-{
-    const QPoint at = surface.mapTo(&window, QPoint(0, 0));
-    const QRect area(at, surface.size());
-    if (onWayland()) {
-        const auto* buffer = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
-        return buffer ? buffer->copy(area).convertToFormat(QImage::Format_RGB32) : QImage();
-    }
-    return window.screen()
-        ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
 }
 
 // A checkerboard of side x side areas, many rectangles in one region.
@@ -123,7 +104,7 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
     paintPattern(surface, 0);
     surface.markDrawn(surface.rect());
     const QImage before = surface.picture().convertToFormat(QImage::Format_RGB32);
-    QTRY_COMPARE_WITH_TIMEOUT(shown(window, surface), before, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(window, surface), before, 5000);
 
     // The whole picture changes, but only the marked areas are shown anew,
     // made into a few rectangles where they are many.
@@ -136,7 +117,7 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
     for (const QRect& area : coarsened(marked & surface.rect(), DrawingSurface::kMaxShownRects))
         for (int y = area.top(); y <= area.bottom(); ++y)
             std::copy_n(after.constScanLine(y) + area.left() * 4, area.width() * 4, expected.scanLine(y) + area.left() * 4);
-    QTRY_COMPARE_WITH_TIMEOUT(shown(window, surface), expected, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(window, surface), expected, 5000);
     QVERIFY(paints.mostRects <= DrawingSurface::kMaxShownRects);
 
     // Painted somewhere that is not the window's store, all of it still comes out.
@@ -166,7 +147,7 @@ void DrawingSurfaceTest::aWholeScreenOfChangesEveryTickIsShown()
     paintPattern(surface, 7);
     surface.markDrawn(surface.rect());
     const QImage last = surface.picture().convertToFormat(QImage::Format_RGB32);
-    QTRY_COMPARE_WITH_TIMEOUT(shown(surface, surface), last, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(surface, surface), last, 10000);
     QVERIFY(paints.mostRects <= DrawingSurface::kMaxShownRects);
 }
 
