@@ -30,7 +30,7 @@ def measure(binary, kind, width, height, logs):
     # weston as a user would start it headless: without a renderer.
     server = DisplayServer(kind, width, height, logs, screenshots=False).start()
     try:
-        result = subprocess.run(server.run_as([binary, str(server.server_pid())]), env=server.env,
+        result = subprocess.run(server.run_as([server.runnable(binary), str(server.server_pid())]), env=server.env,
                                 capture_output=True, text=True, timeout=120)
         lines = [line for line in result.stdout.splitlines() if line.startswith("figures ")]
         if result.returncode != 0 or not lines:

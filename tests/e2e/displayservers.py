@@ -137,6 +137,16 @@ class DisplayServer:
             shutil.chown(path, self.user)
         return path
 
+    def runnable(self, program):
+        """The program as the server's user can start it: a copy in this run's
+        folder, since the build folder may lie where that user cannot read."""
+        if not self.user:
+            return program
+        copy = os.path.join(self.make_folder("bin"), os.path.basename(program))
+        shutil.copy2(program, copy)
+        os.chmod(copy, 0o755)
+        return copy
+
     def server_pid(self):
         """The server's own process: under runuser, its one child."""
         pid = self.process.pid
