@@ -66,18 +66,6 @@ bool runUntil(const std::function<bool()>& done, int milliseconds)
     return done();
 }
 
-// Counts the paint events of a widget: the frames it put on the screen.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -116,13 +104,11 @@ int main(int argc, char* argv[])
     window.newRandomGrid();
     int ticks = 0;
     QObject::connect(&window.generationTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
-    PaintCounter frames;
-    window.surface().installEventFilter(&frames);
     window.go();
     runUntil([&] { return ticks >= 100; }, 60000); // settle
 
     ticks = 0;
-    frames.paints = 0;
+    const quint64 framesBefore = window.surface().framesShown();
     const double before = processorSeconds();
     const double serverBefore = processorSecondsOf(serverPid);
     QElapsedTimer clock;
@@ -133,7 +119,7 @@ int main(int argc, char* argv[])
     const double serverUsed = processorSecondsOf(serverPid) - serverBefore;
     const int generations = std::max(ticks, 1);
     std::printf("figures %d %d %d %d %.1f %.1f %.2f %.2f\n", window.surface().width(), window.surface().height(),
-                window.world().maxX(), window.world().maxY(), double(ticks) / seconds, double(frames.paints) / seconds,
+                window.world().maxX(), window.world().maxY(), double(ticks) / seconds, double(window.surface().framesShown() - framesBefore) / seconds,
                 1000.0 * used / generations, 1000.0 * serverUsed / generations);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPaintEngine>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 
@@ -20,6 +21,11 @@ constexpr qint64 kFrameWaitLimitMs = 1000;
 constexpr qint64 kShowTimeShare = 5;
 // Yet the screen follows at least this often.
 constexpr qint64 kLongestFrameMs = 500;
+// On X11 a frame that takes longer to show goes to the screen in slices of
+// about this long, one after each generation, so that none holds up the
+// next; between two slices a generation has this long.
+constexpr qint64 kSliceMs = 3;
+constexpr int kSliceGapMs = 5;
 
 } // namespace
 
@@ -178,7 +184,12 @@ void DrawingSurface::markDrawn(const QRegion& area)
         showDrawn();
         return;
     }
-    if (showTimer_.isActive() || waitingForFrame_)
+    scheduleShow();
+}
+
+void DrawingSurface::scheduleShow()
+{
+    if (showTimer_.isActive() || waitingForFrame_ || !slices_.empty() || drawn_.isEmpty())
         return;
     // One screen update once the current event is done, however many shapes
     // it drew, and on screen no more than one for each frame of the screen:
@@ -227,21 +238,44 @@ bool DrawingSurface::eventFilter(QObject* watched, QEvent* event)
 
 void DrawingSurface::showDrawn()
 {
-    shownClock_.start();
-    // Every rectangle becomes a request to the window system: a compositor
-    // that reads them too slowly fills the connection, which ends the
-    // program. A few larger ones cost less than a thousand small ones.
-    const QRegion shown = coarsened(drawn_, kMaxShownRects);
-    drawn_ = QRegion();
-    if (!isVisible())
-        return; // showing it again will paint all of it
+    if (slices_.empty()) {
+        shownClock_.start();
+        // Every rectangle becomes a request to the window system: a
+        // compositor that reads them too slowly fills the connection, which
+        // ends the program. A few larger ones cost less than a thousand
+        // small ones.
+        const QRegion shown = coarsened(drawn_, kMaxShownRects);
+        drawn_ = QRegion();
+        if (!isVisible())
+            return; // showing it again will paint all of it
+        slices_.assign(shown.begin(), shown.end());
+        // Each Wayland commit costs a copy of the whole last buffer (Qt's
+        // shared-memory store), so there a frame goes in one piece.
+        const bool sliced = QGuiApplication::platformName() == QLatin1String("xcb") && showMs_ > kSliceMs;
+        const qint64 slices = sliced ? std::min<qint64>((showMs_ + kSliceMs - 1) / kSliceMs, qint64(slices_.size())) : 1;
+        rectsPerSlice_ = int((qint64(slices_.size()) + slices - 1) / slices);
+        frameShowNs_ = 0;
+    }
+    // The next slice, top to bottom; the rectangles are apart and in order,
+    // the form a region is made of.
+    const auto end = slices_.begin() + std::min<std::ptrdiff_t>(rectsPerSlice_, std::ssize(slices_));
+    QRegion slice;
+    slice.setRects(&*slices_.begin(), int(end - slices_.begin()));
+    slices_.erase(slices_.begin(), end);
     // Painted now, and handed to the window system at once: all that the
     // screen costs this program is in this one call, which is what the
     // next frame's wait is made from.
     QElapsedTimer showing;
     showing.start();
-    repaint(shown);
-    showMs_ = showing.elapsed();
+    repaint(slice);
+    frameShowNs_ += showing.nsecsElapsed();
+    if (!slices_.empty()) {
+        QTimer::singleShot(kSliceGapMs, Qt::PreciseTimer, this, &DrawingSurface::showDrawn);
+        return;
+    }
+    showMs_ = frameShowNs_ / 1000000;
+    ++framesShown_;
+    scheduleShow(); // what was drawn meanwhile
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event)

@@ -70,6 +70,8 @@ public:
     quint64 revision() const { return revision_; }
     // What has been drawn and waits to be shown.
     const QRegion& drawnRegion() const { return drawn_; }
+    // Counts the frames handed to the window system whole.
+    quint64 framesShown() const { return framesShown_; }
 
 signals:
     void pressed(QPointF position);
@@ -83,8 +85,11 @@ protected:
 
 private:
     void matchPictureToSize();
+    // Waits for the next frame's time, unless something is on its way.
+    void scheduleShow();
     // Asks the window for its next frame; showDrawn follows when it comes.
     void requestShow();
+    // Shows what was drawn, or the next slice of the frame being shown.
     void showDrawn();
     // Copies the region of the picture into the image the painter paints
     // on, when that is plain; false, copying nothing, otherwise.
@@ -97,7 +102,11 @@ private:
     QElapsedTimer shownClock_;  // since the last screen update
     QPointer<QWindow> frameSource_; // the window whose frames we wait for
     bool waitingForFrame_ = false;
-    qint64 showMs_ = 0;         // how long the last screen update took
+    qint64 showMs_ = 0;         // how long the last frame took to show
+    std::vector<QRect> slices_; // what is left to show of this frame
+    int rectsPerSlice_ = 1;
+    qint64 frameShowNs_ = 0;
+    quint64 framesShown_ = 0;
     QElapsedTimer frameWait_;   // since the frame was asked for
 };
 
