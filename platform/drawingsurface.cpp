@@ -175,15 +175,6 @@ void DrawingSurface::markDrawn(const QRegion& area)
     // A region, not one bounding rectangle: a glider in one corner and a
     // blinker in the other repaint a few hundred pixels, not the screen.
     drawn_ += area & rect();
-    if (drawn_.isEmpty())
-        return;
-    // A frame that never comes (the window gone, or its request lost) must
-    // not keep the drawing from the screen for good.
-    if (waitingForFrame_ && (!frameSource_ || frameWait_.elapsed() > kFrameWaitLimitMs)) {
-        waitingForFrame_ = false;
-        showDrawn();
-        return;
-    }
     scheduleShow();
 }
 
@@ -210,7 +201,10 @@ void DrawingSurface::requestShow()
     // before that makes Qt wait for it, and the generations with it. The
     // window's next update request comes then (on other platforms, soon).
     QWindow* const frames = isVisible() ? window()->windowHandle() : nullptr;
-    if (!frames) {
+    // A frame that never came (the window gone, or its request lost) does
+    // not keep the drawing from the screen for good.
+    if (!frames || waitingForFrame_) {
+        waitingForFrame_ = false;
         showDrawn();
         return;
     }
@@ -221,8 +215,8 @@ void DrawingSurface::requestShow()
         frames->installEventFilter(this);
     }
     waitingForFrame_ = true;
-    frameWait_.start();
     frames->requestUpdate();
+    showTimer_.start(int(kFrameWaitLimitMs));
 }
 
 bool DrawingSurface::eventFilter(QObject* watched, QEvent* event)
@@ -230,6 +224,7 @@ bool DrawingSurface::eventFilter(QObject* watched, QEvent* event)
     if (watched != frameSource_ || event->type() != QEvent::UpdateRequest || !waitingForFrame_)
         return QWidget::eventFilter(watched, event);
     waitingForFrame_ = false;
+    showTimer_.stop();
     showDrawn();
     // The widget window would answer the request by repainting all of
     // itself; what it asked for is painted already.

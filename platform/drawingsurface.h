@@ -98,7 +98,7 @@ private:
     QImage picture_;
     QRegion drawn_;
     quint64 revision_ = 0;
-    QTimer showTimer_;          // runs while something drawn waits to be shown
+    QTimer showTimer_;          // runs while something drawn waits for its frame's time, or for the frame
     QElapsedTimer shownClock_;  // since the last screen update
     QPointer<QWindow> frameSource_; // the window whose frames we wait for
     bool waitingForFrame_ = false;
@@ -107,7 +107,6 @@ private:
     int rectsPerSlice_ = 1;
     qint64 frameShowNs_ = 0;
     quint64 framesShown_ = 0;
-    QElapsedTimer frameWait_;   // since the frame was asked for
 };
 
 } // namespace quorl

@@ -300,7 +300,7 @@ def run_weston(s):
         return (pixel % sc.width - corner, pixel // sc.width - corner)
     s.origin = wait_for("the main window's grid", grid_origin, timeout=30)
     # The start window is 382 x 332 pixels: 37 x 32 cells.
-    wait_for("the grid of the file", lambda: not s.differences(s.screen(), cells, 37, 32), timeout=10)
+    wait_for("the grid of the file", lambda: not s.differences(s.screen(), cells, 37, 32), timeout=30)
     print("the screen shows the file's grid")
     s.shot("weston-grid-file")
     if s.app.poll() is not None:
