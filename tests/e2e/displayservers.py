@@ -48,8 +48,10 @@ class DisplayServer:
     """One running server. env is what a client needs to reach it; run_as()
     prefixes a command so that it runs as the server's user."""
 
-    def __init__(self, kind, width, height, log_folder, screenshots=True):
+    def __init__(self, kind, width, height, log_folder, screenshots=True, window_manager=None):
         self.kind = kind
+        self.window_manager = window_manager
+        self.manager = None
         self.screenshots = screenshots
         self.size = (width, height)
         self.log_folder = log_folder
@@ -88,6 +90,14 @@ class DisplayServer:
                     raise ServerFailure("Xvfb did not start")
                 display += chunk
         self.env.update(DISPLAY=":" + display.decode().strip(), QT_QPA_PLATFORM="xcb")
+        if self.window_manager:
+            # A window manager maximises windows; it owns the screen's
+            # _NET_SUPPORTING_WM_CHECK once it runs.
+            self.manager = subprocess.Popen([self.window_manager], env=self.env, stdout=subprocess.DEVNULL,
+                                            stderr=self.log(self.window_manager + ".log"))
+            poll("the window manager", lambda: self.manager.poll() is None and "window id" in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
+                text=True).stdout, timeout=15)
 
     def start_weston(self):
         # The headless backend, by default without rendering; for screenshots
@@ -162,6 +172,9 @@ class DisplayServer:
         return poll("sway's process", child, timeout=5)
 
     def stop(self):
+        if self.manager and self.manager.poll() is None:
+            self.manager.terminate()
+            self.manager.wait(5)
         if self.process and self.process.poll() is None:
             self.process.terminate()
             try:
