@@ -42,7 +42,8 @@ struct PixelRows {
 // everything drawn, so that uncovering the window shows it again; drawing
 // marks what changed and the window shows it once the current event is done,
 // on screen at most once for each frame of the screen, and only when the
-// window system is ready for the next frame.
+// window system is ready for the next frame. Showing never holds up the
+// drawing for long: a costly frame waits longer, or goes out in slices.
 class DrawingSurface : public QWidget {
     Q_OBJECT
 public:
