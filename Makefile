@@ -7,7 +7,8 @@ BUILD_PACKAGE ?= build-package
 
 BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev zlib1g-dev fonts-liberation libbenchmark-dev
 TEST_PACKAGES = xvfb xdotool x11-utils openbox imagemagick python3 clang libclang-rt-14-dev \
-	desktop-file-utils appstream shared-mime-info libxml2-utils groff-base man-db lintian
+	desktop-file-utils appstream shared-mime-info libxml2-utils groff-base man-db lintian \
+	weston sway qt6-wayland wtype grim
 PACKAGE_PACKAGES = dpkg-dev file
 PREFIX ?= /usr/local
 
@@ -50,7 +51,7 @@ test: test-packages
 	tools/check-package $(BUILD)
 
 bench: build
-	@tools/install-packages xvfb
+	@tools/install-packages xvfb weston sway qt6-wayland
 	tests/support/private-home $(BUILD)/bench/quorl_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	python3 bench/run_window_bench.py $(BUILD)/bench/quorl_window_bench
 
