@@ -9,7 +9,7 @@ BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools
 	libbenchmark-dev
 TEST_PACKAGES = xvfb xdotool x11-utils xclip openbox imagemagick python3 clang libclang-rt-14-dev \
 	desktop-file-utils appstream shared-mime-info libxml2-utils groff-base man-db lintian \
-	qt6-translations-l10n fonts-dejavu-core
+	weston sway qt6-wayland wtype grim qt6-translations-l10n fonts-dejavu-core
 PACKAGE_PACKAGES = dpkg-dev file
 PREFIX ?= /usr/local
 
@@ -52,7 +52,7 @@ test: test-packages
 	tools/check-package $(BUILD)
 
 bench: build
-	@tools/install-packages xvfb
+	@tools/install-packages xvfb weston sway qt6-wayland
 	tests/support/private-home $(BUILD)/bench/quorl_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	python3 bench/run_window_bench.py $(BUILD)/bench/quorl_window_bench
 

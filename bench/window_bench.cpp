@@ -1,23 +1,26 @@
-// The real main window on a real X server, run by its own generation timer:
-// generations a second and processor time per generation, for a soup that
-// has settled for 100 generations. bench/run_window_bench.py starts the X
-// server and runs this with DISPLAY set.
+// The real main window on a real display server, maximised and run by its
+// own generation timer, for a soup that has settled for 100 generations:
+// generations a second, frames shown a second, processor time per
+// generation, ours and the display server's. bench/run_window_bench.py
+// starts each server and runs this on it.
+//
+// Usage: quorl_window_bench [SERVER_PID]
+// Prints one line of figures: "figures W H MAXX MAXY GENS/S FRAMES/S OURMS SERVERMS".
 #include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QScreen>
 #include <QTimer>
-#include <QMenuBar>
 #include <QWindow>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <optional>
-#include <vector>
 
 using namespace quorl;
 
@@ -31,7 +34,23 @@ double processorSeconds()
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Runs the event loop, sleeping between events, until done() or the time is up.
+// The user and system time of another process, or 0 when it cannot be read.
+double processorSecondsOf(qint64 pid)
+{
+    if (pid <= 0)
+        return 0;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // The command's name in parentheses may hold spaces: count from after it.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Runs the event loop until done() or the time is up.
 bool runUntil(const std::function<bool()>& done, int milliseconds)
 {
     QEventLoop loop;
@@ -47,22 +66,39 @@ bool runUntil(const std::function<bool()>& done, int milliseconds)
     return done();
 }
 
-struct Figures {
-    double generationsPerSecond = 0;
-    double processorMsPerGeneration = 0;
-};
+} // namespace
 
-// One run: a fresh window at the given surface size.
-std::optional<Figures> measure(QSize surface)
+int main(int argc, char* argv[])
 {
+    QApplication app(argc, argv);
+    const qint64 serverPid = argc > 1 ? QByteArray(argv[1]).toLongLong() : 0;
+
     MainWindow window;
     window.settings.cellSize = QStringLiteral("5");
     window.settings.fillThreshold = QStringLiteral("0.5");
-    window.show();
-    window.resize(surface.width(), surface.height() + window.menuBar()->height());
-    if (!runUntil([&] { return window.surface().size() == surface && window.windowHandle()->isExposed(); }, 10000)) {
-        std::fprintf(stderr, "the surface did not reach %dx%d\n", surface.width(), surface.height());
-        return std::nullopt;
+    window.showMaximized();
+    // Maximised is the whole screen less its panels. Without a window
+    // manager to maximise it (a bare X server), the window takes that size
+    // itself.
+    const QSize available = window.screen()->availableGeometry().size();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        window.resize(available);
+    // Wait until the window has its size and is shown.
+    QSize settledSize;
+    QElapsedTimer settling;
+    settling.start();
+    runUntil([&] {
+        if (!window.windowHandle() || !window.windowHandle()->isExposed())
+            return false;
+        if (window.surface().size() != settledSize) {
+            settledSize = window.surface().size();
+            settling.restart();
+        }
+        return settling.elapsed() > 500;
+    }, 10000);
+    if (!window.windowHandle() || !window.windowHandle()->isExposed()) {
+        std::fprintf(stderr, "the window was not shown\n");
+        return 1;
     }
     window.blankSurface();
     window.newRandomGrid();
@@ -72,46 +108,18 @@ std::optional<Figures> measure(QSize surface)
     runUntil([&] { return ticks >= 100; }, 60000); // settle
 
     ticks = 0;
+    const quint64 framesBefore = window.surface().framesShown();
     const double before = processorSeconds();
+    const double serverBefore = processorSecondsOf(serverPid);
     QElapsedTimer clock;
     clock.start();
     runUntil([] { return false; }, 5000);
     const double seconds = double(clock.elapsed()) / 1000.0;
     const double used = processorSeconds() - before;
-    const Figures figures{double(ticks) / seconds, 1000.0 * used / std::max(ticks, 1)};
-    std::printf("surface %4dx%4d (extent %3dx%3d): %6.1f generations/s, %5.2f ms of CPU per generation\n",
-                surface.width(), surface.height(), window.world().maxX(), window.world().maxY(),
-                figures.generationsPerSecond, figures.processorMsPerGeneration);
-    std::fflush(stdout);
-    return figures;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-} // namespace
-
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    // A shared machine's figures vary from run to run: three runs of each
-    // size, and their medians.
-    constexpr int kRuns = 3;
-    for (const QSize surface : {QSize(3840, 2141), QSize(1920, 1061)}) {
-        std::vector<double> rates;
-        std::vector<double> processor;
-        for (int run = 0; run < kRuns; ++run) {
-            const std::optional<Figures> figures = measure(surface);
-            if (!figures)
-                return 1;
-            rates.push_back(figures->generationsPerSecond);
-            processor.push_back(figures->processorMsPerGeneration);
-        }
-        std::printf("surface %4dx%4d, median of %d: %6.1f generations/s, %5.2f ms of CPU per generation\n",
-                    surface.width(), surface.height(), kRuns, median(rates), median(processor));
-    }
+    const double serverUsed = processorSecondsOf(serverPid) - serverBefore;
+    const int generations = std::max(ticks, 1);
+    std::printf("figures %d %d %d %d %.1f %.1f %.2f %.2f\n", window.surface().width(), window.surface().height(),
+                window.world().maxX(), window.world().maxY(), double(ticks) / seconds, double(window.surface().framesShown() - framesBefore) / seconds,
+                1000.0 * used / generations, 1000.0 * serverUsed / generations);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPaintEngine>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 
@@ -9,6 +10,24 @@
 #include <cstring>
 
 namespace quorl {
+
+namespace {
+
+// Longer than any compositor takes for a frame of a window it shows.
+constexpr qint64 kFrameWaitLimitMs = 1000;
+// Showing takes at most about this share of the time: where a frame costs
+// much (a busy display server, or a toolkit that copies its whole last
+// buffer), fewer frames reach the screen and the generations keep their rate.
+constexpr qint64 kShowTimeShare = 5;
+// Yet the screen follows at least this often.
+constexpr qint64 kLongestFrameMs = 500;
+// On X11 a frame that takes longer to show goes to the screen in slices of
+// about this long, one after each generation, so that none holds up the
+// next; between two slices a generation has this long.
+constexpr qint64 kSliceMs = 3;
+constexpr int kSliceGapMs = 5;
+
+} // namespace
 
 std::vector<QPoint> circleOutline(int radius)
 {
@@ -38,6 +57,30 @@ std::vector<QPoint> circleOutline(int radius)
     return points;
 }
 
+QRegion coarsened(const QRegion& region, int maxRects)
+{
+    if (region.rectCount() <= maxRects)
+        return region;
+    const QRect bounds = region.boundingRect();
+    const int stripeHeight = (bounds.height() + maxRects - 1) / maxRects;
+    std::vector<QRect> stripes(static_cast<std::size_t>(maxRects));
+    for (const QRect& rect : region) {
+        const int first = (rect.top() - bounds.top()) / stripeHeight;
+        const int last = (rect.bottom() - bounds.top()) / stripeHeight;
+        for (int stripe = first; stripe <= last; ++stripe) {
+            const QRect band(bounds.left(), bounds.top() + stripe * stripeHeight, bounds.width(), stripeHeight);
+            stripes[std::size_t(stripe)] |= rect & band;
+        }
+    }
+    // One rectangle to a stripe, top to bottom and apart: already the form
+    // a region is made of.
+    stripes.erase(std::remove_if(stripes.begin(), stripes.end(), [](const QRect& r) { return r.isEmpty(); }),
+                  stripes.end());
+    QRegion result;
+    result.setRects(stripes.data(), int(stripes.size()));
+    return result;
+}
+
 DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -47,7 +90,7 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent)
     setLayoutDirection(Qt::LeftToRight);
     showTimer_.setSingleShot(true);
     showTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&showTimer_, &QTimer::timeout, this, &DrawingSurface::showDrawn);
+    connect(&showTimer_, &QTimer::timeout, this, &DrawingSurface::requestShow);
 }
 
 void DrawingSurface::matchPictureToSize()
@@ -135,7 +178,12 @@ void DrawingSurface::markDrawn(const QRegion& area)
     // A region, not one bounding rectangle: a glider in one corner and a
     // blinker in the other repaint a few hundred pixels, not the screen.
     drawn_ += area & rect();
-    if (showTimer_.isActive() || drawn_.isEmpty())
+    scheduleShow();
+}
+
+void DrawingSurface::scheduleShow()
+{
+    if (showTimer_.isActive() || waitingForFrame_ || !slices_.empty() || drawn_.isEmpty())
         return;
     // One screen update once the current event is done, however many shapes
     // it drew, and on screen no more than one for each frame of the screen:
@@ -143,17 +191,89 @@ void DrawingSurface::markDrawn(const QRegion& area)
     qint64 wait = 0;
     if (isVisible() && shownClock_.isValid()) {
         const qreal rate = screen() ? screen()->refreshRate() : 0;
-        const qint64 frame = rate > 0 ? qint64(1000.0 / rate) : 16;
+        const qint64 refresh = rate > 0 ? qint64(1000.0 / rate) : 16;
+        const qint64 frame = std::clamp(kShowTimeShare * showMs_, refresh, std::max(refresh, kLongestFrameMs));
         wait = std::clamp<qint64>(frame - shownClock_.elapsed(), 0, frame);
     }
     showTimer_.start(int(wait));
 }
 
+void DrawingSurface::requestShow()
+{
+    // A Wayland compositor tells when it has taken the last frame; updating
+    // before that makes Qt wait for it, and the generations with it. The
+    // window's next update request comes then (on other platforms, soon).
+    QWindow* const frames = isVisible() ? window()->windowHandle() : nullptr;
+    // A frame that never came (the window gone, or its request lost) does
+    // not keep the drawing from the screen for good.
+    if (!frames || waitingForFrame_) {
+        waitingForFrame_ = false;
+        showDrawn();
+        return;
+    }
+    if (frames != frameSource_) {
+        if (frameSource_)
+            frameSource_->removeEventFilter(this);
+        frameSource_ = frames;
+        frames->installEventFilter(this);
+    }
+    waitingForFrame_ = true;
+    frames->requestUpdate();
+    showTimer_.start(int(kFrameWaitLimitMs));
+}
+
+bool DrawingSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != frameSource_ || event->type() != QEvent::UpdateRequest || !waitingForFrame_)
+        return QWidget::eventFilter(watched, event);
+    waitingForFrame_ = false;
+    showTimer_.stop();
+    showDrawn();
+    // The widget window would answer the request by repainting all of
+    // itself; what it asked for is painted already.
+    return true;
+}
+
 void DrawingSurface::showDrawn()
 {
-    shownClock_.start();
-    update(drawn_);
-    drawn_ = QRegion();
+    if (slices_.empty()) {
+        shownClock_.start();
+        // Every rectangle becomes a request to the window system: a
+        // compositor that reads them too slowly fills the connection, which
+        // ends the program. A few larger ones cost less than a thousand
+        // small ones.
+        const QRegion shown = coarsened(drawn_, kMaxShownRects);
+        drawn_ = QRegion();
+        if (!isVisible())
+            return; // showing it again will paint all of it
+        slices_.assign(shown.begin(), shown.end());
+        // Each Wayland commit costs a copy of the whole last buffer (Qt's
+        // shared-memory store), so there a frame goes in one piece.
+        const bool sliced = QGuiApplication::platformName() == QLatin1String("xcb") && showMs_ > kSliceMs;
+        const qint64 slices = sliced ? std::min<qint64>((showMs_ + kSliceMs - 1) / kSliceMs, qint64(slices_.size())) : 1;
+        rectsPerSlice_ = int((qint64(slices_.size()) + slices - 1) / slices);
+        frameShowNs_ = 0;
+    }
+    // The next slice, top to bottom; the rectangles are apart and in order,
+    // the form a region is made of.
+    const auto end = slices_.begin() + std::min<std::ptrdiff_t>(rectsPerSlice_, std::ssize(slices_));
+    QRegion slice;
+    slice.setRects(&*slices_.begin(), int(end - slices_.begin()));
+    slices_.erase(slices_.begin(), end);
+    // Painted now, and handed to the window system at once: all that the
+    // screen costs this program is in this one call, which is what the
+    // next frame's wait is made from.
+    QElapsedTimer showing;
+    showing.start();
+    repaint(slice);
+    frameShowNs_ += showing.nsecsElapsed();
+    if (!slices_.empty()) {
+        QTimer::singleShot(kSliceGapMs, Qt::PreciseTimer, this, &DrawingSurface::showDrawn);
+        return;
+    }
+    showMs_ = frameShowNs_ / 1000000;
+    ++framesShown_;
+    scheduleShow(); // what was drawn meanwhile
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event)

@@ -3,10 +3,12 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdint>
 #include <vector>
@@ -19,6 +21,12 @@ inline constexpr QRgb kBackground = qRgb(255, 255, 255);
 // top row first and left to right within a row. Radius 0 is the centre
 // pixel alone; a negative radius has no pixels.
 std::vector<QPoint> circleOutline(int radius);
+
+// The region within at most maxRects rectangles, covering all of it: where
+// it has more, the bounding box of its part in each of maxRects horizontal
+// stripes of equal height.
+/* maxRects >= 1 */
+QRegion coarsened(const QRegion& region, int maxRects);
 
 // The rows of pixels that whole-grid passes write straight into.
 struct PixelRows {
@@ -33,11 +41,16 @@ struct PixelRows {
 // downwards, one pixel per logical pixel of the window. It keeps a picture of
 // everything drawn, so that uncovering the window shows it again; drawing
 // marks what changed and the window shows it once the current event is done,
-// on screen at most once for each frame of the screen.
+// on screen at most once for each frame of the screen, and only when the
+// window system is ready for the next frame. Showing never holds up the
+// drawing for long: a costly frame waits longer, or goes out in slices.
 class DrawingSurface : public QWidget {
     Q_OBJECT
 public:
     explicit DrawingSurface(QWidget* parent = nullptr);
+
+    // The most rectangles one screen update hands the window system.
+    static constexpr int kMaxShownRects = 64;
 
     // The whole surface in the background colour.
     void clear();
@@ -58,18 +71,26 @@ public:
     quint64 revision() const { return revision_; }
     // What has been drawn and waits to be shown.
     const QRegion& drawnRegion() const { return drawn_; }
+    // Counts the frames handed to the window system whole.
+    quint64 framesShown() const { return framesShown_; }
 
 signals:
     void pressed(QPointF position);
     void resized();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void matchPictureToSize();
+    // Waits for the next frame's time, unless something is on its way.
+    void scheduleShow();
+    // Asks the window for its next frame; showDrawn follows when it comes.
+    void requestShow();
+    // Shows what was drawn, or the next slice of the frame being shown.
     void showDrawn();
     // Copies the region of the picture into the image the painter paints
     // on, when that is plain; false, copying nothing, otherwise.
@@ -78,8 +99,15 @@ private:
     QImage picture_;
     QRegion drawn_;
     quint64 revision_ = 0;
-    QTimer showTimer_;          // runs while something drawn waits to be shown
+    QTimer showTimer_;          // runs while something drawn waits for its frame's time, or for the frame
     QElapsedTimer shownClock_;  // since the last screen update
+    QPointer<QWindow> frameSource_; // the window whose frames we wait for
+    bool waitingForFrame_ = false;
+    qint64 showMs_ = 0;         // how long the last frame took to show
+    std::vector<QRect> slices_; // what is left to show of this frame
+    int rectsPerSlice_ = 1;
+    qint64 frameShowNs_ = 0;
+    quint64 framesShown_ = 0;
 };
 
 } // namespace quorl

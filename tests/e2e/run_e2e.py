@@ -270,10 +270,18 @@ class Session:
 
     def message_text(self, box):
         """A message box's text, selected with three clicks as a user copies it."""
-        x, y, w, _ = self.geometry(box)
-        # Once the text is drawn on the rows the clicks go to.
-        wait_for("the message's text drawn", lambda: (lambda screen: any(
-            max(screen.at(cx, cy)) < 110 for cx in range(x, x + w) for cy in range(y + 12, y + 25, 3)))(self.screen()))
+        # Once the box has come to rest (it is placed over the main window
+        # after it is shown) and its text is drawn on the rows the clicks go to.
+        seen = []
+        def settled():
+            place = self.geometry(box)
+            still = seen and seen[-1] == place
+            seen.append(place)
+            x, y, w, _ = place
+            screen = self.screen()
+            return place if still and any(max(screen.at(cx, cy)) < 110 for cx in range(x, x + w)
+                                          for cy in range(y + 12, y + 25, 3)) else None
+        x, y, w, _ = wait_for("the message at rest with its text drawn", settled)
         self.xdotool("mousemove", "--sync", str(x + w // 2), str(y + 18))
         self.xdotool("click", "--repeat", "3", "--delay", "80", "1")
         return wait_for("the message's text selected", lambda: subprocess.run(

@@ -1,11 +1,15 @@
 // What reaches the window: the areas marked as drawn, copied from the
-// surface's picture to their places and nothing besides.
+// surface's picture to their places, in few enough rectangles that no
+// window system chokes on them, and nothing besides.
 #include "platform/drawingsurface.h"
+#include "tests/support/screen.h"
 
-#include <QScreen>
+#include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QTest>
 
 using namespace quorl;
+using namespace quorl::test;
 
 namespace {
 
@@ -19,34 +23,63 @@ void paintPattern(DrawingSurface& surface, quint32 seed)
             pixels.row(y)[x] = qRgb(int((x * 7 + seed) % 256), int((y * 11 + seed) % 256), int((x ^ y) % 256));
 }
 
-// What the window shows at the surface's place.
-QImage shown(const QWidget& window, const DrawingSurface& surface)
-{
-    const QPoint at = surface.mapTo(&window, QPoint(0, 0));
-    return window.screen()
-        ->grabWindow(window.winId(), at.x(), at.y(), surface.width(), surface.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// A checkerboard of 16 x 16 areas, many rectangles in one region.
-QRegion checkerboard(QSize size)
+// A checkerboard of side x side areas, many rectangles in one region.
+QRegion checkerboard(QSize size, int side = 16)
 {
     QRegion region;
-    for (int y = 0; y < size.height(); y += 16)
-        for (int x = (y / 16) % 2 * 16; x < size.width(); x += 32)
-            region += QRect(x, y, 16, 16);
+    for (int y = 0; y < size.height(); y += side)
+        for (int x = (y / side) % 2 * side; x < size.width(); x += 2 * side)
+            region += QRect(x, y, side, side);
     return region;
 }
+
+// Remembers the most rectangles a paint event of the watched widget had.
+class PaintWatcher : public QObject {
+public:
+    int mostRects = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            mostRects = std::max(mostRects, int(static_cast<QPaintEvent*>(event)->region().rectCount()));
+        return false;
+    }
+};
 
 } // namespace
 
 class DrawingSurfaceTest : public QObject {
     Q_OBJECT
 private slots:
+    void coarsenedCoversTheRegionInFewRectangles_data();
+    void coarsenedCoversTheRegionInFewRectangles();
     void theWindowShowsWhatWasMarked_data();
     void theWindowShowsWhatWasMarked();
+    void aWholeScreenOfChangesEveryTickIsShown();
 };
+
+void DrawingSurfaceTest::coarsenedCoversTheRegionInFewRectangles_data()
+{
+    QTest::addColumn<QRegion>("region");
+    QTest::addColumn<int>("maxRects");
+    QTest::newRow("few rectangles stay as they are") << (QRegion(0, 0, 5, 5) + QRegion(50, 40, 3, 9)) << 2;
+    QTest::newRow("a checkerboard") << checkerboard(QSize(300, 200)) << 8;
+    QTest::newRow("fewer rows than stripes") << checkerboard(QSize(3000, 6), 3) << 64;
+    QTest::newRow("apart, off the origin") << (QRegion(-40, 1000, 2, 2) + QRegion(900, 1001, 1, 700) +
+                                               QRegion(3, 1700, 8, 1)) << 2;
+    QTest::newRow("one rectangle allowed") << checkerboard(QSize(77, 51), 4) << 1;
+}
+
+void DrawingSurfaceTest::coarsenedCoversTheRegionInFewRectangles()
+{
+    QFETCH(QRegion, region);
+    QFETCH(int, maxRects);
+    const QRegion coarse = coarsened(region, maxRects);
+    QVERIFY(coarse.rectCount() <= maxRects);
+    QCOMPARE(coarse & region, region);
+    QVERIFY(region.boundingRect().contains(coarse.boundingRect()));
+    if (region.rectCount() <= maxRects)
+        QCOMPARE(coarse, region);
+}
 
 void DrawingSurfaceTest::theWindowShowsWhatWasMarked_data()
 {
@@ -71,20 +104,51 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
     paintPattern(surface, 0);
     surface.markDrawn(surface.rect());
     const QImage before = surface.picture().convertToFormat(QImage::Format_RGB32);
-    QTRY_COMPARE_WITH_TIMEOUT(shown(window, surface), before, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(window, surface), before, 5000);
 
-    // The whole picture changes, but only the marked areas are shown anew.
+    // The whole picture changes, but only the marked areas are shown anew,
+    // made into a few rectangles where they are many.
+    PaintWatcher paints;
+    surface.installEventFilter(&paints);
     paintPattern(surface, 101);
     surface.markDrawn(marked);
     const QImage after = surface.picture().convertToFormat(QImage::Format_RGB32);
     QImage expected = before;
-    for (const QRect& area : marked & surface.rect())
+    for (const QRect& area : coarsened(marked & surface.rect(), DrawingSurface::kMaxShownRects))
         for (int y = area.top(); y <= area.bottom(); ++y)
             std::copy_n(after.constScanLine(y) + area.left() * 4, area.width() * 4, expected.scanLine(y) + area.left() * 4);
-    QTRY_COMPARE_WITH_TIMEOUT(shown(window, surface), expected, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(window, surface), expected, 5000);
+    QVERIFY(paints.mostRects <= DrawingSurface::kMaxShownRects);
 
     // Painted somewhere that is not the window's store, all of it still comes out.
     QCOMPARE(surface.grab().toImage().convertToFormat(QImage::Format_RGB32), after);
+}
+
+void DrawingSurfaceTest::aWholeScreenOfChangesEveryTickIsShown()
+{
+    // A fresh soup on the largest screen changes cells all over it at every
+    // generation. Handed to a compositor as tens of thousands of
+    // rectangles, 100 times a second, that would fill the connection, and a
+    // full connection ends the program.
+    DrawingSurface surface;
+    surface.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    PaintWatcher paints;
+    surface.installEventFilter(&paints);
+    const QRegion changes = checkerboard(surface.size(), 4);
+    QElapsedTimer running;
+    running.start();
+    for (quint32 tick = 0; running.elapsed() < 2000; ++tick) {
+        const PixelRows pixels = surface.pixels();
+        pixels.row(int(tick) % pixels.height)[int(tick) % pixels.width] = qRgb(0, 0, 200);
+        surface.markDrawn(changes);
+        QTest::qWait(10);
+    }
+    paintPattern(surface, 7);
+    surface.markDrawn(surface.rect());
+    const QImage last = surface.picture().convertToFormat(QImage::Format_RGB32);
+    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(surface, surface), last, 10000);
+    QVERIFY(paints.mostRects <= DrawingSurface::kMaxShownRects);
 }
 
 QTEST_MAIN(DrawingSurfaceTest)

@@ -1,0 +1,185 @@
+"""Private display servers for the end-to-end suites and the window benchmark:
+Xvfb, weston's headless backend and sway's headless backend, each on a
+screen of a given size, with a runtime folder, a home and config folders of
+its own that are removed afterwards.
+
+sway refuses to run as root: then it and the programs run on it run as an
+unprivileged user of their own, made once with useradd and entered with
+runuser.
+"""
+
+import glob
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+TEST_USER = "quorl-test"
+
+
+class ServerFailure(Exception):
+    pass
+
+
+def poll(what, check, timeout):
+    """Polls check() until it gives something true; fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = check()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise ServerFailure("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def unprivileged_user():
+    """The user to run sway as: none when not root, else our own, made when missing."""
+    if os.geteuid() != 0:
+        return None
+    if subprocess.run(["id", "-u", TEST_USER], capture_output=True).returncode != 0:
+        subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin", TEST_USER],
+                       check=True, capture_output=True)
+    return TEST_USER
+
+
+class DisplayServer:
+    """One running server. env is what a client needs to reach it; run_as()
+    prefixes a command so that it runs as the server's user."""
+
+    def __init__(self, kind, width, height, log_folder, screenshots=True, window_manager=None):
+        self.kind = kind
+        self.window_manager = window_manager
+        self.manager = None
+        self.screenshots = screenshots
+        self.size = (width, height)
+        self.log_folder = log_folder
+        self.user = None
+        self.process = None
+        self.home = tempfile.mkdtemp(prefix="quorl-%s-" % kind)
+        os.chmod(self.home, 0o755)
+        self.runtime = os.path.join(self.home, "runtime")
+        os.mkdir(self.runtime, 0o700)
+        # A client's settings, caches and data stay in this run's own folders.
+        self.env = dict(os.environ, HOME=self.home, XDG_RUNTIME_DIR=self.runtime,
+                        XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+                        XDG_DATA_HOME=os.path.join(self.home, "data"),
+                        XDG_CACHE_HOME=os.path.join(self.home, "cache"))
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SWAYSOCK", "WAYLAND_SOCKET"):
+            self.env.pop(name, None)
+
+    def log(self, name):
+        return open(os.path.join(self.log_folder, name), "w")
+
+    def start(self):
+        {"xvfb": self.start_xvfb, "weston": self.start_weston, "sway": self.start_sway}[self.kind]()
+        return self
+
+    def start_xvfb(self):
+        read, write = os.pipe()
+        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                                         "%dx%dx24" % self.size, "-nolisten", "tcp"],
+                                        pass_fds=[write], stdout=subprocess.DEVNULL, stderr=self.log("xvfb.log"))
+        os.close(write)
+        display = b""
+        with os.fdopen(read, "rb") as pipe:
+            while not display.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise ServerFailure("Xvfb did not start")
+                display += chunk
+        self.env.update(DISPLAY=":" + display.decode().strip(), QT_QPA_PLATFORM="xcb")
+        if self.window_manager:
+            # A window manager maximises windows; it owns the screen's
+            # _NET_SUPPORTING_WM_CHECK once it runs.
+            self.manager = subprocess.Popen([self.window_manager], env=self.env, stdout=subprocess.DEVNULL,
+                                            stderr=self.log(self.window_manager + ".log"))
+            poll("the window manager", lambda: self.manager.poll() is None and "window id" in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
+                text=True).stdout, timeout=15)
+
+    def start_weston(self):
+        # The headless backend, by default without rendering; for screenshots
+        # the pixman renderer, and --debug, which lets weston-screenshooter
+        # take them.
+        socket = "quorl-weston"
+        renderer = ["--use-pixman", "--debug"] if self.screenshots else []
+        self.process = subprocess.Popen(["weston", "--backend=headless-backend.so", *renderer,
+                                         "--width=%d" % self.size[0], "--height=%d" % self.size[1],
+                                         "--socket=" + socket, "--idle-time=0"],
+                                        env=self.env, stdout=subprocess.DEVNULL, stderr=self.log("weston.log"))
+        poll("weston's socket", lambda: self.process.poll() is None and
+             os.path.exists(os.path.join(self.runtime, socket)), timeout=20)
+        self.env.update(WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
+
+    def start_sway(self):
+        self.user = unprivileged_user()
+        if self.user:
+            shutil.chown(self.home, self.user)
+            shutil.chown(self.runtime, self.user)
+        config = os.path.join(self.home, "sway.config")
+        with open(config, "w") as f:
+            # One output of the given size; windows without borders, so that a
+            # maximised window covers it all.
+            f.write("output HEADLESS-1 mode %dx%d\n" % self.size)
+            f.write("default_border none\ndefault_floating_border none\nxwayland disable\n")
+        self.env.update(WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman")
+        self.process = subprocess.Popen(self.run_as(["sway", "-c", config]), env=self.env,
+                                        stdout=subprocess.DEVNULL, stderr=self.log("sway.log"))
+        socket = poll("sway's sockets", lambda: self.process.poll() is None and
+                      glob.glob(os.path.join(self.runtime, "sway-ipc.*.sock")) and
+                      glob.glob(os.path.join(self.runtime, "wayland-*[0-9]")), timeout=20)[0]
+        self.env.update(WAYLAND_DISPLAY=os.path.basename(socket), QT_QPA_PLATFORM="wayland",
+                        SWAYSOCK=glob.glob(os.path.join(self.runtime, "sway-ipc.*.sock"))[0])
+
+    def run_as(self, command):
+        """The command, run as the server's user when it has one of its own."""
+        if not self.user:
+            return command
+        return ["runuser", "-u", self.user, "--", "env", "HOME=" + self.home, *command]
+
+    def make_folder(self, name):
+        """A folder of this run that the programs on the server may write in."""
+        path = os.path.join(self.home, name)
+        os.makedirs(path, exist_ok=True)
+        if self.user:
+            shutil.chown(path, self.user)
+        return path
+
+    def runnable(self, program):
+        """The program as the server's user can start it: a copy in this run's
+        folder, since the build folder may lie where that user cannot read."""
+        if not self.user:
+            return program
+        copy = os.path.join(self.make_folder("bin"), os.path.basename(program))
+        shutil.copy2(program, copy)
+        os.chmod(copy, 0o755)
+        return copy
+
+    def server_pid(self):
+        """The server's own process: under runuser, its one child."""
+        pid = self.process.pid
+        if not self.user:
+            return pid
+        def child():
+            try:
+                with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
+                    children = f.read().split()
+            except OSError:
+                return None
+            return int(children[0]) if children else None
+        return poll("sway's process", child, timeout=5)
+
+    def stop(self):
+        if self.manager and self.manager.poll() is None:
+            self.manager.terminate()
+            self.manager.wait(5)
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait(5)
+        shutil.rmtree(self.home, ignore_errors=True)

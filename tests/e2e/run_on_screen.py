@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""Runs Qt Test programs on a private X server of a given size, under a
+window manager, so that a maximised window covers the whole screen.
+
+Usage: run_on_screen.py WIDTHxHEIGHT OUTPUT_FOLDER TEST_BINARY...
+"""
+
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from displayservers import DisplayServer, ServerFailure  # noqa: E402
+
+
+def main():
+    width, height = (int(n) for n in sys.argv[1].split("x"))
+    out = os.path.abspath(sys.argv[2])
+    os.makedirs(out, exist_ok=True)
+    server = None
+    failed = []
+    try:
+        server = DisplayServer("xvfb", width, height, out, window_manager="openbox").start()
+        for test in sys.argv[3:]:
+            name = os.path.basename(test)
+            with open(os.path.join(out, name + ".log"), "w") as log:
+                done = subprocess.run([test], env=server.env, stdout=log, stderr=subprocess.STDOUT, timeout=240)
+            print("%s %s on a %dx%d X screen" % (name, "passed" if done.returncode == 0 else "failed", width, height))
+            if done.returncode != 0:
+                failed.append(name)
+    except (ServerFailure, subprocess.TimeoutExpired) as error:
+        print("the tests could not run: %s" % error)
+        return 1
+    finally:
+        if server:
+            server.stop()
+    if failed:
+        print("failed: %s (logs in %s)" % (", ".join(failed), out))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
