@@ -1,5 +1,5 @@
 #include "patterns/rleexport.h"
-#include "patterns/rleexport.h"
+#include "platform/language.h"
 #include "ui/splashwindow.h"
 
 #include <QApplication>
@@ -17,12 +17,13 @@ QString version()
     return QStringLiteral("%1.%2.%3").arg(PROJECT_VERSION_MAJOR).arg(PROJECT_VERSION_MINOR).arg(PROJECT_VERSION_PATCH);
 }
 
-QString translated(const char* text) { return QCoreApplication::translate("CommandLine", text); }
-
 // What the command line asks for: either an answer given at once (the help,
 // the version, a usage error) with the program's exit status, or a start of
 // the windows with the pattern file to open, if any.
 struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
     std::optional<int> exitStatus;
     QString patternFile;
 };
@@ -51,7 +52,7 @@ void addToolkitOptions(QCommandLineParser& parser)
 CommandLine usageError(const QString& text)
 {
     std::fprintf(stderr, "quorl: %s\n%s\n", qPrintable(text),
-                 qPrintable(translated("Run 'quorl --help' to see the options.")));
+                 qPrintable(CommandLine::tr("Run 'quorl --help' to see the options.")));
     return {1, {}};
 }
 
@@ -63,22 +64,22 @@ CommandLine readCommandLine(const QStringList& arguments)
     // The toolkit's options are single words after one dash: -platform xcb.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        translated("Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells."));
+        CommandLine::tr("Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells."));
     // Not addHelpOption(): its --help-all would list the toolkit's options,
     // which only an application object on a window system knows.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                                  translated("Displays help on commandline options."));
+                                  CommandLine::tr("Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption exportRle(
         QStringLiteral("export-rle"),
-        translated("Writes the live cells of <file> to standard output as RLE, without opening a window."),
-        QStringLiteral("file"));
+        CommandLine::tr("Writes the live cells of <file> to standard output as RLE, without opening a window."),
+        CommandLine::tr("file"));
     parser.addOption(exportRle);
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 translated("A pattern file to open: a .qrl grid image, or RLE, plain text "
-                                            "or Life 1.05 / 1.06 text."),
-                                 translated("[file]"));
+    parser.addPositionalArgument(CommandLine::tr("file"),
+                                 CommandLine::tr("A pattern file to open: a .qrl grid image, or RLE, plain text "
+                                                 "or Life 1.05 / 1.06 text."),
+                                 CommandLine::tr("[file]"));
     addToolkitOptions(parser);
 
     if (!parser.parse(arguments))
@@ -94,13 +95,13 @@ CommandLine readCommandLine(const QStringList& arguments)
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(exportRle)) {
         if (!files.isEmpty())
-            return usageError(translated("--export-rle takes one file and no other"));
+            return usageError(CommandLine::tr("--export-rle takes one file and no other"));
         return {quorl::exportPatternAsRle(parser.value(exportRle)), {}};
     }
     if (files.size() > 1)
-        return usageError(translated("one pattern file at the most"));
+        return usageError(CommandLine::tr("one pattern file at the most"));
     if (files.size() == 1 && files.first().isEmpty())
-        return usageError(translated("the pattern file's name is empty"));
+        return usageError(CommandLine::tr("the pattern file's name is empty"));
     return {std::nullopt, files.value(0)};
 }
 
@@ -119,6 +120,7 @@ int main(int argc, char* argv[])
         int coreArgc = argc;
         std::vector<char*> coreArgv(argv, argv + argc + 1);
         const QCoreApplication core(coreArgc, coreArgv.data());
+        quorl::installTranslations();
         const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
         if (commandLine.exitStatus)
             return *commandLine.exitStatus;
@@ -126,6 +128,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    quorl::installTranslations();
     // The splash window prepares the main window and hands over to it; from
     // then on the program lives as long as the main window.
     auto* splash = new quorl::SplashWindow(patternFile);

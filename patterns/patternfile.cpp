@@ -2,12 +2,12 @@
 
 #include "patterns/gzip.h"
 #include "patterns/patterntext.h"
+#include "platform/language.h"
 #include "platform/regularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -20,15 +20,6 @@ namespace quorl {
 namespace {
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
-
-// Numbers as the user's language writes them: 1,002,001 in English.
-QString count(long long n) { return QLocale().toString(n); }
-
-QString notRegular(const QString& path, const RegularFile& file, const char* outcome)
-{
-    return QStringLiteral("\"%1\" is %2, not a regular file; %3.")
-        .arg(shown(path), file.whatItIs(), QString::fromLatin1(outcome));
-}
 
 std::string_view viewOf(const QByteArray& data) { return {data.constData(), std::size_t(data.size())}; }
 
@@ -77,30 +68,30 @@ QString hexOfFirstByte(const std::string& bytes)
 // What a text that gives no pattern is told, in the user's language.
 QString problemMessage(const TextPatternResult& result, const QString& source, std::size_t size)
 {
-    const QString line = count(result.line);
+    const QString line = localCount(result.line);
     const QString found = QString::fromStdString(result.found).left(80);
     const bool printable = isOnePrintableCharacter(found);
-    const QString side = count(kMaxExtent);
+    const QString side = localCount(kMaxExtent);
     switch (result.problem) {
     case TextProblem::None:
         break;
     case TextProblem::NoBytes:
         return QCoreApplication::translate("PatternFile", "\"%1\" is empty. Quorl opens pattern files of %2 bytes and "
                                                           "pattern texts in RLE, plain text, Life 1.05 and Life 1.06.")
-            .arg(source, count(kPatternFileSize));
+            .arg(source, localCount(kPatternFileSize));
     case TextProblem::OnlyBlanks:
         return QCoreApplication::translate("PatternFile", "\"%1\" holds nothing but blank lines. Quorl opens pattern "
                                                           "files of %2 bytes and pattern texts in RLE, plain text, "
                                                           "Life 1.05 and Life 1.06.")
-            .arg(source, count(kPatternFileSize));
+            .arg(source, localCount(kPatternFileSize));
     case TextProblem::CellStates:
         return QCoreApplication::translate("PatternFile", "The file \"%1\" is shorter than a pattern file: %2 of %3 bytes.")
-            .arg(source, count(qint64(size)), count(kPatternFileSize));
+            .arg(source, localCount(qint64(size)), localCount(kPatternFileSize));
     case TextProblem::Binary:
         return QCoreApplication::translate("PatternFile", "\"%1\" is neither a pattern file of %2 bytes nor a text. Quorl "
                                                           "opens pattern files and pattern texts in RLE, plain text, "
                                                           "Life 1.05 and Life 1.06.")
-            .arg(source, count(kPatternFileSize));
+            .arg(source, localCount(kPatternFileSize));
     case TextProblem::UnknownFormat:
         return QCoreApplication::translate("PatternFile", "\"%1\" is a text in none of the pattern formats Quorl reads: "
                                                           "RLE, plain text, Life 1.05 and Life 1.06.")
@@ -146,7 +137,7 @@ QString problemMessage(const TextPatternResult& result, const QString& source, s
     case TextProblem::NumberTooLarge:
         return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: the number %3 "
                                                           "is too large; Quorl reads numbers of up to %4 digits.")
-            .arg(source, line, found, count(15));
+            .arg(source, line, found, localCount(15));
     case TextProblem::OtherRule:
         return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is for the rule \"%2\"; Quorl plays only "
                                                           "B3/S23.")
@@ -174,7 +165,7 @@ QString problemMessage(const TextPatternResult& result, const QString& source, s
     case TextProblem::TooLarge:
         return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is %2 x %3 cells, larger than Quorl's "
                                                           "largest grid of %4 x %5 cells.")
-            .arg(source, count(result.pattern.width), count(result.pattern.height), side, side);
+            .arg(source, localCount(result.pattern.width), localCount(result.pattern.height), side, side);
     case TextProblem::TooLargeToCount:
         return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is larger than Quorl's largest grid of "
                                                           "%2 x %3 cells: its cells lie too far apart to count.")
@@ -207,7 +198,7 @@ std::optional<QString> readText(std::string_view text, const QString& source, Wo
         return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is %2 x %3 cells, larger than the "
                                                           "visible grid of %4 x %5 cells; a larger window or a smaller "
                                                           "cell size would show it.")
-            .arg(source, count(pattern.width), count(pattern.height), count(columns), count(rows));
+            .arg(source, localCount(pattern.width), localCount(pattern.height), localCount(columns), localCount(rows));
     placeCentred(pattern, world);
     return std::nullopt;
 }
@@ -215,7 +206,7 @@ std::optional<QString> readText(std::string_view text, const QString& source, Wo
 QString tooLongForText(const QString& source)
 {
     return QCoreApplication::translate("PatternFile", "\"%1\" is more than %2 bytes long, too long for a pattern text.")
-        .arg(source, count(kMaxPatternTextSize));
+        .arg(source, localCount(kMaxPatternTextSize));
 }
 
 // Reads on to the end of the file after what `data` holds, but not past
@@ -280,7 +271,7 @@ std::optional<QString> readPatternData(const QByteArray& data, const QString& so
             if (!isGridImage(inflated.bytes))
                 return QCoreApplication::translate("PatternFile", "\"%1\" inflates to more than %2 bytes, too long "
                                                                   "for a pattern text.")
-                    .arg(sourceName, count(kMaxPatternTextSize));
+                    .arg(sourceName, localCount(kMaxPatternTextSize));
             break;
         case Inflated::Status::Damaged:
             return QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip, but damaged: it could "
@@ -313,11 +304,13 @@ std::optional<QString> writePatternFile(const QString& path, std::span<const Cel
 {
     RegularFile file(path, RegularFile::Mode::WriteInPlace);
     if (file.error() == EISDIR)
-        return QStringLiteral("\"%1\" is a folder; the pattern was not saved.").arg(shown(path));
+        return QCoreApplication::translate("PatternFile", "\"%1\" is a folder; the pattern was not saved.").arg(shown(path));
     if (file.isNotRegular())
-        return notRegular(path, file, "the pattern was not saved");
+        return QCoreApplication::translate("PatternFile", "\"%1\" is %2, not a regular file; the pattern was not saved.")
+            .arg(shown(path), file.whatItIs());
     if (!file.isOpen())
-        return QStringLiteral("The file \"%1\" could not be opened for writing: %2. The pattern was not saved.")
+        return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be opened for writing: %2. The "
+                                                          "pattern was not saved.")
             .arg(shown(path), file.errorString());
     const long long written = file.write(reinterpret_cast<const char*>(cells.data()), std::size_t(kPatternFileSize));
     const bool complete = written == kPatternFileSize && (mode == WriteMode::InPlace || file.truncate(kPatternFileSize));
@@ -326,7 +319,7 @@ std::optional<QString> writePatternFile(const QString& path, std::span<const Cel
         return std::nullopt;
 
     const bool diskFull = file.error() == ENOSPC || file.error() == EDQUOT;
-    const QString reason = diskFull ? QStringLiteral("the disk is full") : file.errorString();
+    const QString reason = diskFull ? QCoreApplication::translate("PatternFile", "the disk is full") : file.errorString();
     // A file that takes no bytes (a kernel's file, a full disk at the first
     // block) is still what it was.
     if (written == 0 && !file.wasCreated())
@@ -338,13 +331,15 @@ std::optional<QString> writePatternFile(const QString& path, std::span<const Cel
     // before has been written over from its start.
     QString outcome;
     if (file.wasCreated() && QFile::remove(path))
-        outcome = QStringLiteral("The incomplete file was removed.");
+        outcome = QCoreApplication::translate("PatternFile", "The incomplete file was removed.");
     else if (file.wasCreated())
-        outcome = QStringLiteral("The file is incomplete.");
+        outcome = QCoreApplication::translate("PatternFile", "The file is incomplete.");
     else
-        outcome = QStringLiteral("The file is incomplete: its first bytes may have been replaced.");
-    return QStringLiteral("The file \"%1\" could not be written completely: %2. %3 of %4 bytes were written. %5")
-        .arg(shown(path), reason, count(written), count(kPatternFileSize), outcome);
+        outcome = QCoreApplication::translate("PatternFile", "The file is incomplete: its first bytes may have been "
+                                                             "replaced.");
+    return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be written completely: %2. %3 of %4 "
+                                                      "bytes were written. %5")
+        .arg(shown(path), reason, localCount(written), localCount(kPatternFileSize), outcome);
 }
 
 bool holdsGridImage(const QString& path)

@@ -61,15 +61,13 @@ QString PatternFiles::choosePath(FileAction action)
     chooser.setOptions(QFileDialog::DontConfirmOverwrite);
     chooser.setFileMode(QFileDialog::AnyFile);
     chooser.setDefaultSuffix(QString());
-    const QString gridImages = QStringLiteral("Quorl Form (*.qrl)");
-    const QString allFiles = QStringLiteral("All files (*)");
+    const QString gridImages = tr("Quorl Form (*.qrl)");
+    const QString allFiles = tr("All files (*)");
     if (action == FileAction::Open) {
         // Every kind Open reads, chosen; the grid's own format and the text
         // formats of shared patterns each on their own after it.
-        const QString patterns =
-            QCoreApplication::translate("PatternFiles", "Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)");
-        chooser.setNameFilters(
-            {patterns, gridImages, QStringLiteral("Pattern text (*.rle *.cells *.lif *.life *.txt)"), allFiles});
+        const QString patterns = tr("Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)");
+        chooser.setNameFilters({patterns, gridImages, tr("Pattern text (*.rle *.cells *.lif *.life *.txt)"), allFiles});
         chooser.selectNameFilter(patterns);
     } else {
         // Save writes grid images only.

@@ -2,6 +2,7 @@
 
 #include "world/world.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QString>
 
@@ -15,6 +16,8 @@ enum class FileAction { Open, Save };
 // Open and Save of the main window: a file chooser that offers the last
 // chosen path, and the whole cell array read or written in one transfer.
 class PatternFiles {
+    Q_DECLARE_TR_FUNCTIONS(PatternFiles)
+
 public:
     PatternFiles(World& world, QWidget* parent);
 

@@ -85,6 +85,9 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
+    // A grid of coordinates, not text: cell (0, 0) stays top left in a
+    // right-to-left language, and so does what is kept on a resize.
+    setLayoutDirection(Qt::LeftToRight);
     showTimer_.setSingleShot(true);
     showTimer_.setTimerType(Qt::PreciseTimer);
     connect(&showTimer_, &QTimer::timeout, this, &DrawingSurface::requestShow);

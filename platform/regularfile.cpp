@@ -1,5 +1,6 @@
 #include "platform/regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -16,12 +17,12 @@ namespace {
 QString kindOf(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
+        return QCoreApplication::translate("RegularFile", "a named pipe");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("RegularFile", "a socket");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    return QStringLiteral("not a file");
+        return QCoreApplication::translate("RegularFile", "a device");
+    return QCoreApplication::translate("RegularFile", "not a file");
 }
 
 } // namespace
@@ -50,7 +51,7 @@ RegularFile::RegularFile(const QString& path, Mode mode)
         error_ = errno;
         if (error_ == ENXIO) { // a socket, or a pipe without a reader
             notRegular_ = true;
-            whatItIs_ = QStringLiteral("not a file");
+            whatItIs_ = QCoreApplication::translate("RegularFile", "not a file");
         }
         return;
     }

@@ -24,7 +24,7 @@ constexpr int kGenerationMs = 10;
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Quorl"));
+    setWindowTitle(tr("Quorl"));
     setWindowIcon(gridIcon());
     surface_ = new DrawingSurface(this);
     setCentralWidget(surface_);
@@ -65,23 +65,23 @@ void MainWindow::createActions()
         return action;
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(tr("File"));
     file->setObjectName(QStringLiteral("fileMenu"));
-    addItem(file, "newAction", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newRandomGrid);
-    addItem(file, "openAction", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::open);
-    addItem(file, "saveAction", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save);
-    addItem(file, "clearAction", QStringLiteral("Clear"), {}, &MainWindow::clearGrid);
-    addItem(file, "exitAction", QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::close);
+    addItem(file, "newAction", tr("New"), QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newRandomGrid);
+    addItem(file, "openAction", tr("Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::open);
+    addItem(file, "saveAction", tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save);
+    addItem(file, "clearAction", tr("Clear"), {}, &MainWindow::clearGrid);
+    addItem(file, "exitAction", tr("Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::close);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("Edit"));
     edit->setObjectName(QStringLiteral("editMenu"));
-    addItem(edit, "preferencesAction", QStringLiteral("Preferences"), {}, &MainWindow::editPreferences);
+    addItem(edit, "preferencesAction", tr("Preferences"), {}, &MainWindow::editPreferences);
 
-    QMenu* quorl = menuBar()->addMenu(QStringLiteral("Quorl"));
+    QMenu* quorl = menuBar()->addMenu(tr("Quorl"));
     quorl->setObjectName(QStringLiteral("quorlMenu"));
-    addItem(quorl, "aboutAction", QStringLiteral("About Quorl"), {}, &MainWindow::about);
-    goAction_ = addItem(quorl, "goAction", QStringLiteral("Go"), {}, &MainWindow::go);
-    stopAction_ = addItem(quorl, "stopAction", QStringLiteral("Stop"), {}, &MainWindow::stop);
+    addItem(quorl, "aboutAction", tr("About Quorl"), {}, &MainWindow::about);
+    goAction_ = addItem(quorl, "goAction", tr("Go"), {}, &MainWindow::go);
+    stopAction_ = addItem(quorl, "stopAction", tr("Stop"), {}, &MainWindow::stop);
     goAction_->setCheckable(true);
     stopAction_->setCheckable(true);
 }

@@ -1,5 +1,6 @@
 #include "ui/preferencesdialog.h"
 
+#include "platform/language.h"
 #include "platform/text.h"
 #include "ui/mainwindow.h"
 #include "world/numbertext.h"
@@ -23,14 +24,18 @@ namespace {
 struct Bounds {
     double minimum;
     double maximum;
-    const char* name;         // of the setting, in the messages
+    const char* notANumber;   // for text that is no number, with the text as %1
     const char* rangeMessage; // for a number outside the bounds
 };
 // The inside of the window, as long as its texts fit.
 constexpr QSize kSize(410, 328);
 
-constexpr Bounds kThreshold{0, 1, "threshold", "Incorrect value, threshold should be between 0.0 and 1.0"};
-constexpr Bounds kCellSize{5, 20, "cell size", "Incorrect value, cell size should be between 5 and 20 pixels"};
+constexpr Bounds kThreshold{
+    0, 1, QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, the threshold \"%1\" is not a number"),
+    QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, threshold should be between 0.0 and 1.0")};
+constexpr Bounds kCellSize{
+    5, 20, QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, the cell size \"%1\" is not a number"),
+    QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, cell size should be between 5 and 20 pixels")};
 
 // What is wrong with a box's text, or nothing when it reads as a number
 // within the bounds.
@@ -40,11 +45,10 @@ std::optional<QString> complaint(const QLineEdit* box, const Bounds& bounds)
     if (!value) {
         // A pasted page of text would make a message box wider than the screen.
         const QString text = box->fontMetrics().elidedText(box->text(), Qt::ElideRight, 200);
-        return QStringLiteral("Incorrect value, the %1 \"%2\" is not a number")
-            .arg(QString::fromLatin1(bounds.name), text);
+        return PreferencesDialog::tr(bounds.notANumber).arg(text);
     }
     if (PreferencesDialog::outOfRange(bounds.minimum, bounds.maximum, *value))
-        return QString::fromLatin1(bounds.rangeMessage);
+        return PreferencesDialog::tr(bounds.rangeMessage);
     return std::nullopt;
 }
 
@@ -52,7 +56,7 @@ std::optional<QString> complaint(const QLineEdit* box, const Bounds& bounds)
 
 PreferencesDialog::PreferencesDialog(MainWindow& mainWindow) : QDialog(&mainWindow), mainWindow_(mainWindow)
 {
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     // A narrow face the set-up installs, so that every label fits its place.
@@ -60,6 +64,7 @@ PreferencesDialog::PreferencesDialog(MainWindow& mainWindow) : QDialog(&mainWind
     face.setPixelSize(12);
     setFont(face);
     createControls();
+    mirrorPlacesForRightToLeft(*this);
     // Centred by its outer size. The dialog's own frame is known only once
     // the window manager has framed it; until then the main window's frame,
     // which is known now, stands in for it.
@@ -210,7 +215,7 @@ void PreferencesDialog::checkBox(QLineEdit* box)
     const std::optional<QString> message = complaintAbout(box);
     if (!isVisible() || !message)
         return;
-    QMessageBox error(QMessageBox::NoIcon, QStringLiteral("Error!"), *message, QMessageBox::Ok | QMessageBox::Cancel,
+    QMessageBox error(QMessageBox::NoIcon, tr("Error!"), *message, QMessageBox::Ok | QMessageBox::Cancel,
                       this);
     error.exec(); // either answer leaves the text as it is
     activateWindow();

@@ -1,5 +1,6 @@
 #include "ui/splashwindow.h"
 
+#include "platform/language.h"
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
 
@@ -65,7 +66,7 @@ void whenExposed(QWidget* window, std::function<void()> action)
 
 QString versionText(int major, int minor, int revision)
 {
-    return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+    return SplashWindow::tr("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
 SplashWindow::SplashWindow(QString patternFile)
@@ -85,6 +86,8 @@ SplashWindow::SplashWindow(QString patternFile)
     }
     version->setText(versionText(PROJECT_VERSION_MAJOR, PROJECT_VERSION_MINOR, PROJECT_VERSION_PATCH));
     version->adjustSize();
+    mirrorPlacesForRightToLeft(*frame);
+    mirrorPlacesForRightToLeft(*this);
     main_ = new MainWindow; // loads hidden: clears the world and draws the grid now
     main_->setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -105,10 +108,10 @@ void SplashWindow::createControls()
         l->adjustSize();
         return l;
     };
-    productName = label(QStringLiteral("Quorl"), QPoint(72, 22), arial(32.25, true));
-    version = label(QStringLiteral("Version"), QPoint(20, 67), arial(12, true));
-    company = label(QStringLiteral("The Quorl Workshop"), QPoint(21, 87), arial(12, true));
-    copyright = new QLabel(QStringLiteral("Quorl team, December 2026"), frame);
+    productName = label(tr("Quorl"), QPoint(72, 22), arial(32.25, true));
+    version = label(tr("Version"), QPoint(20, 67), arial(12, true));
+    company = label(tr("The Quorl Workshop"), QPoint(21, 87), arial(12, true));
+    copyright = new QLabel(tr("Quorl team, December 2026"), frame);
     copyright->setFont(arial(8.25, false));
     copyright->setGeometry(22, 104, 172, 17);
 }

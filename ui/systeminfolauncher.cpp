@@ -24,7 +24,7 @@ void SystemInfoLauncher::startSystemInformation()
         if (fileExists(program) && startProgram(program))
             return;
     }
-    showMessage(parent_, QStringLiteral("System Information Is Unavailable At This Time"));
+    showMessage(parent_, tr("System Information Is Unavailable At This Time"));
 }
 
 } // namespace quorl

@@ -2,6 +2,7 @@
 
 #include "platform/registry.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -12,6 +13,8 @@ namespace quorl {
 // Finds the system-information tool through the registry and starts it, or
 // tells the user that it is not available.
 class SystemInfoLauncher {
+    Q_DECLARE_TR_FUNCTIONS(SystemInfoLauncher)
+
 public:
     SystemInfoLauncher(Registry& registry, QWidget* parent);
 

@@ -6,10 +6,12 @@ through the program's user paths with xdotool, reading what it drew from
 screenshots. Every process it starts is ended, whatever happens; a failing
 step leaves a screenshot in the output folder.
 
-Usage: run_e2e.py QUORL_BINARY OUTPUT_FOLDER [--window-manager openbox] [--version VERSION]
+Usage: run_e2e.py QUORL_BINARY OUTPUT_FOLDER [--window-manager openbox] [--version VERSION] [--languages]
 
 With --window-manager the suite starts that window manager on its X server
 first, so that placement, focus and decoration behave as on a desktop.
+With --languages it runs the program in each of its languages instead,
+leaving a picture of every window in each of them in the output folder.
 """
 
 import argparse
@@ -81,6 +83,7 @@ class Session:
         for folder in ("config", "data", "cache", "runtime"):
             os.makedirs(os.path.join(self.home, folder), mode=0o700)
         self.origin = None  # the drawing surface's top-left pixel on the screen
+        self.right_to_left = False
 
     # --- processes -------------------------------------------------------
     def start_x(self):
@@ -104,10 +107,12 @@ class Session:
 
     def private_env(self, env):
         """env with a home, settings, data, cache and runtime folder of this
-        run's own: nothing started here reads or writes the user's."""
+        run's own: nothing started here reads or writes the user's. It is in
+        English, whatever language the user running the suite speaks."""
+        env = {name: value for name, value in env.items() if name not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
         return dict(env, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
                     XDG_DATA_HOME=os.path.join(self.home, "data"), XDG_CACHE_HOME=os.path.join(self.home, "cache"),
-                    XDG_RUNTIME_DIR=os.path.join(self.home, "runtime"))
+                    XDG_RUNTIME_DIR=os.path.join(self.home, "runtime"), LANG="C.UTF-8")
 
     def start_window_manager(self):
         log = open(os.path.join(self.out, self.window_manager + ".log"), "w")
@@ -118,7 +123,7 @@ class Session:
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
             text=True).stdout.find("window id") >= 0, timeout=15)
 
-    def start_quorl(self, *arguments):
+    def start_quorl(self, *arguments, env=None):
         command = [self.quorl, *arguments]
         # Where it may mount (as root), the program gets a mount namespace of
         # its own with a full small disk and a read-only folder in it.
@@ -135,7 +140,7 @@ class Session:
         if self.can_mount:
             command = ["unshare", "--mount", "--propagation", "private", "sh", "-c", mounts + ' && shift 2 && exec "$@"',
                        "sh", self.full, self.read_only, self.quorl, *arguments]
-        self.app = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
+        self.app = subprocess.Popen(command, env=env or self.env, stdout=subprocess.DEVNULL,
                                     stderr=open(os.path.join(self.out, "quorl.log"), "w"))
         self.processes.append(self.app)
 
@@ -233,7 +238,8 @@ class Session:
                 titles.append([cx])
         if len(titles) < 3:
             raise Failure("menu titles not found")
-        title = titles[title_index]
+        # A right-to-left language puts the first menu at the right.
+        title = titles[-1 - title_index] if self.right_to_left else titles[title_index]
         popups = lambda: [w for w in self.visible_windows() if w != window]
         # One click on the title must open its menu, as it does for a user.
         self.click((title[0] + title[-1]) // 2, bar_y)
@@ -261,6 +267,25 @@ class Session:
         if others:
             shapes = ["%s %dx%d" % (w, *self.geometry(w)[2:]) for w in others]
             raise Failure("after %s these windows are still shown over the grid: %s" % (after, ", ".join(shapes)))
+
+    def message_text(self, box):
+        """A message box's text, selected with three clicks as a user copies it."""
+        # Once the box has come to rest (it is placed over the main window
+        # after it is shown) and its text is drawn on the rows the clicks go to.
+        seen = []
+        def settled():
+            place = self.geometry(box)
+            still = seen and seen[-1] == place
+            seen.append(place)
+            x, y, w, _ = place
+            screen = self.screen()
+            return place if still and any(max(screen.at(cx, cy)) < 110 for cx in range(x, x + w)
+                                          for cy in range(y + 12, y + 25, 3)) else None
+        x, y, w, _ = wait_for("the message at rest with its text drawn", settled)
+        self.xdotool("mousemove", "--sync", str(x + w // 2), str(y + 18))
+        self.xdotool("click", "--repeat", "3", "--delay", "80", "1")
+        return wait_for("the message's text selected", lambda: subprocess.run(
+            ["xclip", "-selection", "primary", "-o"], env=self.env, capture_output=True).stdout.decode(), timeout=3)
 
     # --- files -----------------------------------------------------------
     def choose_file(self, path, delay_ms=12):
@@ -299,6 +324,26 @@ def generation(cells, max_x, max_y):
                 cells[i] = 1
 
 
+def expect_start_grid(s):
+    """The start grid: 37 x 32 light grey outlines on a 382 x 332 surface."""
+    _, _, w, h = s.geometry(s.main_window())
+    if w != 382:
+        raise Failure("main window is %d pixels wide" % w)
+    screen = s.screen()
+    for cx in range(1, 38):
+        for cy in range(1, 33):
+            if s.cell_colour(screen, cx, cy) != GRID or s.surface_pixel(screen, 10 * cx, 10 * cy) != WHITE:
+                raise Failure("cell (%d, %d) is not drawn as an empty outline" % (cx, cy))
+    for x in range(375, 382):
+        for y in range(0, 332, 3):
+            if s.surface_pixel(screen, x, y) != WHITE:
+                raise Failure("something is drawn beyond column 37")
+    for y in range(325, 332):
+        for x in range(0, 382, 3):
+            if s.surface_pixel(screen, x, y) != WHITE:
+                raise Failure("something is drawn beyond row 32")
+
+
 def run(session):
     s = session
     s.start_x()
@@ -322,24 +367,8 @@ def run(session):
     if not wm_class or not shown.strip().endswith('"%s"' % wm_class[0]):
         raise Failure("WM_CLASS is %r, the desktop entry's StartupWMClass %r" % (shown.strip(), wm_class))
 
-    # The start grid: 37 x 32 light grey outlines on a 382 x 332 surface.
     s.find_surface()
-    _, _, w, h = s.geometry(main)
-    if w != 382:
-        raise Failure("main window is %d pixels wide" % w)
-    screen = s.screen()
-    for cx in range(1, 38):
-        for cy in range(1, 33):
-            if s.cell_colour(screen, cx, cy) != GRID or s.surface_pixel(screen, 10 * cx, 10 * cy) != WHITE:
-                raise Failure("cell (%d, %d) is not drawn as an empty outline" % (cx, cy))
-    for x in range(375, 382):
-        for y in range(0, 332, 3):
-            if s.surface_pixel(screen, x, y) != WHITE:
-                raise Failure("something is drawn beyond column 37")
-    for y in range(325, 332):
-        for x in range(0, 382, 3):
-            if s.surface_pixel(screen, x, y) != WHITE:
-                raise Failure("something is drawn beyond row 32")
+    expect_start_grid(s)
 
     # New: red cells inside the extent only.
     s.keys(main, "ctrl+n")
@@ -478,7 +507,126 @@ def run(session):
         raise Failure("the side bar holds not one examples entry: " + ", ".join(entries))
 
 
+# The language rows: the environment, then what the program shows in it.
+LANGUAGES = [
+    ("C", {"LANG": "C"}, False, {
+        "message": 'The file "%s" does not exist.', "preferences": "Preferences", "error": "Error!",
+        "about": "About quorl", "chooser": "Open"}),
+    ("German", {"LANG": "de_DE.UTF-8"}, False, {
+        "message": "Die Datei \u201e%s\u201c existiert nicht.", "preferences": "Einstellungen", "error": "Fehler!",
+        "about": "\u00dcber quorl", "chooser": "\u00d6ffnen"}),
+    ("French", {"LANG": "fr_FR.UTF-8"}, False, {
+        "message": "Le fichier \u00ab\u00a0%s\u00a0\u00bb n\u2019existe pas.", "preferences": "Pr\u00e9f\u00e9rences",
+        "error": "Erreur\u00a0!", "about": "\u00c0 propos de quorl", "chooser": "Ouvrir"}),
+    ("Arabic", {"LANG": "ar_EG.UTF-8"}, True, {
+        "message": "\u0627\u0644\u0645\u0644\u0641 \u00ab\u2066%s\u2069\u00bb \u063a\u064a\u0631 \u0645\u0648\u062c\u0648\u062f.",
+        "preferences": "\u0627\u0644\u062a\u0641\u0636\u064a\u0644\u0627\u062a", "error": "\u062e\u0637\u0623!",
+        "about": "\u062d\u0648\u0644 quorl", "chooser": "\u0627\u0641\u062a\u062d"}),
+]
+
+
+def surface_picture(s):
+    """The drawing surface's pixels, 382 x 332, as one screenshot shows them."""
+    screen = s.screen()
+    return [s.surface_pixel(screen, x, y) for y in range(332) for x in range(382)]
+
+
+def run_languages(session):
+    """The program in the user's language, from the environment as a desktop
+    sets it: its messages, its windows and Qt's own; the grid is the same
+    pixel for pixel in every language, right to left too."""
+    s = session
+    s.start_x()
+    english_picture = None
+    for name, variables, right_to_left, shown in LANGUAGES:
+        env = dict(s.env)
+        for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
+            env.pop(variable, None)
+        env.update(variables)
+        s.right_to_left = right_to_left
+        missing = os.path.join(s.tmp, "missing.qrl")
+        s.start_quorl(missing, env=env)
+        main = s.main_window()
+        box = wait_for("the message about the missing file", lambda: [
+            w for w in s.windows("^quorl$") if w != main], timeout=20)[0]
+        s.shot(name + "-message")
+        text = s.message_text(box)
+        # A selection hands on a no-break space as a space.
+        if text != (shown["message"] % missing).replace("\u00a0", " "):
+            raise Failure("%s: the message reads %r" % (name, text))
+        s.keys(box, "Return")
+        wait_for("the message to close", lambda: box not in s.visible_windows(), timeout=3)
+
+        # The grid as in English; a press toggles the cell under the pointer,
+        # and Preferences' Cancel redraws it all.
+        s.find_surface()
+        expect_start_grid(s)
+        s.click(s.origin[0] + 30, s.origin[1] + 20)
+        wait_for("the pressed cell to toggle", lambda: s.cell_colour(s.screen(), 3, 2) == RED)
+        for dialog, index, key in (("preferences", (1, 0), None), ("about", (2, 0), None), ("chooser", None, "ctrl+o")):
+            if key:
+                s.keys(main, key)
+            else:
+                s.menu(*index)
+            window = wait_for("%s: the %s window" % (name, dialog), lambda: [
+                w for w in s.visible_windows() if w != main and s.xdotool("getwindowname", w) == shown[dialog]])[0]
+            time.sleep(0.3)  # drawn whole for the picture to look at
+            s.shot("%s-%s" % (name, dialog))
+            if dialog == "preferences":
+                s.keys(window, "Tab", "Tab", "Tab", "Tab", "ctrl+a")
+                s.type(window, "99")
+                s.keys(window, "Tab")
+                error = wait_for("%s: the error box" % name, lambda: [
+                    w for w in s.visible_windows() if s.xdotool("getwindowname", w) == shown["error"]])[0]
+                s.shot(name + "-error")
+                s.keys(error, "Return")
+                wait_for("the error box to close", lambda: error not in s.visible_windows(), timeout=3)
+            s.keys(window, "Escape")
+            wait_for("the %s window to close" % dialog, lambda: window not in s.visible_windows(), timeout=3)
+        # Save over a text asks first; Escape keeps the text.
+        text = os.path.join(s.tmp, "text.rle")
+        with open(text, "w") as f:
+            f.write("x = 1, y = 1\no!\n")
+        s.keys(main, "ctrl+s")
+        s.choose_file(text)
+        question = wait_for("%s: the question before replacing a text" % name, lambda: [
+            w for w in s.windows("^quorl$") if w != main], timeout=5)[0]
+        time.sleep(0.3)
+        s.shot(name + "-replace")
+        s.keys(question, "Escape")
+        wait_for("the question to close", lambda: question not in s.visible_windows(), timeout=3)
+        with open(text) as f:
+            if f.read() != "x = 1, y = 1\no!\n":
+                raise Failure("%s: the text was replaced after Escape" % name)
+        picture = wait_for("the grid redrawn", lambda: (lambda p: p if p[20 * 382 + 26] == RED else None)(
+            surface_picture(s)))
+        if english_picture is None:
+            english_picture = picture
+        elif picture != english_picture:
+            differ = [i for i in range(len(picture)) if picture[i] != english_picture[i]]
+            raise Failure("%s: %d pixels of the grid differ from English, the first at (%d, %d)"
+                          % (name, len(differ), differ[0] % 382, differ[0] // 382))
+        s.keys(main, "ctrl+q")
+        wait_for("quorl to exit", lambda: s.app.poll() is not None, timeout=10)
+        print("e2e: %s checked" % name)
+
+
 EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
+
+
+# The environment, then the words --help begins with, ours and Qt's.
+ENGLISH_HELP = ("Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells.", "Options:")
+FRENCH_HELP = ("Fait tourner l\u2019automate cellulaire B3/S23", "Options :")
+HELP_LANGUAGES = [
+    ({"LANG": "C"}, *ENGLISH_HELP),
+    ({"LANG": "de_DE.UTF-8"}, "F\u00fchrt den zellul\u00e4ren Automaten B3/S23", "Optionen:"),
+    ({"LANGUAGE": "fr:de", "LANG": "de_DE.UTF-8"}, *FRENCH_HELP),
+    ({"LANGUAGE": "pt_BR:fr", "LANG": "de_DE.UTF-8"}, *FRENCH_HELP),  # one it does not speak comes first
+    ({"LANGUAGE": "en_GB:de", "LANG": "de_DE.UTF-8"}, *ENGLISH_HELP),  # English preferred to German
+    ({"LC_ALL": "fr_FR.UTF-8", "LANG": "de_DE.UTF-8"}, *FRENCH_HELP),
+    ({"LC_MESSAGES": "ar_EG.UTF-8", "LANG": "de_DE.UTF-8"},
+     "\u064a\u0634\u063a\u0651\u0644 \u0627\u0644\u0623\u062a\u0645\u062a\u0629", "\u062e\u064a\u0627\u0631\u0627\u062a:"),
+]
 
 
 def run_command_line(session, version):
@@ -510,6 +658,15 @@ def run_command_line(session, version):
             raise Failure(said)
         if status != 0 and (answer.stdout or not answer.stderr.startswith("quorl: ") or "--help" not in answer.stderr):
             raise Failure("a usage error is not told on the error output with a pointer to --help: " + said)
+
+    # The help in the first language of the environment that the program
+    # speaks, with Qt's own words in the same language.
+    for variables, description, options in HELP_LANGUAGES:
+        answer = subprocess.run([s.quorl, "--help"], env=dict(env, **variables), capture_output=True, text=True,
+                                timeout=20)
+        if answer.returncode != 0 or description not in answer.stdout or options not in answer.stdout.splitlines():
+            raise Failure("quorl --help with %r printed %r and ended with %d" % (variables, answer.stdout,
+                                                                                answer.returncode))
 
     s.start_quorl(os.path.join(EXAMPLES, "glider.rle"))
     s.find_surface()
@@ -547,12 +704,16 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--window-manager")
     parser.add_argument("--version")
+    parser.add_argument("--languages", action="store_true")
     options = parser.parse_args()
     out = options.out
     os.makedirs(out, exist_ok=True)
     session = Session(os.path.abspath(options.quorl), out, options.window_manager)
     try:
-        run(session)
+        if options.languages:
+            run_languages(session)
+        else:
+            run(session)
         if options.version:
             run_command_line(session, options.version)
     except Exception as error:  # every failure leaves its picture

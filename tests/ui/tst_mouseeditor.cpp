@@ -1,6 +1,8 @@
+#include "platform/language.h"
 #include "tests/support/board.h"
 #include "ui/mainwindow.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 using namespace quorl;
@@ -18,6 +20,7 @@ QRgb pixel(MainWindow& window, int x, int y) { return window.surface().picture()
 class MouseEditingTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void pressSelectsTheNearestCell_data();
     void pressSelectsTheNearestCell();
     void secondPressRestoresTheCell();
@@ -32,6 +35,14 @@ private slots:
     void theArraysLastIndexIsTheLastCellPressed_data();
     void theArraysLastIndexIsTheLastCellPressed();
 };
+
+// Run in the user's language, as the program is: a second run in a
+// right-to-left one finds the same cells and pixels.
+void MouseEditingTest::initTestCase()
+{
+    installTranslations();
+    QCOMPARE(QGuiApplication::layoutDirection(), QLocale::system().textDirection());
+}
 
 void MouseEditingTest::pressSelectsTheNearestCell_data()
 {

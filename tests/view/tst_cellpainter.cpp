@@ -1,4 +1,5 @@
 #include "platform/drawingsurface.h"
+#include "platform/language.h"
 #include "tests/support/board.h"
 #include "view/cellpainter.h"
 
@@ -51,6 +52,7 @@ public:
 class CellPainterTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void squareOutline();
     void circleOutline();
     void colours_data();
@@ -72,6 +74,14 @@ private slots:
     void bandsDrawWhatOneThreadDraws_data();
     void bandsDrawWhatOneThreadDraws();
 };
+
+// Run in the user's language, as the program is: a second run in a
+// right-to-left one finds the same cells and pixels.
+void CellPainterTest::initTestCase()
+{
+    installTranslations();
+    QCOMPARE(QGuiApplication::layoutDirection(), QLocale::system().textDirection());
+}
 
 void CellPainterTest::squareOutline()
 {

@@ -1,0 +1,300 @@
+#include "patterns/patternfile.h"
+#include "platform/language.h"
+#include "tests/support/board.h"
+#include "tests/support/modalanswer.h"
+#include "ui/aboutdialog.h"
+#include "ui/mainwindow.h"
+#include "ui/preferencesdialog.h"
+#include "ui/splashwindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace quorl;
+using namespace quorl::test;
+
+namespace {
+
+// While it lives, the program speaks the language of one of its translations.
+class Speaking {
+public:
+    explicit Speaking(const QString& language)
+    {
+        if (language.isEmpty())
+            return;
+        loaded_ = translator_.load(QStringLiteral(":/i18n/quorl_%1.qm").arg(language));
+        if (loaded_)
+            QCoreApplication::installTranslator(&translator_);
+    }
+    ~Speaking() { QCoreApplication::removeTranslator(&translator_); }
+    bool loaded(const QString& language) const { return language.isEmpty() || loaded_; }
+
+private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
+
+QString menuTitle(MainWindow& window, const char* name)
+{
+    return window.findChild<QMenu*>(QString::fromLatin1(name))->title();
+}
+
+// Every label and button of the window shows its text whole, inside the window.
+void expectTextsFit(QWidget& window)
+{
+    const QRect inside = window.rect();
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(&window))
+            continue;
+        const QRect place(child->mapTo(&window, QPoint(0, 0)), child->size());
+        QVERIFY2(inside.contains(place), qPrintable(child->objectName() + QStringLiteral(" leaves the window")));
+        QString text;
+        int needed = 0;
+        if (auto* label = qobject_cast<QLabel*>(child); label && !label->text().isEmpty()) {
+            text = label->text();
+            needed = label->sizeHint().width();
+            QVERIFY2(label->sizeHint().height() <= label->height(), qPrintable(text));
+        } else if (auto* radio = qobject_cast<QRadioButton*>(child)) {
+            text = radio->text();
+            needed = radio->sizeHint().width();
+        } else if (auto* button = qobject_cast<QPushButton*>(child)) {
+            text = button->text();
+            needed = button->fontMetrics().horizontalAdvance(text) + 2; // inside the frame
+        }
+        QVERIFY2(needed <= child->width(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 pixels, has %3").arg(text).arg(needed).arg(child->width())));
+    }
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowsSpeakTheLanguage_data();
+    void windowsSpeakTheLanguage();
+    void patternRefusalsInTheLanguage_data();
+    void patternRefusalsInTheLanguage();
+    void countsInTheUsersLocale_data();
+    void countsInTheUsersLocale();
+    void textsFitTheirPlaces_data();
+    void textsFitTheirPlaces();
+    void rightToLeftMirrorsTheWindowsButNotTheGrid();
+};
+
+void LanguageTest::windowsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("menus");
+    QTest::addColumn<QString>("preferences");
+    QTest::addColumn<QString>("about");
+    QTest::addColumn<QString>("aboutText");
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("missing"); // %1: the path
+
+    QTest::newRow("English") << "" << QStringList{"File", "Edit", "Quorl", "Open", "About Quorl"} << "Preferences"
+                             << "About quorl" << "The game that Quorl plays was invented by a mathematician in"
+                             << "The Quorl Workshop" << "The file \"%1\" does not exist.";
+    QTest::newRow("German") << "de" << QStringList{"Datei", "Bearbeiten", "Quorl", "Öffnen", "Über Quorl"}
+                            << "Einstellungen" << "Über quorl"
+                            << "Das Spiel, das Quorl spielt, erfand Ende der 1960er Jahre ein" << "Die Quorl-Werkstatt"
+                            << "Die Datei „%1“ existiert nicht.";
+    QTest::newRow("French") << "fr" << QStringList{"Fichier", "Édition", "Quorl", "Ouvrir", "À propos de Quorl"}
+                            << "Préférences" << "À propos de quorl"
+                            << "Le jeu auquel joue Quorl a été inventé à la fin des années" << "L’Atelier Quorl"
+                            << "Le fichier «\u00a0%1\u00a0» n’existe pas.";
+    QTest::newRow("Arabic") << "ar" << QStringList{"ملف", "تحرير", "Quorl", "فتح", "حول Quorl"} << "التفضيلات"
+                            << "حول quorl" << "اخترع اللعبةَ التي يلعبها Quorl عالمُ رياضيات" << "ورشة Quorl"
+                            << "الملف «\u2066%1\u2069» غير موجود.";
+}
+
+void LanguageTest::windowsSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, menus);
+    QFETCH(QString, preferences);
+    QFETCH(QString, about);
+    QFETCH(QString, aboutText);
+    QFETCH(QString, company);
+    QFETCH(QString, missing);
+    Speaking speaking(language);
+    QVERIFY(speaking.loaded(language));
+
+    MainWindow window;
+    QCOMPARE(menuTitle(window, "fileMenu"), menus[0]);
+    QCOMPARE(menuTitle(window, "editMenu"), menus[1]);
+    QCOMPARE(menuTitle(window, "quorlMenu"), menus[2]);
+    QCOMPARE(window.findChild<QAction*>(QStringLiteral("openAction"))->text(), menus[3]);
+    QCOMPARE(window.findChild<QAction*>(QStringLiteral("aboutAction"))->text(), menus[4]);
+    QCOMPARE(PreferencesDialog(window).windowTitle(), preferences);
+    QCOMPARE(AboutDialog(window).windowTitle(), about);
+    QCOMPARE(quorl::aboutText().section(QStringLiteral("\r\n"), 0, 0), aboutText);
+    SplashWindow splash;
+    QCOMPARE(splash.company->text(), company);
+    splash.mainWindow()->close();
+
+    const QString path = QDir::toNativeSeparators(QDir::temp().filePath(QStringLiteral("quorl-none/x.qrl")));
+    ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
+    window.openFile(path);
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.text(), missing.arg(path));
+}
+
+void LanguageTest::patternRefusalsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("refusal");
+
+    const QByteArray otherRule("x = 1, y = 1, rule = B36/S23\no!\n");
+    const QByteArray cellStates(3, '\1');
+    QTest::newRow("English, rule") << "" << QLocale::c() << otherRule
+                                   << "The pattern in \"p.rle\" is for the rule \"B36/S23\"; Quorl plays only B3/S23.";
+    QTest::newRow("English, count") << "" << QLocale::c() << cellStates
+                                    << "The file \"p.rle\" is shorter than a pattern file: 3 of 1,002,001 bytes.";
+    QTest::newRow("German, rule") << "de" << QLocale(QLocale::German) << otherRule
+                                  << "Das Muster in „p.rle“ ist für die Regel „B36/S23“; Quorl spielt nur B3/S23.";
+    QTest::newRow("German, count") << "de" << QLocale(QLocale::German) << cellStates
+                                   << "Die Datei „p.rle“ ist kürzer als eine Musterdatei: 3 von 1.002.001 Bytes.";
+    QTest::newRow("French, rule") << "fr" << QLocale(QLocale::French) << otherRule
+                                  << "Le motif de «\u00a0p.rle\u00a0» suit la règle «\u00a0B36/S23\u00a0»\u00a0; "
+                                     "Quorl ne joue que B3/S23.";
+    QTest::newRow("Arabic, rule") << "ar" << QLocale(QLocale::Arabic) << otherRule
+                                  << "النمط في «\u2066p.rle\u2069» مكتوب للقاعدة «\u2066B36/S23\u2069»؛ ولا يلعب Quorl "
+                                     "إلا بالقاعدة B3/S23.";
+}
+
+void LanguageTest::patternRefusalsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, refusal);
+    Speaking speaking(language);
+    QVERIFY(speaking.loaded(language));
+    const QLocale before;
+    QLocale::setDefault(locale);
+    auto world = std::make_unique<World>();
+    const std::optional<QString> said = readPatternData(data, QStringLiteral("p.rle"), *world);
+    QLocale::setDefault(before);
+    QCOMPARE(said, std::optional<QString>(refusal));
+}
+
+void LanguageTest::countsInTheUsersLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("C, as in English") << QLocale::c() << "1,002,001";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "1,002,001";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "1.002.001";
+}
+
+void LanguageTest::countsInTheUsersLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, count);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const QString shown = localCount(kPatternFileSize);
+    QLocale::setDefault(before);
+    QCOMPARE(shown, count);
+}
+
+void LanguageTest::textsFitTheirPlaces_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "";
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+    QTest::newRow("Arabic") << "ar";
+}
+
+void LanguageTest::textsFitTheirPlaces()
+{
+    QFETCH(QString, language);
+    Speaking speaking(language);
+    QVERIFY(speaking.loaded(language));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(window.menuBar()->sizeHint().width() <= window.width(), "the menu titles need more than the window");
+
+    PreferencesDialog preferences(window);
+    preferences.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preferences));
+    expectTextsFit(preferences);
+
+    AboutDialog about(window);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    expectTextsFit(about);
+    // Every line of the text shows whole, without a horizontal scroll.
+    const QFontMetrics metrics(about.explanation->font());
+    const QStringList lines = aboutText().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.count(QString()), 2); // the blank line between the parts, and after the last line
+    for (const QString& line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= about.explanation->viewport()->width(), qPrintable(line));
+
+    SplashWindow splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    expectTextsFit(*splash.frame);
+    splash.mainWindow()->close();
+}
+
+void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()
+{
+    // The same cells, drawn and pressed in English and then in Arabic.
+    const auto drawnAndPressed = [](std::unique_ptr<MainWindow>& window) {
+        window = std::make_unique<MainWindow>();
+        place(window->world(), 2, 2, "oo./o.o/.o5");
+        window->blankSurface();
+        window->painter().drawAllCells();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Through the window, as the pointer goes: to (3, 2), (4, 2) and (1, 1).
+        for (const QPoint at : {QPoint(30, 20), QPoint(44, 16), QPoint(6, 14)})
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                              window->surface().mapTo(window.get(), at));
+    };
+    std::unique_ptr<MainWindow> english;
+    drawnAndPressed(english);
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+
+    Speaking arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.loaded(QStringLiteral("ar")));
+    QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    std::unique_ptr<MainWindow> rightToLeft;
+    drawnAndPressed(rightToLeft);
+    QCOMPARE(rightToLeft->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(rightToLeft->surface().layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(rightToLeft->surface().geometry(), english->surface().geometry());
+    QCOMPARE(pictureOf(rightToLeft->world(), 0, 0, 6, 6), pictureOf(english->world(), 0, 0, 6, 6));
+    QCOMPARE(pictureOf(rightToLeft->world(), 0, 0, 6, 6), std::string("....../.o..../..o.o./..o.o./...o5./......"));
+    QVERIFY(rightToLeft->surface().picture() == english->surface().picture());
+
+    // The hand-placed controls mirror: the picture at the right, OK left of System Info.
+    AboutDialog about(*rightToLeft);
+    QCOMPARE(about.picture->geometry(), QRect(383 - 8 - 43, 5, 43, 43));
+    QVERIFY(about.okButton->x() < about.systemInfoButton->x());
+    PreferencesDialog preferences(*rightToLeft);
+    QVERIFY(preferences.thresholdLabel->x() > preferences.thresholdBox->x());
+}
+
+QTEST_MAIN(LanguageTest)
+#include "tst_language.moc"
