@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace quorl {
 
@@ -140,6 +141,11 @@ AboutDialog::AboutDialog(MainWindow& mainWindow) : QDialog(&mainWindow), mainWin
     explanation->setFont(body);
     explanation->setLineWrapMode(QPlainTextEdit::NoWrap);
     explanation->setPlainText(aboutText());
+    // Lines start on the side their language reads from: the plain text
+    // box aligns left whatever the window's direction.
+    QTextOption lines = explanation->document()->defaultTextOption();
+    lines.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    explanation->document()->setDefaultTextOption(lines);
     explanation->setGeometry(8, 54, 369, 147);
 
     systemInfoButton = new QPushButton(tr("System Info..."), this);

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTest>
 #include <QTranslator>
 
@@ -292,6 +293,9 @@ void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()
     AboutDialog about(*rightToLeft);
     QCOMPARE(about.picture->geometry(), QRect(383 - 8 - 43, 5, 43, 43));
     QVERIFY(about.okButton->x() < about.systemInfoButton->x());
+    // Its lines start at the right, where Arabic reads from.
+    QCOMPARE(about.explanation->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignRight);
     PreferencesDialog preferences(*rightToLeft);
     QVERIFY(preferences.thresholdLabel->x() > preferences.thresholdBox->x());
 }
