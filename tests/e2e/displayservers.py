@@ -95,9 +95,14 @@ class DisplayServer:
             # _NET_SUPPORTING_WM_CHECK once it runs.
             self.manager = subprocess.Popen([self.window_manager], env=self.env, stdout=subprocess.DEVNULL,
                                             stderr=self.log(self.window_manager + ".log"))
-            poll("the window manager", lambda: self.manager.poll() is None and "window id" in subprocess.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
-                text=True).stdout, timeout=15)
+            def running():
+                if self.manager.poll() is not None:
+                    with open(os.path.join(self.log_folder, self.window_manager + ".log")) as log:
+                        raise ServerFailure("%s ended with status %d: %s" % (
+                            self.window_manager, self.manager.returncode, log.read()[-2000:]))
+                return "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                                     capture_output=True, text=True).stdout
+            poll("the window manager", running, timeout=15)
 
     def start_weston(self):
         # The headless backend, by default without rendering; for screenshots

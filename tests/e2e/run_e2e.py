@@ -270,19 +270,28 @@ class Session:
 
     def message_text(self, box):
         """A message box's text, selected with three clicks as a user copies it."""
-        # Once the box has come to rest (it is placed over the main window
-        # after it is shown) and its text is drawn on the rows the clicks go to.
-        seen = []
-        def settled():
+        # Once the box has come to rest over the main window (it is placed
+        # there after it is shown, and a window manager may move it again),
+        # the clicks go to the middle of the text's first line as drawn.
+        main = self.geometry(self.main_window())
+        last = {}
+        def text_line():
             place = self.geometry(box)
-            still = seen and seen[-1] == place
-            seen.append(place)
-            x, y, w, _ = place
+            if last.get("place") != place:
+                last.update(place=place, since=time.monotonic())
+            x, y, w, h = place
+            cx, cy = x + w // 2, y + h // 2
+            if time.monotonic() - last["since"] < 0.3 or not (main[0] <= cx < main[0] + main[2] and
+                                                              main[1] <= cy < main[1] + main[3]):
+                return None
             screen = self.screen()
-            return place if still and any(max(screen.at(cx, cy)) < 110 for cx in range(x, x + w)
-                                          for cy in range(y + 12, y + 25, 3)) else None
-        x, y, w, _ = wait_for("the message at rest with its text drawn", settled)
-        self.xdotool("mousemove", "--sync", str(x + w // 2), str(y + 18))
+            for row in range(y + 8, y + h // 2):
+                dark = [col for col in range(x, x + w) if max(screen.at(col, row)) < 110]
+                if len(dark) > 10:
+                    return (dark[0] + dark[-1]) // 2, row + 3
+            return None
+        x, y = wait_for("the message at rest over the main window with its text drawn", text_line)
+        self.xdotool("mousemove", "--sync", str(x), str(y))
         self.xdotool("click", "--repeat", "3", "--delay", "80", "1")
         return wait_for("the message's text selected", lambda: subprocess.run(
             ["xclip", "-selection", "primary", "-o"], env=self.env, capture_output=True).stdout.decode(), timeout=3)
