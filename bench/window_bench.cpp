@@ -102,12 +102,10 @@ int main(int argc, char* argv[])
     }
     window.blankSurface();
     window.newRandomGrid();
-    int ticks = 0;
-    QObject::connect(&window.generationTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
     window.go();
-    runUntil([&] { return ticks >= 100; }, 60000); // settle
+    runUntil([&] { return window.generationCount() >= 100; }, 60000); // settle
 
-    ticks = 0;
+    const quint64 generationsBefore = window.generationCount();
     const quint64 framesBefore = window.surface().framesShown();
     const double before = processorSeconds();
     const double serverBefore = processorSecondsOf(serverPid);
@@ -117,9 +115,9 @@ int main(int argc, char* argv[])
     const double seconds = double(clock.elapsed()) / 1000.0;
     const double used = processorSeconds() - before;
     const double serverUsed = processorSecondsOf(serverPid) - serverBefore;
-    const int generations = std::max(ticks, 1);
+    const auto generations = double(window.generationCount() - generationsBefore);
     std::printf("figures %d %d %d %d %.1f %.1f %.2f %.2f\n", window.surface().width(), window.surface().height(),
-                window.world().maxX(), window.world().maxY(), double(ticks) / seconds, double(window.surface().framesShown() - framesBefore) / seconds,
-                1000.0 * used / generations, 1000.0 * serverUsed / generations);
+                window.world().maxX(), window.world().maxY(), generations / seconds, double(window.surface().framesShown() - framesBefore) / seconds,
+                1000.0 * used / std::max(generations, 1.0), 1000.0 * serverUsed / std::max(generations, 1.0));
     return 0;
 }

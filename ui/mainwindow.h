@@ -7,7 +7,9 @@
 #include "view/mouseeditor.h"
 #include "view/settings.h"
 #include "world/world.h"
+#include "ui/generationschedule.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -58,6 +60,8 @@ public:
     void stop();
     // One generation, while running.
     void tick();
+    // Counts the generations run since the window was made.
+    quint64 generationCount() const { return generationCount_; }
 
     // The three settings, as text.
     Settings settings;
@@ -70,6 +74,10 @@ protected:
 
 private:
     void createActions();
+    // The timer's tick: its generation and, when the program was held up
+    // past the next ticks' times, the ones it missed, as many as fit in one
+    // interval.
+    void runDueGenerations();
 
     std::unique_ptr<World> world_ = std::make_unique<World>();
     DrawingSurface* surface_ = nullptr;
@@ -78,6 +86,9 @@ private:
     std::unique_ptr<PatternFiles> patternFiles_;
     ClockSeededRandom random_;
     QTimer generationTimer_;
+    QElapsedTimer runClock_;
+    GenerationSchedule schedule_;
+    quint64 generationCount_ = 0;
     QAction* goAction_ = nullptr;
     QAction* stopAction_ = nullptr;
 };
