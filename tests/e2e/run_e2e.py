@@ -293,7 +293,8 @@ class Session:
         x, y = wait_for("the message at rest over the main window with its text drawn", text_line)
         self.xdotool("mousemove", "--sync", str(x), str(y))
         self.xdotool("click", "--repeat", "3", "--delay", "80", "1")
-        return wait_for("the message's text selected", lambda: subprocess.run(
+        return wait_for("the message's text selected by three clicks at (%d, %d) in the box at %s" % (
+            x, y, self.geometry(box)), lambda: subprocess.run(
             ["xclip", "-selection", "primary", "-o"], env=self.env, capture_output=True).stdout.decode(), timeout=3)
 
     # --- files -----------------------------------------------------------
