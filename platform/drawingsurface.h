@@ -65,6 +65,12 @@ public:
     void markDrawn(const QRect& area);
     void markDrawn(const QRegion& area);
 
+    // Before its window is hidden or destroyed: shows nothing more and, on
+    // Wayland, waits (at most timeoutMs) until the compositor has answered
+    // the window's last frame. Qt 6.4 crashes when a window goes away while
+    // that answer is on its way to it. Elsewhere it returns at once.
+    void finishShowing(int timeoutMs = 500);
+
     const QImage& picture();
     // Counts the times the whole picture changed at once: cleared, or cut or
     // grown to a new size. Whoever remembers what it drew forgets it then.

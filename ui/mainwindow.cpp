@@ -260,6 +260,7 @@ void MainWindow::dropEvent(QDropEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     generationTimer_.stop();
+    surface_->finishShowing();
     event->accept();
 }
 

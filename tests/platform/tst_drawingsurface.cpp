@@ -122,6 +122,7 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
 
     // Painted somewhere that is not the window's store, all of it still comes out.
     QCOMPARE(surface.grab().toImage().convertToFormat(QImage::Format_RGB32), after);
+    surface.finishShowing(); // before the window goes
 }
 
 void DrawingSurfaceTest::aWholeScreenOfChangesEveryTickIsShown()
@@ -149,6 +150,7 @@ void DrawingSurfaceTest::aWholeScreenOfChangesEveryTickIsShown()
     const QImage last = surface.picture().convertToFormat(QImage::Format_RGB32);
     QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(surface, surface), last, 10000);
     QVERIFY(paints.mostRects <= DrawingSurface::kMaxShownRects);
+    surface.finishShowing();
 }
 
 QTEST_MAIN(DrawingSurfaceTest)

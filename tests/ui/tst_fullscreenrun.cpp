@@ -46,6 +46,7 @@ void FullScreenRunTest::afterStopTheWindowShowsTheGrid()
     const QImage expected = reference.picture().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(window.surface().picture().convertToFormat(QImage::Format_RGB32), expected);
     QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(window, window.surface()), expected, 10000);
+    window.close(); // as a user ends the program
 }
 
 QTEST_MAIN(FullScreenRunTest)
