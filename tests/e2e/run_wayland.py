@@ -200,7 +200,9 @@ class Session:
 def run_qt_tests(session, tests):
     for test in tests:
         name = os.path.basename(test)
-        env = dict(session.server.env, QT_WAYLAND_DISABLE_WINDOWDECORATION="1")
+        # A test function that hangs ends in a minute with its stack, well
+        # before this stage's own limit.
+        env = dict(session.server.env, QT_WAYLAND_DISABLE_WINDOWDECORATION="1", QTEST_FUNCTION_TIMEOUT="60000")
         with open(os.path.join(session.out, name + ".log"), "w") as log:
             done = subprocess.run(session.server.run_as([session.server.runnable(test)]), env=env, stdout=log, stderr=subprocess.STDOUT,
                                   timeout=240)
