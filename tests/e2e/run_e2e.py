@@ -23,6 +23,9 @@ import tempfile
 import time
 import traceback
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from displayservers import ServerFailure, poll  # noqa: E402
+
 GRID = (240, 240, 240)
 RED = (255, 0, 0)
 WHITE = (255, 255, 255)
@@ -36,14 +39,10 @@ class Failure(Exception):
 
 def wait_for(what, check, timeout=15.0):
     """Polls check() until it returns something true; fails after timeout."""
-    deadline = time.monotonic() + timeout
-    while True:
-        result = check()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure("timed out waiting for " + what)
-        time.sleep(0.05)
+    try:
+        return poll(what, check, timeout)
+    except ServerFailure as error:
+        raise Failure(str(error))
 
 
 class Screen:
