@@ -16,6 +16,7 @@ leaving a picture of every window in each of them in the output folder.
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -162,8 +163,12 @@ class Session:
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True).stdout.strip()
 
     def windows(self, name):
+        """The shown windows whose title matches the pattern, letter case
+        included: xdotool ignores case, which would take the message box
+        "quorl" for the main window "Quorl"."""
         found = self.xdotool("search", "--onlyvisible", "--name", name)
-        return found.split() if found else []
+        return [w for w in (found.split() if found else [])
+                if re.search(name, self.xdotool("getwindowname", w) or "")]
 
     def geometry(self, window):
         """The window's inside on the screen: x, y, width, height. (xwininfo, since
