@@ -3,11 +3,11 @@
 #include "patterns/patternfiles.h"
 #include "platform/drawingsurface.h"
 #include "platform/randomnumbers.h"
+#include "ui/generationschedule.h"
 #include "view/cellpainter.h"
 #include "view/mouseeditor.h"
 #include "view/settings.h"
 #include "world/world.h"
-#include "ui/generationschedule.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>

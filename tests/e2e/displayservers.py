@@ -22,15 +22,16 @@ class ServerFailure(Exception):
     pass
 
 
-def poll(what, check, timeout):
-    """Polls check() until it gives something true; fails after timeout seconds."""
+def poll(what, check, timeout, failure=ServerFailure):
+    """Polls check() until it gives something true; fails after timeout
+    seconds with the failure exception."""
     deadline = time.monotonic() + timeout
     while True:
         result = check()
         if result:
             return result
         if time.monotonic() > deadline:
-            raise ServerFailure("timed out waiting for " + what)
+            raise failure("timed out waiting for " + what)
         time.sleep(0.05)
 
 

@@ -32,7 +32,7 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from displayservers import DisplayServer, ServerFailure, poll  # noqa: E402
+from displayservers import DisplayServer, poll  # noqa: E402
 
 GRID = (240, 240, 240)
 RED = (255, 0, 0)
@@ -49,10 +49,7 @@ class Failure(Exception):
 
 
 def wait_for(what, check, timeout=15.0):
-    try:
-        return poll(what, check, timeout)
-    except ServerFailure as error:
-        raise Failure(str(error))
+    return poll(what, check, timeout, Failure)
 
 
 class Screenshot:
