@@ -15,6 +15,7 @@ using namespace quorl;
 using quorl::test::gzipped;
 
 Q_DECLARE_METATYPE(quorl::TextProblem)
+Q_DECLARE_METATYPE(quorl::GzipReader::Status)
 
 namespace {
 
@@ -329,34 +330,46 @@ void PatternTextTest::inflatesWithinItsLimit_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<int>("limit");
-    QTest::addColumn<int>("status");
+    QTest::addColumn<GzipReader::Status>("status");
     QTest::addColumn<QByteArray>("bytes");
-    using S = Inflated::Status;
+    using S = GzipReader::Status;
     const QByteArray glider = "x = 3, y = 3\nbo$2bo$3o!\n";
-    QTest::newRow("one member") << gzipped(glider) << 100 << int(S::Whole) << glider;
-    QTest::newRow("two members") << gzipped("x = 3, y = 3\n") + gzipped("bo$2bo$3o!\n") << 100 << int(S::Whole) << glider;
-    QTest::newRow("bytes after the member") << gzipped(glider) + "trailing" << 100 << int(S::Whole) << glider;
-    QTest::newRow("exactly the limit") << gzipped(glider) << int(glider.size()) << int(S::Whole) << glider;
-    QTest::newRow("one byte past the limit") << gzipped(glider) << int(glider.size()) - 1 << int(S::TooLong) << glider.chopped(1);
-    QTest::newRow("a megabyte into 1 KiB") << gzipped(QByteArray(1 << 20, ' ')) << 1024 << int(S::TooLong)
-                                           << QByteArray(1024, ' ');
-    QTest::newRow("cut short") << gzipped(glider).chopped(9) << 100 << int(S::CutShort) << QByteArray();
+    QTest::newRow("one member") << gzipped(glider) << 100 << S::Good << glider;
+    QTest::newRow("two members") << gzipped("x = 3, y = 3\n") + gzipped("bo$2bo$3o!\n") << 100 << S::Good << glider;
+    QTest::newRow("bytes after the member") << gzipped(glider) + "trailing" << 100 << S::Good << glider;
+    QTest::newRow("a member holding nothing") << gzipped("") << 100 << S::Good << QByteArray();
+    QTest::newRow("compressed twice, inflated once") << gzipped(gzipped(glider)) << 100 << S::Good << gzipped(glider);
+    QTest::newRow("exactly the limit") << gzipped(glider) << int(glider.size()) << S::Good << glider;
+    QTest::newRow("one byte past the limit") << gzipped(glider) << int(glider.size()) - 1 << S::Good << glider;
+    QTest::newRow("a megabyte, 1 KiB of it") << gzipped(QByteArray(1 << 20, ' ')) << 1024 << S::Good
+                                            << QByteArray(1025, ' ');
+    QTest::newRow("cut short") << gzipped(glider).chopped(9) << 100 << S::CutShort << QByteArray();
     QTest::newRow("damaged") << QByteArray("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03\xFF\xFF\xFF\xFF", 14) << 100
-                             << int(S::Damaged) << QByteArray();
+                             << S::Damaged << QByteArray();
 }
 
 void PatternTextTest::inflatesWithinItsLimit()
 {
     QFETCH(QByteArray, data);
     QFETCH(int, limit);
-    QFETCH(int, status);
+    QFETCH(GzipReader::Status, status);
     QFETCH(QByteArray, bytes);
     QVERIFY(isGzip(viewOf(data)));
-    const Inflated inflated = inflateGzip(viewOf(data), std::size_t(limit));
-    QCOMPARE(int(inflated.status), status);
-    if (!bytes.isEmpty())
-        QCOMPARE(QByteArray::fromStdString(inflated.bytes), bytes);
-    QVERIFY(inflated.bytes.size() <= std::size_t(limit));
+    // The compressed data comes a few bytes at a time, as from a slow file.
+    qsizetype at = 0;
+    GzipReader reader([&](char* into, std::size_t count) -> long long {
+        const qsizetype taken = std::min<qsizetype>({qsizetype(count), 7, data.size() - at});
+        std::copy_n(data.constData() + at, taken, into);
+        at += taken;
+        return taken;
+    });
+    // One byte past the limit tells whether there is more.
+    QByteArray inflated(limit + 1, '\0');
+    const long long got = reader.read(inflated.data(), std::size_t(inflated.size()));
+    QCOMPARE(reader.status(), status);
+    QCOMPARE(got, status == GzipReader::Status::Good ? (long long)(bytes.size()) : -1LL);
+    if (status == GzipReader::Status::Good)
+        QCOMPARE(inflated.left(qsizetype(got)), bytes);
 }
 
 QTEST_APPLESS_MAIN(PatternTextTest)
