@@ -1,11 +1,16 @@
 #include "patterns/gzip.h"
+#include "patterns/patternfile.h"
 #include "patterns/patterntext.h"
 #include "tests/support/files.h"
 
 #include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include <sys/wait.h>
@@ -63,23 +68,37 @@ long peakResidentKilobytes()
     return -1;
 }
 
-// How many MiB reading `text` adds to the peak memory, measured in a child
-// process, so that a reader that runs away does not take this one with it;
-// 255 when the child fails.
-int extraPeakMegabytes(const QByteArray& text)
+// How many MiB `work` adds to the peak memory of the whole process,
+// measured in a child process, so that a reader that runs away does not take
+// this one with it; 255 when the child fails. The child's peak starts from
+// what it holds, not from what this process once held.
+int extraPeakMegabytes(const std::function<bool()>& work)
 {
     const pid_t child = fork();
     if (child == 0) {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        const bool reset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        clear.close();
         const long before = peakResidentKilobytes();
-        const bool read = readPatternText(viewOf(text), 999).read();
+        const bool done = work();
         const long after = peakResidentKilobytes();
-        _exit(read && before >= 0 && after >= 0 ? int(std::min<long>((after - before) / 1024, 254)) : 255);
+        _exit(reset && done && before >= 0 && after >= 0 ? int(std::min<long>((after - before) / 1024, 254)) : 255);
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return 255;
     return WEXITSTATUS(status);
 }
+
+// A sanitizer's allocator keeps freed memory a while, so peaks under it say
+// nothing about the program's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
 
 } // namespace
 
@@ -99,6 +118,8 @@ private slots:
     void cellsNamedAgainAreKeptOnce();
     void inflatesWithinItsLimit_data();
     void inflatesWithinItsLimit();
+    void openTakesBoundedMemory_data();
+    void openTakesBoundedMemory();
 };
 
 void PatternTextTest::readsWithEveryLineEnd_data()
@@ -322,7 +343,7 @@ void PatternTextTest::cellsNamedAgainAreKeptOnce()
     QCOMPARE(result.pattern.cells.size(), std::size_t(999));
     QCOMPARE(result.pattern.width, std::int64_t(999));
     QCOMPARE(result.pattern.height, std::int64_t(1));
-    const int extra = extraPeakMegabytes(text);
+    const int extra = extraPeakMegabytes([&] { return readPatternText(viewOf(text), 999).read(); });
     QVERIFY2(extra < 16, qPrintable(QStringLiteral("%1 MiB more").arg(extra)));
 }
 
@@ -370,6 +391,58 @@ void PatternTextTest::inflatesWithinItsLimit()
     QCOMPARE(got, status == GzipReader::Status::Good ? (long long)(bytes.size()) : -1LL);
     if (status == GzipReader::Status::Good)
         QCOMPARE(inflated.left(qsizetype(got)), bytes);
+}
+
+void PatternTextTest::openTakesBoundedMemory_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"RLE of the longest text", "RLE a byte longer", "UTF-16 RLE of the longest text",
+                             "UTF-16 text of other scripts", "bytes of no text, as long as the longest text",
+                             "gzip of zeros", "gzip of a text past the longest", "stored gzip of UTF-16 RLE"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void PatternTextTest::openTakesBoundedMemory()
+{
+    // Whatever the file, Open holds at most one copy of the longest text and
+    // the pieces it reads it in: a peak within 100 MB.
+    QFETCH(QString, kind);
+    if (kSanitized)
+        QSKIP("under a sanitizer's allocator");
+    const qsizetype longest = qsizetype(kMaxPatternTextSize);
+    const QByteArray start = "x = 3, y = 3\nbo$2bo$3o";
+    const auto rleOf = [&](qsizetype size) { return start + QByteArray(size - start.size() - 1, ' ') + "!"; };
+    const auto utf16 = [](const QString& text) {
+        return QByteArray(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)(text));
+    };
+    QByteArray data;
+    if (kind == QLatin1String("RLE of the longest text"))
+        data = rleOf(longest);
+    else if (kind == QLatin1String("RLE a byte longer"))
+        data = rleOf(longest + 1);
+    else if (kind == QLatin1String("UTF-16 RLE of the longest text"))
+        data = utf16(QString::fromLatin1(rleOf(longest / 2 - 1)));
+    else if (kind == QLatin1String("UTF-16 text of other scripts"))
+        data = utf16(QString(longest / 2 - 1, QChar(0x4E00)));
+    else if (kind == QLatin1String("bytes of no text, as long as the longest text"))
+        data = QByteArray(longest, char(0xAB));
+    else if (kind == QLatin1String("gzip of zeros"))
+        data = gzipped(QByteArray(longest, '\0'));
+    else if (kind == QLatin1String("gzip of a text past the longest"))
+        data = gzipped(rleOf(longest + 1000));
+    else
+        data = gzipped(utf16(QString::fromLatin1(rleOf(longest / 2 - (1 << 20)))), 0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pattern"));
+    quorl::test::writeFile(file, data);
+    data = QByteArray();
+    auto world = std::make_unique<World>();
+    world->setExtent(1000, 1000, 1);
+    const int extra = extraPeakMegabytes([&] {
+        readPatternFile(file, *world);
+        return true;
+    });
+    QVERIFY2(extra < 95, qPrintable(QStringLiteral("%1 MiB more").arg(extra)));
 }
 
 QTEST_APPLESS_MAIN(PatternTextTest)
