@@ -996,6 +996,10 @@ void PatternFilesTest::refusedTextLeavesTheCells_data()
                                                << "The file \"%1\" is shorter than a pattern file: 46 of 1,002,001 bytes.";
     QTest::newRow("damaged gzip") << QByteArray("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03\xFF\xFF", 12)
                                   << "\"%1\" is compressed with gzip, but damaged: it could not be inflated.";
+    QTest::newRow("gzip of nothing") << gzipped(QByteArray())
+                                     << "\"%1\" is compressed with gzip, but holds nothing: it inflates to no bytes at all.";
+    QTest::newRow("gzip inside gzip") << gzipped(gzipped("x = 3, y = 3\nbo$2bo$3o!\n"))
+                                      << "\"%1\" is compressed with gzip twice over; Quorl reads patterns compressed once.";
     QTest::newRow("cut-short gzip") << gzipped("x = 3, y = 3\nbo$2bo$3o!\n").chopped(4)
                                     << "\"%1\" is compressed with gzip, but cut short: it ends before its compressed data "
                                        "does.";
