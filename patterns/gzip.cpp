@@ -4,62 +4,88 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <new>
 
 namespace quorl {
 
+namespace {
+
+constexpr std::size_t kInputChunk = std::size_t(1) << 16;
+
+} // namespace
+
 bool isGzip(std::string_view data) { return data.starts_with("\x1F\x8B"); }
 
-Inflated inflateGzip(std::string_view data, std::size_t limit)
+struct GzipReader::Stream {
+    z_stream z{};
+};
+
+GzipReader::GzipReader(ReadBytes compressed)
+    : compressed_(std::move(compressed)), stream_(std::make_unique<Stream>()), input_(kInputChunk)
 {
-    Inflated result;
-    z_stream stream{};
     // 16 + the largest window: gzip's wrapper, and nothing else.
-    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
+    if (inflateInit2(&stream_->z, 16 + MAX_WBITS) != Z_OK)
         throw std::bad_alloc(); // its only failure with these arguments
-    std::string& out = result.bytes;
+}
+
+GzipReader::~GzipReader() { inflateEnd(&stream_->z); }
+
+// Keeps the input not yet inflated and reads more after it.
+bool GzipReader::topUp()
+{
+    z_stream& z = stream_->z;
+    const std::size_t kept = z.avail_in;
+    if (kept != 0)
+        std::memmove(input_.data(), z.next_in, kept);
+    const long long got = compressed_(input_.data() + kept, input_.size() - kept);
+    if (got < 0) {
+        status_ = Status::Unreadable;
+        return false;
+    }
+    inputEnded_ = got == 0;
+    z.next_in = reinterpret_cast<Bytef*>(input_.data());
+    z.avail_in = uInt(kept + std::size_t(got));
+    return true;
+}
+
+long long GzipReader::read(char* data, std::size_t count)
+{
+    if (status_ != Status::Good)
+        return -1;
+    z_stream& z = stream_->z;
     std::size_t produced = 0;
-    // One byte past the limit tells data of exactly `limit` bytes from longer data.
-    const std::size_t room = limit + 1;
-    while (true) {
-        if (produced == out.size()) {
-            if (out.size() == room)
-                break;
-            out.resize(std::min(room, std::max<std::size_t>(out.size() * 2, 1 << 16)));
+    while (produced < count && !ended_) {
+        if (z.avail_in == 0 && !inputEnded_ && !topUp())
+            return -1;
+        if (z.avail_in == 0 && inputEnded_) {
+            status_ = Status::CutShort;
+            return -1;
         }
-        const std::size_t in = std::min<std::size_t>(data.size(), UINT_MAX);
-        const std::size_t space = std::min<std::size_t>(out.size() - produced, UINT_MAX);
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-        stream.avail_in = uInt(in);
-        stream.next_out = reinterpret_cast<Bytef*>(out.data() + produced);
-        stream.avail_out = uInt(space);
-        const int code = inflate(&stream, Z_NO_FLUSH);
-        data.remove_prefix(in - stream.avail_in);
-        produced += space - stream.avail_out;
+        const std::size_t space = std::min<std::size_t>(count - produced, UINT_MAX);
+        z.next_out = reinterpret_cast<Bytef*>(data + produced);
+        z.avail_out = uInt(space);
+        const uInt inBefore = z.avail_in;
+        const int code = inflate(&z, Z_NO_FLUSH);
+        produced += space - z.avail_out;
         if (code == Z_STREAM_END) {
             // Another member may follow, as `cat a.gz b.gz` makes one.
-            if (!isGzip(data))
-                break;
-            inflateReset(&stream);
+            while (z.avail_in < 2 && !inputEnded_)
+                if (!topUp())
+                    return -1;
+            if (isGzip(std::string_view(reinterpret_cast<const char*>(z.next_in), z.avail_in)))
+                inflateReset(&z);
+            else
+                ended_ = true;
             continue;
         }
-        if (code != Z_OK && code != Z_BUF_ERROR) {
-            result.status = Inflated::Status::Damaged;
-            break;
-        }
-        // All input taken and room left, yet the member goes on.
-        if (data.empty() && stream.avail_out != 0) {
-            result.status = Inflated::Status::CutShort;
-            break;
+        const bool stuck = code == Z_BUF_ERROR && z.avail_in == inBefore && z.avail_out == space && z.avail_in != 0;
+        if ((code != Z_OK && code != Z_BUF_ERROR) || stuck) {
+            status_ = Status::Damaged;
+            return -1;
         }
     }
-    inflateEnd(&stream);
-    if (produced > limit) {
-        result.status = Inflated::Status::TooLong;
-        produced = limit;
-    }
-    out.resize(produced);
-    return result;
+    return static_cast<long long>(produced);
 }
 
 } // namespace quorl

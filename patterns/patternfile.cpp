@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace quorl {
@@ -21,20 +23,20 @@ namespace {
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
-std::string_view viewOf(const QByteArray& data) { return {data.constData(), std::size_t(data.size())}; }
-
 // The encoding of a UTF-16 or UTF-32 text: its byte order mark says which,
 // or, for UTF-16 without one, its first characters, which are ASCII in
-// every pattern format and so have every other byte 0.
+// every pattern format: every other byte is 0, and the others are printable
+// or end a line (a grid image's 0 and 1 cells are not).
 std::optional<QStringConverter::Encoding> wideEncoding(std::string_view data)
 {
     if (const std::optional<QStringConverter::Encoding> marked =
             QStringConverter::encodingForData(QByteArrayView(data.data(), qsizetype(data.size()))))
         return *marked == QStringConverter::Utf8 ? std::nullopt : marked;
     const std::string_view head = data.substr(0, 16);
-    const auto zeroAt = [head](std::size_t parity) {
+    const auto isAsciiText = [](char c) { return (c >= 0x20 && c < 0x7F) || c == '\t' || c == '\n' || c == '\r'; };
+    const auto zeroAt = [&](std::size_t parity) {
         for (std::size_t i = 0; i < head.size(); ++i)
-            if ((head[i] == 0) != (i % 2 == parity))
+            if (i % 2 == parity ? head[i] != 0 : !isAsciiText(head[i]))
                 return false;
         return head.size() >= 2;
     };
@@ -43,13 +45,6 @@ std::optional<QStringConverter::Encoding> wideEncoding(std::string_view data)
     if (zeroAt(0))
         return QStringConverter::Utf16BE;
     return std::nullopt;
-}
-
-// Data that is read as a grid image: at least an image's worth, starting
-// neither as a text (of any encoding) nor as compressed data.
-bool isGridImage(std::string_view data)
-{
-    return qint64(data.size()) >= kPatternFileSize && !isGzip(data) && !startsAsText(data) && !wideEncoding(data);
 }
 
 // One character shown as it is, in quotes; anything else by its first byte.
@@ -186,11 +181,28 @@ void placeCentred(const TextPattern& pattern, World& world)
         world.at(int(left + cell.x - pattern.left), int(top + cell.y - pattern.top)) = Alive;
 }
 
-std::optional<QString> readText(std::string_view text, const QString& source, World& world)
+// Whether a text that gives no pattern is in one of the formats all the same,
+// so that its problem is told; data of an image's worth that is in none of
+// them is a grid image.
+bool isInAFormat(TextProblem problem)
 {
-    const TextPatternResult result = readPatternText(text, kMaxExtent);
+    switch (problem) {
+    case TextProblem::NoBytes:
+    case TextProblem::OnlyBlanks:
+    case TextProblem::CellStates:
+    case TextProblem::Binary:
+    case TextProblem::UnknownFormat:
+        return false;
+    default:
+        return true;
+    }
+}
+
+std::optional<QString> placeText(const TextPatternResult& result, std::size_t textSize, const QString& source,
+                                 World& world)
+{
     if (!result.read())
-        return problemMessage(result, source, text.size());
+        return problemMessage(result, source, textSize);
     const TextPattern& pattern = result.pattern;
     const int columns = std::max<int>(world.maxX(), 0);
     const int rows = std::max<int>(world.maxY(), 0);
@@ -203,35 +215,165 @@ std::optional<QString> readText(std::string_view text, const QString& source, Wo
     return std::nullopt;
 }
 
-QString tooLongForText(const QString& source)
+// Where a pattern's bytes come from: the name the messages give it, and the
+// words for a failure to read them.
+struct DataSource {
+    QString name;
+    std::function<QString()> unreadable;
+};
+
+struct Reading {
+    std::optional<QString> failure;
+    bool isGridImage = false; // the source's own first bytes are the image now in the cells
+};
+
+// Reads are made in pieces of this size, so that no step holds a second copy
+// of what it reads.
+constexpr std::size_t kChunk = std::size_t(1) << 20;
+// One byte past the longest text tells a text of that length from a longer one.
+constexpr std::size_t kTextRoom = std::size_t(kMaxPatternTextSize) + 1;
+
+Reading gridImage(std::string_view head, World& world, bool fromTheSourceItself)
 {
-    return QCoreApplication::translate("PatternFile", "\"%1\" is more than %2 bytes long, too long for a pattern text.")
-        .arg(source, localCount(kMaxPatternTextSize));
+    std::copy_n(head.begin(), kPatternFileSize, reinterpret_cast<char*>(world.bytes().data()));
+    return {std::nullopt, fromTheSourceItself};
 }
 
-// Reads on to the end of the file after what `data` holds, but not past
-// `limit` bytes in all: one byte more says that the file is longer.
-bool readRest(RegularFile& file, QByteArray& data, qint64 limit)
+// The whole text that starts with `head`, in UTF-8 whatever its encoding, up
+// to kTextRoom bytes; false when reading failed. `sizeHint` is what the text
+// is expected to take: memory is set aside once and never doubled.
+bool readWholeText(std::string_view head, bool more, const ReadBytes& readRest,
+                   std::optional<QStringConverter::Encoding> wide, std::size_t sizeHint, std::string& text)
 {
-    while (data.size() <= limit) {
-        const qsizetype had = data.size();
-        // As much as the file says it holds at once; one that grows is read on.
-        const qint64 want = std::clamp<qint64>(std::max<qint64>(file.size(), 2 * qint64(had)), qint64(had) + 1, limit + 1);
-        data.resize(qsizetype(want));
-        const long long got = file.read(data.data() + had, std::size_t(want - had));
-        data.resize(had + qsizetype(std::max<long long>(got, 0)));
+    text.reserve(std::min(sizeHint, kTextRoom));
+    if (!wide) {
+        text.append(head.substr(0, kTextRoom));
+        while (more && text.size() < kTextRoom) {
+            const std::size_t had = text.size();
+            // Within what was set aside, unless the source gives more than it said.
+            const std::size_t spare = text.capacity() > had ? text.capacity() - had : kChunk;
+            const std::size_t want = std::min({kTextRoom - had, kChunk, spare});
+            text.resize(had + want);
+            const long long got = readRest(text.data() + had, want);
+            text.resize(had + std::size_t(std::max<long long>(got, 0)));
+            if (got < 0)
+                return false;
+            more = std::size_t(got) == want;
+        }
+        return true;
+    }
+    // Decoded piece by piece: the decoder keeps a character split between two.
+    QStringDecoder decoder(*wide);
+    std::vector<char> piece;
+    while (true) {
+        const QByteArray utf8 = QString(decoder(QByteArrayView(head.data(), qsizetype(head.size())))).toUtf8();
+        text.append(utf8.constData(), std::min(std::size_t(utf8.size()), kTextRoom - text.size()));
+        if (!more || text.size() >= kTextRoom)
+            return true;
+        piece.resize(kChunk);
+        const long long got = readRest(piece.data(), piece.size());
         if (got < 0)
             return false;
-        if (had + got < want)
-            break; // the end of the file
+        more = std::size_t(got) == piece.size();
+        head = std::string_view(piece.data(), std::size_t(got));
     }
-    return true;
+}
+
+// Reads data that is not compressed (any more): `head` holds its first image's
+// worth, or all of it when shorter, and readRest gives what follows.
+Reading readUncompressed(std::string_view head, const ReadBytes& readRest, std::size_t sizeHint, bool inflated,
+                         const DataSource& source, World& world)
+{
+    const bool imageSized = qint64(head.size()) >= kPatternFileSize;
+    const std::optional<QStringConverter::Encoding> wide = wideEncoding(head);
+    // Bytes that no text starts with: a grid image, of which only the first image counts.
+    if (imageSized && !wide && !startsAsText(head))
+        return gridImage(head, world, !inflated);
+    std::string text;
+    if (!readWholeText(head, imageSized, readRest, wide, wide ? kTextRoom : sizeHint, text))
+        return {source.unreadable()};
+    const bool tooLong = text.size() > std::size_t(kMaxPatternTextSize);
+    if (tooLong)
+        text.resize(std::size_t(kMaxPatternTextSize)); // enough to tell whether it is a text in a format
+    const TextPatternResult result = readPatternText(text, kMaxExtent);
+    if (imageSized && !isInAFormat(result.problem))
+        return gridImage(head, world, !inflated);
+    if (tooLong && inflated)
+        return {QCoreApplication::translate("PatternFile", "\"%1\" inflates to more than %2 bytes, too long for a "
+                                                           "pattern text.")
+                    .arg(source.name, localCount(kMaxPatternTextSize))};
+    if (tooLong)
+        return {QCoreApplication::translate("PatternFile", "\"%1\" is more than %2 bytes long, too long for a pattern "
+                                                           "text.")
+                    .arg(source.name, localCount(kMaxPatternTextSize))};
+    return {placeText(result, text.size(), source.name, world)};
+}
+
+QString inflateFailure(GzipReader::Status status, const DataSource& source)
+{
+    switch (status) {
+    case GzipReader::Status::Damaged:
+        return QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip, but damaged: it could not "
+                                                          "be inflated.")
+            .arg(source.name);
+    case GzipReader::Status::CutShort:
+        return QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip, but cut short: it ends "
+                                                          "before its compressed data does.")
+            .arg(source.name);
+    case GzipReader::Status::Good:
+    case GzipReader::Status::Unreadable:
+        break;
+    }
+    return source.unreadable();
+}
+
+// Reads a pattern from `readRaw`, which holds about `rawSize` bytes, once and
+// from its start: gzip data is inflated and UTF-16 decoded as they are read.
+Reading readPattern(const ReadBytes& readRaw, std::size_t rawSize, const DataSource& source, World& world)
+{
+    std::string head(std::size_t(kPatternFileSize), '\0');
+    long long got = readRaw(head.data(), head.size());
+    if (got < 0)
+        return {source.unreadable()};
+    head.resize(std::size_t(got));
+    if (!isGzip(head))
+        return readUncompressed(head, readRaw, rawSize + 1, false, source, world);
+
+    // The compressed bytes already read, then the rest.
+    std::size_t given = 0;
+    GzipReader inflater([&](char* data, std::size_t count) -> long long {
+        const std::size_t fromHead = std::min(count, head.size() - given);
+        std::copy_n(head.data() + given, fromHead, data);
+        given += fromHead;
+        if (fromHead == count || qint64(head.size()) < kPatternFileSize)
+            return static_cast<long long>(fromHead);
+        const long long more = readRaw(data + fromHead, count - fromHead);
+        return more < 0 ? -1 : static_cast<long long>(fromHead) + more;
+    });
+    std::string inflatedHead(std::size_t(kPatternFileSize), '\0');
+    got = inflater.read(inflatedHead.data(), inflatedHead.size());
+    if (got < 0)
+        return {inflateFailure(inflater.status(), source)};
+    inflatedHead.resize(std::size_t(got));
+    if (inflatedHead.empty())
+        return {QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip, but holds nothing: it "
+                                                           "inflates to no bytes at all.")
+                    .arg(source.name)};
+    if (isGzip(inflatedHead))
+        return {QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip twice over; Quorl reads "
+                                                           "patterns compressed once.")
+                    .arg(source.name)};
+    const DataSource inflatedSource{source.name, [&] { return inflateFailure(inflater.status(), source); }};
+    return readUncompressed(inflatedHead, [&](char* data, std::size_t count) { return inflater.read(data, count); },
+                            kTextRoom, true, inflatedSource, world);
 }
 
 } // namespace
 
-std::optional<QString> readPatternFile(const QString& path, World& world)
+std::optional<QString> readPatternFile(const QString& path, World& world, bool* isGridImage)
 {
+    if (isGridImage)
+        *isGridImage = false;
     RegularFile file(path, RegularFile::Mode::Read);
     if (file.error() == ENOENT)
         return QCoreApplication::translate("PatternFile", "The file \"%1\" does not exist.").arg(shown(path));
@@ -243,60 +385,33 @@ std::optional<QString> readPatternFile(const QString& path, World& world)
     if (!file.isOpen())
         return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be opened for reading: %2.")
             .arg(shown(path), file.errorString());
-    // Read into a buffer of its own, so that a short or failed read leaves the grid as it was.
-    QByteArray data(qsizetype(kPatternFileSize), Qt::Uninitialized);
-    const long long got = file.read(data.data(), std::size_t(data.size()));
-    if (got >= 0)
-        data.resize(qsizetype(got));
-    // Of a grid image only the first image counts; anything else is read on, as far as a text may go.
-    if (got < 0 || (got == kPatternFileSize && !isGridImage(viewOf(data)) && !readRest(file, data, kMaxPatternTextSize)))
+    const DataSource source{shown(path), [&] {
+        if (file.error() == EAGAIN)
+            return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be read: it has no data to "
+                                                              "give, and reading it would wait.")
+                .arg(shown(path));
         return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be read: %2.")
             .arg(shown(path), file.errorString());
-    if (data.size() > kMaxPatternTextSize)
-        return tooLongForText(shown(path));
-    return readPatternData(data, shown(path), world);
+    }};
+    // Read into buffers of its own, so that a short or failed read leaves the grid as it was.
+    const Reading reading = readPattern([&](char* data, std::size_t count) { return file.read(data, count); },
+                                        std::size_t(std::max<long long>(file.size(), 0)), source, world);
+    if (isGridImage)
+        *isGridImage = !reading.failure && reading.isGridImage;
+    return reading.failure;
 }
 
 std::optional<QString> readPatternData(const QByteArray& data, const QString& sourceName, World& world)
 {
-    std::string_view bytes = viewOf(data);
-    Inflated inflated;
-    if (isGzip(bytes)) {
-        inflated = inflateGzip(bytes, std::size_t(kMaxPatternTextSize));
-        switch (inflated.status) {
-        case Inflated::Status::Whole:
-            break;
-        case Inflated::Status::TooLong:
-            // A grid image needs only its first image.
-            if (!isGridImage(inflated.bytes))
-                return QCoreApplication::translate("PatternFile", "\"%1\" inflates to more than %2 bytes, too long "
-                                                                  "for a pattern text.")
-                    .arg(sourceName, localCount(kMaxPatternTextSize));
-            break;
-        case Inflated::Status::Damaged:
-            return QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip, but damaged: it could "
-                                                              "not be inflated.")
-                .arg(sourceName);
-        case Inflated::Status::CutShort:
-            return QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip, but cut short: it ends "
-                                                              "before its compressed data does.")
-                .arg(sourceName);
-        }
-        bytes = inflated.bytes;
-    }
-    if (isGridImage(bytes)) {
-        std::copy_n(bytes.begin(), kPatternFileSize, reinterpret_cast<char*>(world.bytes().data()));
-        return std::nullopt;
-    }
-    if (qint64(bytes.size()) > kMaxPatternTextSize)
-        return tooLongForText(sourceName);
-    QByteArray decoded;
-    if (const std::optional<QStringConverter::Encoding> encoding = wideEncoding(bytes)) {
-        QStringDecoder decoder(*encoding);
-        decoded = QString(decoder(QByteArrayView(bytes.data(), qsizetype(bytes.size())))).toUtf8();
-        bytes = viewOf(decoded);
-    }
-    return readText(bytes, sourceName, world);
+    qsizetype at = 0;
+    const auto readData = [&](char* into, std::size_t count) -> long long {
+        const qsizetype taken = std::min<qsizetype>(qsizetype(count), data.size() - at);
+        std::copy_n(data.constData() + at, taken, into);
+        at += taken;
+        return taken;
+    };
+    // Data in memory never fails to be read.
+    return readPattern(readData, std::size_t(data.size()), {sourceName, [] { return QString(); }}, world).failure;
 }
 
 std::optional<QString> writePatternFile(const QString& path, std::span<const CellState, kCellCount> cells,
@@ -344,16 +459,9 @@ std::optional<QString> writePatternFile(const QString& path, std::span<const Cel
 
 bool holdsGridImage(const QString& path)
 {
-    // Open's own reading decides. A grid image is copied byte for byte; a
-    // text is placed in an empty extent, so it is refused or leaves the
-    // array unlike the file's bytes.
     auto world = std::make_unique<World>();
-    if (readPatternFile(path, *world))
-        return false;
-    RegularFile file(path, RegularFile::Mode::Read);
-    std::vector<char> image(static_cast<std::size_t>(kPatternFileSize));
-    return file.isOpen() && file.read(image.data(), image.size()) == kPatternFileSize &&
-           std::equal(image.begin(), image.end(), reinterpret_cast<const char*>(world->bytes().data()));
+    bool isGridImage = false;
+    return !readPatternFile(path, *world, &isGridImage) && isGridImage;
 }
 
 } // namespace quorl

@@ -20,19 +20,22 @@ inline constexpr qint64 kPatternFileSize = kCellCount;
 inline constexpr qint64 kMaxPatternTextSize = qint64(64) << 20;
 
 // Replaces the cells with the file's pattern, as readPatternData reads it;
-// the file is read only as far as that needs, and never past
+// the file is read once, only as far as that needs, and never past
 // kMaxPatternTextSize. On failure the cells are untouched and the result
-// says why, in words for the user.
-std::optional<QString> readPatternFile(const QString& path, World& world);
+// says why, in words for the user. `isGridImage`, when given, is set to
+// whether the file itself starts with the image the cells now hold, so that
+// Save may write over it in place.
+std::optional<QString> readPatternFile(const QString& path, World& world, bool* isGridImage = nullptr);
 
-// Replaces the cells with the pattern in `data`: a grid image (its first
-// 1,002,001 bytes), or a pattern text in RLE, plain text, Life 1.05 or 1.06
-// (UTF-8, or UTF-16) of up to kMaxPatternTextSize bytes, or either of them
-// compressed with gzip. The kind is told from the contents: data that starts as a text, or
-// is shorter than an image, is read as a text. A text pattern's live cells
-// are centred in the visible extent and every other cell is emptied. On
-// failure the cells are untouched and the result says why, naming the data
-// as `sourceName`.
+// Replaces the cells with the pattern in `data`: a pattern text in RLE,
+// plain text, Life 1.05 or 1.06 (UTF-8, or UTF-16) of up to
+// kMaxPatternTextSize bytes, or a grid image (its first 1,002,001 bytes), or
+// either of them compressed with gzip. The kind is told from the contents:
+// data of at least an image's worth is a grid image unless it is a text in
+// one of the formats; shorter data can only be a text. A text pattern's live
+// cells are centred in the visible extent and every other cell is emptied.
+// On failure the cells are untouched and the result says why, naming the
+// data as `sourceName`.
 std::optional<QString> readPatternData(const QByteArray& data, const QString& sourceName, World& world);
 
 // Whether Save keeps what the file holds after the image, or makes the file
@@ -47,9 +50,9 @@ enum class WriteMode {
 std::optional<QString> writePatternFile(const QString& path, std::span<const CellState, kCellCount> cells,
                                         WriteMode mode = WriteMode::InPlace);
 
-// True when Open reads the file as a grid image: it copies the file's first
-// image byte for byte. A pattern text, a shorter file and one that cannot be
-// read are not grid images.
+// True when Open reads the file as a grid image, byte for byte from its
+// start. A pattern text, a compressed file, a shorter file and one that
+// cannot be read are not grid images.
 bool holdsGridImage(const QString& path);
 
 } // namespace quorl

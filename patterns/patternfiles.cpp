@@ -45,6 +45,18 @@ QString gridImageName(const QString& path)
     return info.dir().filePath(name + QStringLiteral(".qrl"));
 }
 
+// The path itself where Save can write, or the same name in the home folder
+// where the folder is missing or the user may not write in it (the
+// examples an install put under its prefix).
+QString inAWritableFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (folder.isDir() && folder.isWritable())
+        return path;
+    return QDir::home().filePath(info.fileName());
+}
+
 } // namespace
 
 PatternFiles::PatternFiles(World& world, QWidget* parent) : world_(world), parent_(parent) {}
@@ -98,10 +110,11 @@ void PatternFiles::open()
 void PatternFiles::openFile(const QString& path)
 {
     lastPath_ = QFileInfo(path).absoluteFilePath();
-    const std::optional<QString> failure = readPatternFile(lastPath_, world_);
+    bool isGridImage = false;
+    const std::optional<QString> failure = readPatternFile(lastPath_, world_, &isGridImage);
     // Save writes grid images: it offers the opened file itself only when
     // that is one, so that Enter never writes a grid over a text.
-    saveOffer_ = !failure && holdsGridImage(lastPath_) ? lastPath_ : gridImageName(lastPath_);
+    saveOffer_ = inAWritableFolder(isGridImage ? lastPath_ : gridImageName(lastPath_));
     if (failure)
         showMessage(parent_, *failure);
 }

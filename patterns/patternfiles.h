@@ -24,7 +24,8 @@ public:
     // Shows the chooser set up for the action and returns the chosen full
     // path, or empty text on Cancel. Each use offers the last chosen path,
     // except that Save after Open of anything but a grid image (a text, or a
-    // refused file) offers its name with ".qrl" in place of its extension.
+    // refused file) offers its name with ".qrl" in place of its extension,
+    // and an offer in a folder the user cannot write goes to the home folder.
     QString choosePath(FileAction action);
 
     // Asks for a file, then reads the whole array from it. A failure is shown

@@ -2,6 +2,7 @@
 
 #include "patterns/patternfile.h"
 #include "patterns/rletext.h"
+#include "platform/language.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +17,23 @@ namespace {
 
 void tellError(const QString& text) { std::fprintf(stderr, "quorl: %s\n", text.toLocal8Bit().constData()); }
 
+// Open places a text inside the border (rows and columns 0 and 1000), which
+// no generation changes: live cells there would give RLE that Open refuses as
+// too large. They are emptied, and their number returned.
+int emptyTheBorder(World& world)
+{
+    int emptied = 0;
+    for (int y = 0; y < kGridSide; ++y)
+        for (int x = 0; x < kGridSide; ++x) {
+            const bool border = x == 0 || y == 0 || x == kGridSide - 1 || y == kGridSide - 1;
+            if (border && isLive(world.at(x, y))) {
+                world.at(x, y) = Empty;
+                ++emptied;
+            }
+        }
+    return emptied;
+}
+
 } // namespace
 
 int exportPatternAsRle(const QString& path)
@@ -29,6 +47,11 @@ int exportPatternAsRle(const QString& path)
         tellError(*failure);
         return 1;
     }
+    if (const int leftOut = emptyTheBorder(*world); leftOut > 0)
+        tellError(QCoreApplication::translate("RleExport", "Live cells of \"%1\" left out of its RLE, in the grid's "
+                                                           "border (row or column 0 or %2), where Open places no "
+                                                           "pattern: %3.")
+                      .arg(path, localCount(kGridSide - 1), localCount(leftOut)));
     const std::string text = rleText(world->bytes());
     errno = 0;
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();

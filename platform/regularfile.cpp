@@ -65,8 +65,11 @@ RegularFile::RegularFile(const QString& path, Mode mode)
     }
     created_ = mode == Mode::WriteInPlace && !existed;
     size_ = opened.st_size;
-    // A regular file never blocks; the flag only guarded the opening.
-    ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
+    // Some of the kernel's files are regular yet wait for data (/proc/kmsg):
+    // reading keeps the flag, so that such a file gives what it has and no
+    // more. Writing waits on nothing but the disk.
+    if (mode == Mode::WriteInPlace)
+        ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
 }
 
 RegularFile::~RegularFile() { close(); }
@@ -80,6 +83,8 @@ long long RegularFile::read(char* data, std::size_t count)
         const ssize_t got = ::read(descriptor_, data + done, count - done);
         if (got < 0 && errno == EINTR)
             continue;
+        if (got < 0 && errno == EAGAIN && done > 0)
+            break; // all it has for now
         if (got < 0) {
             error_ = errno;
             return -1;

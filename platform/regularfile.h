@@ -38,6 +38,7 @@ public:
     long long size() const { return size_; }
 
     // Reads up to count bytes, as many as the file holds; -1 on a failure.
+    // Never waits: a file that has no data to give now fails with EAGAIN.
     long long read(char* data, std::size_t count);
     // Writes count bytes, or fewer on a failure (a full disk); the result is
     // the number written.

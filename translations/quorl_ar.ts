@@ -217,6 +217,18 @@
         <extracomment>What messages call a text dropped on the window, where they would name a file.</extracomment>
         <translation>نص مسحوب</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is compressed with gzip, but holds nothing: it inflates to no bytes at all.</source>
+        <translation>«⁦%1⁩» مضغوط بأداة gzip لكنه لا يحوي شيئًا: لا ينتج فك ضغطه أي بايت.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is compressed with gzip twice over; Quorl reads patterns compressed once.</source>
+        <translation>«⁦%1⁩» مضغوط بأداة gzip مرتين؛ يقرأ Quorl الأنماط المضغوطة مرة واحدة.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read: it has no data to give, and reading it would wait.</source>
+        <translation>تعذّرت قراءة الملف «⁦%1⁩»: ليست لديه بيانات يعطيها، وقراءته ستنتظر.</translation>
+    </message>
 </context>
 <context>
     <name>PatternFiles</name>
@@ -276,6 +288,10 @@
     <message>
         <source>The RLE of &quot;%1&quot; could not be written to standard output: %2.</source>
         <translation>تعذّرت كتابة RLE الخاص بـ«⁦%1⁩» إلى الخرج القياسي: %2.</translation>
+    </message>
+    <message>
+        <source>Live cells of &quot;%1&quot; left out of its RLE, in the grid&apos;s border (row or column 0 or %2), where Open places no pattern: %3.</source>
+        <translation>خلايا حية من «⁦%1⁩» أُسقطت من RLE الخاص به لأنها في حافة الشبكة (الصف أو العمود 0 أو %2)، حيث لا يضع «فتح» أي نمط: %3.</translation>
     </message>
 </context>
 <context>

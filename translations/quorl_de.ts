@@ -217,6 +217,18 @@
         <extracomment>What messages call a text dropped on the window, where they would name a file.</extracomment>
         <translation>abgelegter Text</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is compressed with gzip, but holds nothing: it inflates to no bytes at all.</source>
+        <translation>„%1“ ist mit gzip komprimiert, enthält aber nichts: Entpackt ergibt es kein einziges Byte.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is compressed with gzip twice over; Quorl reads patterns compressed once.</source>
+        <translation>„%1“ ist zweifach mit gzip komprimiert; Quorl liest Muster, die einmal komprimiert sind.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read: it has no data to give, and reading it would wait.</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden: Sie hat keine Daten zu liefern, und das Lesen würde warten.</translation>
+    </message>
 </context>
 <context>
     <name>PatternFiles</name>
@@ -276,6 +288,10 @@
     <message>
         <source>The RLE of &quot;%1&quot; could not be written to standard output: %2.</source>
         <translation>Das RLE von „%1“ konnte nicht in die Standardausgabe geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Live cells of &quot;%1&quot; left out of its RLE, in the grid&apos;s border (row or column 0 or %2), where Open places no pattern: %3.</source>
+        <translation>Lebende Zellen von „%1“, die im RLE fehlen, weil sie im Rand des Gitters liegen (Zeile oder Spalte 0 oder %2), wo „Öffnen“ kein Muster platziert: %3.</translation>
     </message>
 </context>
 <context>

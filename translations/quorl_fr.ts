@@ -217,6 +217,18 @@
         <extracomment>What messages call a text dropped on the window, where they would name a file.</extracomment>
         <translation>texte déposé</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is compressed with gzip, but holds nothing: it inflates to no bytes at all.</source>
+        <translation>«&#xa0;%1&#xa0;» est compressé avec gzip, mais ne contient rien&#xa0;: décompressé, il ne donne aucun octet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is compressed with gzip twice over; Quorl reads patterns compressed once.</source>
+        <translation>«&#xa0;%1&#xa0;» est compressé deux fois avec gzip&#xa0;; Quorl lit les motifs compressés une seule fois.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read: it has no data to give, and reading it would wait.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: il n’a aucune donnée à fournir, et sa lecture attendrait.</translation>
+    </message>
 </context>
 <context>
     <name>PatternFiles</name>
@@ -276,6 +288,10 @@
     <message>
         <source>The RLE of &quot;%1&quot; could not be written to standard output: %2.</source>
         <translation>Le RLE de «&#xa0;%1&#xa0;» n’a pas pu être écrit sur la sortie standard&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Live cells of &quot;%1&quot; left out of its RLE, in the grid&apos;s border (row or column 0 or %2), where Open places no pattern: %3.</source>
+        <translation>Cellules vivantes de «&#xa0;%1&#xa0;» omises de son RLE, dans la bordure de la grille (ligne ou colonne 0 ou %2), où «où Ouvrir ne place aucun motif#xa0;Ouvriroù Ouvrir ne place aucun motif#xa0;» ne place aucun motif&#xa0;: %3.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,9 @@
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -100,6 +103,9 @@ private slots:
     void saveWritesInPlaceOrReplacesWhole();
     void openReadsOnlyTheFirstImage_data();
     void openReadsOnlyTheFirstImage();
+    void imageSizedDataOfNoTextIsAGridImage_data();
+    void imageSizedDataOfNoTextIsAGridImage();
+    void aFileThatWouldWaitIsNotWaitedFor();
     void cancelReadsAndWritesNothing();
     void chooserIsSetUpAtEveryUse();
     void sideBarHoldsOneExamplesEntry_data();
@@ -213,6 +219,61 @@ void PatternFilesTest::openReadsOnlyTheFirstImage()
     auto world = std::make_unique<World>();
     QCOMPARE(readPatternFile(file, *world), std::nullopt);
     QVERIFY(std::equal(world->bytes().begin(), world->bytes().end(), image->bytes().begin()));
+}
+
+void PatternFilesTest::imageSizedDataOfNoTextIsAGridImage_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    const int size = int(kPatternFileSize);
+    // State 171, kept by every generation: bytes that a text may hold too.
+    QTest::newRow("every cell 0xAB") << bytesOf(size, char(0xAB));
+    QTest::newRow("every cell 0xAB, and a tail") << bytesOf(size + 5000, char(0xAB));
+    // Cells 0, 2, ..., 14 of column 0 alive, as a user draws them: no UTF-16.
+    QByteArray drawn = bytesOf(size, 0);
+    for (int i = 0; i < 16; i += 2)
+        drawn[i] = 1;
+    QTest::newRow("alternating 0 and 1 at the start") << drawn;
+    QTest::newRow("printable bytes between zeros") << QByteArray("Z\0", 2).repeated(size / 2) + "Z";
+    QTest::newRow("words in no pattern format") << QByteArray("just some words\n").repeated(size / 16 + 1);
+}
+
+void PatternFilesTest::imageSizedDataOfNoTextIsAGridImage()
+{
+    // Open reads it byte for byte, and Save writes over it in place, without a
+    // question, keeping its length.
+    QFETCH(QByteArray, image);
+    const QString file = path("odd.qrl");
+    writeFile(file, image);
+    MainWindow window;
+    choose(window, file);
+    ModalAnswer none([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    window.open();
+    QVERIFY2(!none.seen(), qPrintable(none.text()));
+    QVERIFY(std::equal(window.world().bytes().begin(), window.world().bytes().end(),
+                       reinterpret_cast<const CellState*>(image.constData())));
+    window.world().at(5, 5) = Alive;
+    window.patternFiles().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); }; // Enter on the offer
+    window.save();
+    QVERIFY2(!none.seen(), qPrintable(none.text()));
+    const QByteArray after = readFile(file);
+    QCOMPARE(after.size(), image.size());
+    QVERIFY(std::equal(window.world().bytes().begin(), window.world().bytes().end(),
+                       reinterpret_cast<const CellState*>(after.constData())));
+    QVERIFY(after.mid(int(kPatternFileSize)) == image.mid(int(kPatternFileSize)));
+}
+
+void PatternFilesTest::aFileThatWouldWaitIsNotWaitedFor()
+{
+    // A regular file of the kernel's whose reading waits for data: Open gives
+    // what it has, or refuses it, and returns.
+    const QString file = QStringLiteral("/proc/kmsg");
+    if (!QFileInfo(file).isReadable() || geteuid() != 0)
+        QSKIP("only root reads the kernel's messages");
+    auto world = std::make_unique<World>();
+    world->setExtent(1000, 1000, 1);
+    const std::optional<QString> failure = readPatternFile(file, *world);
+    if (failure)
+        QVERIFY2(failure->contains(file), qPrintable(*failure));
 }
 
 void PatternFilesTest::cancelReadsAndWritesNothing()
@@ -505,6 +566,40 @@ void makeContents(const QString& file, const QByteArray& contents)
     writeFile(file, contents);
 }
 
+// A folder the user cannot write in, while this lives: made read-only, or,
+// for root, whom permissions do not stop, immutable.
+class LockedFolder {
+public:
+    explicit LockedFolder(const QString& folder) : folder_(folder) { lock(FS_IMMUTABLE_FL); }
+    ~LockedFolder() { lock(0); }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+    bool isLocked() const { return !QFileInfo(folder_).isWritable(); }
+
+private:
+    void lock(int immutable)
+    {
+        if (geteuid() != 0) {
+            QFile::setPermissions(folder_, immutable ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            return;
+        }
+        const int descriptor = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+        }
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+
+    QString folder_;
+};
+
+// A text of no live cells, longer than a grid image.
+const QByteArray kEmptyRleLongerThanAnImage = "#C " + QByteArray(1100000, 'x') + "\nx = 0, y = 0\n!\n";
+
 } // namespace
 
 void PatternFilesTest::saveAfterOpenOffersAGridImageName_data()
@@ -512,7 +607,7 @@ void PatternFilesTest::saveAfterOpenOffersAGridImageName_data()
     QTest::addColumn<QString>("opened");
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<bool>("fromChooser"); // or named on the command line, or dropped
-    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("offered"); // in the test's folder, or "~/" in the home folder
     QTest::newRow("RLE from the chooser") << "glider.rle" << kGliderRle << true << "glider.qrl";
     QTest::newRow("RLE from the command line") << "glider.rle" << kGliderRle << false << "glider.qrl";
     QTest::newRow("plain text with dots in its name") << "my.glider.cells" << QByteArray(".O.\n..O\nOOO\n") << true
@@ -525,6 +620,15 @@ void PatternFilesTest::saveAfterOpenOffersAGridImageName_data()
     QTest::newRow("missing file") << "gone.lif" << QByteArray("none") << true << "gone.qrl";
     QTest::newRow("grid image, saved in place") << "grid.qrl" << QByteArray("grid image") << true << "grid.qrl";
     QTest::newRow("grid image of any name") << "grid.dat" << QByteArray("grid image") << false << "grid.dat";
+    QTest::newRow("text of no live cells, longer than a grid image") << "empty.rle" << kEmptyRleLongerThanAnImage
+                                                                      << true << "empty.qrl";
+    // Save offers a folder it can write in: the home folder when the opened
+    // file's is locked or missing.
+    QTest::newRow("grid image in a locked folder") << "locked/grid.qrl" << QByteArray("grid image") << true
+                                                   << "~/grid.qrl";
+    QTest::newRow("RLE in a locked folder") << "locked/glider.rle" << kGliderRle << true << "~/glider.qrl";
+    QTest::newRow("missing file in a missing folder") << "missing/gone.lif" << QByteArray("none") << true
+                                                      << "~/gone.qrl";
 }
 
 void PatternFilesTest::saveAfterOpenOffersAGridImageName()
@@ -534,7 +638,15 @@ void PatternFilesTest::saveAfterOpenOffersAGridImageName()
     QFETCH(bool, fromChooser);
     QFETCH(QString, offered);
     const QString file = dir->filePath(opened);
+    const bool locked = opened.startsWith(QLatin1String("locked/"));
+    if (locked)
+        QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("locked")));
     makeContents(file, contents);
+    std::optional<LockedFolder> lock;
+    if (locked)
+        lock.emplace(dir->filePath(QStringLiteral("locked")));
+    if (lock && !lock->isLocked())
+        QSKIP("no folder can be locked here");
     MainWindow window;
     {
         ModalAnswer refusal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
@@ -551,7 +663,7 @@ void PatternFilesTest::saveAfterOpenOffersAGridImageName()
         return int(QDialog::Rejected);
     };
     window.save();
-    QCOMPARE(seen, dir->filePath(offered));
+    QCOMPARE(seen, offered.startsWith(QLatin1String("~/")) ? QDir::home().filePath(offered.mid(2)) : dir->filePath(offered));
 }
 
 void PatternFilesTest::saveAsksBeforeReplacingWhatIsNoGridImage_data()
@@ -564,6 +676,9 @@ void PatternFilesTest::saveAsksBeforeReplacingWhatIsNoGridImage_data()
     // Longer than a grid image, yet a text that Open reads as one.
     QTest::newRow("RLE longer than a grid image, kept")
         << QByteArray("#C " + QByteArray(1100000, 'x') + "\n" + kGliderRle) << true << false;
+    QTest::newRow("RLE longer than a grid image, replaced whole")
+        << QByteArray("#C " + QByteArray(1100000, 'x') + "\n" + kGliderRle) << true << true;
+    QTest::newRow("text of no live cells, longer than a grid image, kept") << kEmptyRleLongerThanAnImage << true << false;
     QTest::newRow("short file of bytes, kept") << QByteArray(100, char(0x55)) << true << false;
     QTest::newRow("short file of bytes, replaced") << QByteArray(100, char(0x55)) << true << true;
     QTest::newRow("empty file, nothing to lose") << QByteArray() << false << false;
@@ -736,6 +851,10 @@ void PatternFilesTest::everyTextFormatGivesTheSameGrid_data()
                                                                    QStringConverter::Utf16LE, false);
     QTest::newRow("RLE, exactly 1,002,001 bytes") << gliderOfSize(qsizetype(kPatternFileSize));
     QTest::newRow("RLE, one byte more") << gliderOfSize(qsizetype(kPatternFileSize) + 1);
+    // Only the first bytes tell a text from a grid image: a byte at the end that no text holds changes nothing.
+    QTest::newRow("RLE of an image's size, with a DOS end-of-file byte")
+        << gliderOfSize(qsizetype(kPatternFileSize) - 1) + "\x1A";
+    QTest::newRow("RLE longer than an image, with a DOS end-of-file byte") << gliderOfSize(1100000) + "\x1A";
     const QByteArray oneLine = "x = 3, y = 3\nbo$2bo$3o" + QByteArray("0$").repeated(2500000) + "!";
     QTest::newRow("RLE, 5 MB on one line") << oneLine;
     QTest::newRow("RLE, 5 MB on one line, gzip") << gzipped(oneLine);
@@ -877,6 +996,10 @@ void PatternFilesTest::refusedTextLeavesTheCells_data()
                                                << "The file \"%1\" is shorter than a pattern file: 46 of 1,002,001 bytes.";
     QTest::newRow("damaged gzip") << QByteArray("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03\xFF\xFF", 12)
                                   << "\"%1\" is compressed with gzip, but damaged: it could not be inflated.";
+    QTest::newRow("gzip of nothing") << gzipped(QByteArray())
+                                     << "\"%1\" is compressed with gzip, but holds nothing: it inflates to no bytes at all.";
+    QTest::newRow("gzip inside gzip") << gzipped(gzipped("x = 3, y = 3\nbo$2bo$3o!\n"))
+                                      << "\"%1\" is compressed with gzip twice over; Quorl reads patterns compressed once.";
     QTest::newRow("cut-short gzip") << gzipped("x = 3, y = 3\nbo$2bo$3o!\n").chopped(4)
                                     << "\"%1\" is compressed with gzip, but cut short: it ends before its compressed data "
                                        "does.";

@@ -1,11 +1,16 @@
 #include "patterns/gzip.h"
+#include "patterns/patternfile.h"
 #include "patterns/patterntext.h"
 #include "tests/support/files.h"
 
 #include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include <sys/wait.h>
@@ -15,6 +20,7 @@ using namespace quorl;
 using quorl::test::gzipped;
 
 Q_DECLARE_METATYPE(quorl::TextProblem)
+Q_DECLARE_METATYPE(quorl::GzipReader::Status)
 
 namespace {
 
@@ -62,23 +68,37 @@ long peakResidentKilobytes()
     return -1;
 }
 
-// How many MiB reading `text` adds to the peak memory, measured in a child
-// process, so that a reader that runs away does not take this one with it;
-// 255 when the child fails.
-int extraPeakMegabytes(const QByteArray& text)
+// How many MiB `work` adds to the peak memory of the whole process,
+// measured in a child process, so that a reader that runs away does not take
+// this one with it; 255 when the child fails. The child's peak starts from
+// what it holds, not from what this process once held.
+int extraPeakMegabytes(const std::function<bool()>& work)
 {
     const pid_t child = fork();
     if (child == 0) {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        const bool reset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        clear.close();
         const long before = peakResidentKilobytes();
-        const bool read = readPatternText(viewOf(text), 999).read();
+        const bool done = work();
         const long after = peakResidentKilobytes();
-        _exit(read && before >= 0 && after >= 0 ? int(std::min<long>((after - before) / 1024, 254)) : 255);
+        _exit(reset && done && before >= 0 && after >= 0 ? int(std::min<long>((after - before) / 1024, 254)) : 255);
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return 255;
     return WEXITSTATUS(status);
 }
+
+// A sanitizer's allocator keeps freed memory a while, so peaks under it say
+// nothing about the program's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
 
 } // namespace
 
@@ -98,6 +118,8 @@ private slots:
     void cellsNamedAgainAreKeptOnce();
     void inflatesWithinItsLimit_data();
     void inflatesWithinItsLimit();
+    void openTakesBoundedMemory_data();
+    void openTakesBoundedMemory();
 };
 
 void PatternTextTest::readsWithEveryLineEnd_data()
@@ -321,7 +343,7 @@ void PatternTextTest::cellsNamedAgainAreKeptOnce()
     QCOMPARE(result.pattern.cells.size(), std::size_t(999));
     QCOMPARE(result.pattern.width, std::int64_t(999));
     QCOMPARE(result.pattern.height, std::int64_t(1));
-    const int extra = extraPeakMegabytes(text);
+    const int extra = extraPeakMegabytes([&] { return readPatternText(viewOf(text), 999).read(); });
     QVERIFY2(extra < 16, qPrintable(QStringLiteral("%1 MiB more").arg(extra)));
 }
 
@@ -329,34 +351,98 @@ void PatternTextTest::inflatesWithinItsLimit_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<int>("limit");
-    QTest::addColumn<int>("status");
+    QTest::addColumn<GzipReader::Status>("status");
     QTest::addColumn<QByteArray>("bytes");
-    using S = Inflated::Status;
+    using S = GzipReader::Status;
     const QByteArray glider = "x = 3, y = 3\nbo$2bo$3o!\n";
-    QTest::newRow("one member") << gzipped(glider) << 100 << int(S::Whole) << glider;
-    QTest::newRow("two members") << gzipped("x = 3, y = 3\n") + gzipped("bo$2bo$3o!\n") << 100 << int(S::Whole) << glider;
-    QTest::newRow("bytes after the member") << gzipped(glider) + "trailing" << 100 << int(S::Whole) << glider;
-    QTest::newRow("exactly the limit") << gzipped(glider) << int(glider.size()) << int(S::Whole) << glider;
-    QTest::newRow("one byte past the limit") << gzipped(glider) << int(glider.size()) - 1 << int(S::TooLong) << glider.chopped(1);
-    QTest::newRow("a megabyte into 1 KiB") << gzipped(QByteArray(1 << 20, ' ')) << 1024 << int(S::TooLong)
-                                           << QByteArray(1024, ' ');
-    QTest::newRow("cut short") << gzipped(glider).chopped(9) << 100 << int(S::CutShort) << QByteArray();
+    QTest::newRow("one member") << gzipped(glider) << 100 << S::Good << glider;
+    QTest::newRow("two members") << gzipped("x = 3, y = 3\n") + gzipped("bo$2bo$3o!\n") << 100 << S::Good << glider;
+    QTest::newRow("bytes after the member") << gzipped(glider) + "trailing" << 100 << S::Good << glider;
+    QTest::newRow("a member holding nothing") << gzipped("") << 100 << S::Good << QByteArray();
+    QTest::newRow("compressed twice, inflated once") << gzipped(gzipped(glider)) << 100 << S::Good << gzipped(glider);
+    QTest::newRow("exactly the limit") << gzipped(glider) << int(glider.size()) << S::Good << glider;
+    QTest::newRow("one byte past the limit") << gzipped(glider) << int(glider.size()) - 1 << S::Good << glider;
+    QTest::newRow("a megabyte, 1 KiB of it") << gzipped(QByteArray(1 << 20, ' ')) << 1024 << S::Good
+                                            << QByteArray(1025, ' ');
+    QTest::newRow("cut short") << gzipped(glider).chopped(9) << 100 << S::CutShort << QByteArray();
     QTest::newRow("damaged") << QByteArray("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03\xFF\xFF\xFF\xFF", 14) << 100
-                             << int(S::Damaged) << QByteArray();
+                             << S::Damaged << QByteArray();
 }
 
 void PatternTextTest::inflatesWithinItsLimit()
 {
     QFETCH(QByteArray, data);
     QFETCH(int, limit);
-    QFETCH(int, status);
+    QFETCH(GzipReader::Status, status);
     QFETCH(QByteArray, bytes);
     QVERIFY(isGzip(viewOf(data)));
-    const Inflated inflated = inflateGzip(viewOf(data), std::size_t(limit));
-    QCOMPARE(int(inflated.status), status);
-    if (!bytes.isEmpty())
-        QCOMPARE(QByteArray::fromStdString(inflated.bytes), bytes);
-    QVERIFY(inflated.bytes.size() <= std::size_t(limit));
+    // The compressed data comes a few bytes at a time, as from a slow file.
+    qsizetype at = 0;
+    GzipReader reader([&](char* into, std::size_t count) -> long long {
+        const qsizetype taken = std::min<qsizetype>({qsizetype(count), 7, data.size() - at});
+        std::copy_n(data.constData() + at, taken, into);
+        at += taken;
+        return taken;
+    });
+    // One byte past the limit tells whether there is more.
+    QByteArray inflated(limit + 1, '\0');
+    const long long got = reader.read(inflated.data(), std::size_t(inflated.size()));
+    QCOMPARE(reader.status(), status);
+    QCOMPARE(got, status == GzipReader::Status::Good ? (long long)(bytes.size()) : -1LL);
+    if (status == GzipReader::Status::Good)
+        QCOMPARE(inflated.left(qsizetype(got)), bytes);
+}
+
+void PatternTextTest::openTakesBoundedMemory_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"RLE of the longest text", "RLE a byte longer", "UTF-16 RLE of the longest text",
+                             "UTF-16 text of other scripts", "bytes of no text, as long as the longest text",
+                             "gzip of zeros", "gzip of a text past the longest", "stored gzip of UTF-16 RLE"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void PatternTextTest::openTakesBoundedMemory()
+{
+    // Whatever the file, Open holds at most one copy of the longest text and
+    // the pieces it reads it in: a peak within 100 MB.
+    QFETCH(QString, kind);
+    if (kSanitized)
+        QSKIP("under a sanitizer's allocator");
+    const qsizetype longest = qsizetype(kMaxPatternTextSize);
+    const QByteArray start = "x = 3, y = 3\nbo$2bo$3o";
+    const auto rleOf = [&](qsizetype size) { return start + QByteArray(size - start.size() - 1, ' ') + "!"; };
+    const auto utf16 = [](const QString& text) {
+        return QByteArray(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)(text));
+    };
+    QByteArray data;
+    if (kind == QLatin1String("RLE of the longest text"))
+        data = rleOf(longest);
+    else if (kind == QLatin1String("RLE a byte longer"))
+        data = rleOf(longest + 1);
+    else if (kind == QLatin1String("UTF-16 RLE of the longest text"))
+        data = utf16(QString::fromLatin1(rleOf(longest / 2 - 1)));
+    else if (kind == QLatin1String("UTF-16 text of other scripts"))
+        data = utf16(QString(longest / 2 - 1, QChar(0x4E00)));
+    else if (kind == QLatin1String("bytes of no text, as long as the longest text"))
+        data = QByteArray(longest, char(0xAB));
+    else if (kind == QLatin1String("gzip of zeros"))
+        data = gzipped(QByteArray(longest, '\0'));
+    else if (kind == QLatin1String("gzip of a text past the longest"))
+        data = gzipped(rleOf(longest + 1000));
+    else
+        data = gzipped(utf16(QString::fromLatin1(rleOf(longest / 2 - (1 << 20)))), 0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pattern"));
+    quorl::test::writeFile(file, data);
+    data = QByteArray();
+    auto world = std::make_unique<World>();
+    world->setExtent(1000, 1000, 1);
+    const int extra = extraPeakMegabytes([&] {
+        readPatternFile(file, *world);
+        return true;
+    });
+    QVERIFY2(extra < 95, qPrintable(QStringLiteral("%1 MiB more").arg(extra)));
 }
 
 QTEST_APPLESS_MAIN(PatternTextTest)

@@ -109,7 +109,8 @@ private slots:
     void writesRuns();
     void exportRoundTripsEveryExample_data();
     void exportRoundTripsEveryExample();
-    void exportRoundTripsARandomGridImage();
+    void exportOfAGridImageReopens();
+    void exportTakesOneFile();
     void exportReadsAsLargeAPatternAsAnyWindowShows();
     void exportRefusesWhatOpenRefuses_data();
     void exportRefusesWhatOpenRefuses();
@@ -179,25 +180,52 @@ void RleExportTest::exportRoundTripsEveryExample()
     QVERIFY(cellsOf(back.pattern) == cellsOf(expected.pattern));
 }
 
-void RleExportTest::exportRoundTripsARandomGridImage()
+void RleExportTest::exportOfAGridImageReopens()
 {
-    // Every byte value, anywhere in the array: row 0, column 0 and the last
-    // row and column too, whatever any window shows.
+    // Every byte value, anywhere in the array, and live cells in the border
+    // too (rows and columns 0 and 1000), which no window shows.
     auto world = std::make_unique<World>();
     QRandomGenerator random(24);
     for (CellState& cell : world->bytes())
         cell = CellState(random.bounded(256));
     world->at(0, 0) = Alive;
     world->at(kGridSide - 1, kGridSide - 1) = Dying;
+    world->at(0, 500) = Alive;
+    world->at(500, kGridSide - 1) = Alive;
     const QString file = dir->filePath(QStringLiteral("random.qrl"));
     QCOMPARE(writePatternFile(file, world->bytes()), std::nullopt);
+    // What the export keeps: every live cell but those in the border.
+    int inBorder = 0;
+    for (int y = 0; y < kGridSide; ++y)
+        for (int x = 0; x < kGridSide; ++x)
+            if ((x == 0 || y == 0 || x == kGridSide - 1 || y == kGridSide - 1) && isLive(world->at(x, y))) {
+                ++inBorder;
+                world->at(x, y) = Empty;
+            }
 
     const Export exported = exportRle(file);
     QCOMPARE(exported.status, 0);
-    checkForm(exported.output, kGridSide, kGridSide);
+    QVERIFY2(exported.errors.contains(QStringLiteral("quorl: Live cells of \"%1\" left out of its RLE, in the grid's "
+                                                     "border (row or column 0 or 1,000), where Open places no pattern: "
+                                                     "%2.")
+                                          .arg(file)
+                                          .arg(inBorder)),
+             qPrintable(exported.errors));
+    checkForm(exported.output, kMaxExtent, kMaxExtent);
     const TextPatternResult back = readBack(exported.output);
     QCOMPARE(int(back.problem), int(TextProblem::None));
     QVERIFY(cellsOf(back.pattern) == liveCellsOf(*world));
+
+    // Open reads the export back, in a window as large as any, to the same cells.
+    const QString text = dir->filePath(QStringLiteral("random.rle"));
+    writeFile(text, exported.output);
+    auto reopened = std::make_unique<World>();
+    reopened->setExtent((kMaxExtent + 1) * 5, (kMaxExtent + 1) * 5, 5);
+    QCOMPARE(readPatternFile(text, *reopened), std::nullopt);
+    for (int y = 0; y < kGridSide; ++y)
+        for (int x = 0; x < kGridSide; ++x)
+            if (isLive(world->at(x, y)) != (reopened->at(x, y) == Alive))
+                QFAIL(qPrintable(QStringLiteral("cell (%1, %2)").arg(x).arg(y)));
 }
 
 void RleExportTest::exportReadsAsLargeAPatternAsAnyWindowShows()
@@ -243,6 +271,20 @@ void RleExportTest::exportTellsAFailedWrite()
     QCOMPARE(exported.status, 1);
     QVERIFY2(exported.errors.contains(QStringLiteral("could not be written to standard output: No space left on device")),
              qPrintable(exported.errors));
+}
+
+void RleExportTest::exportTakesOneFile()
+{
+    // A second file is a mistake on the command line, not a file to ignore.
+    const QString file = dir->filePath(QStringLiteral("glider.rle"));
+    writeFile(file, "x = 3, y = 3\nbo$2bo$3o!\n");
+    QProcess program;
+    program.start(QStringLiteral(QUORL_PROGRAM), {QStringLiteral("--export-rle"), file, file});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(errors.contains(QStringLiteral("--export-rle takes one file and no other")), qPrintable(errors));
 }
 
 QTEST_MAIN(RleExportTest)
