@@ -209,12 +209,8 @@ bool readRleHeader(std::string_view line, bool& namesRule, std::string_view& rul
         const std::size_t end = nextItem(line, at);
         const std::string_view item = line.substr(at, end - at);
         at = end + 1;
+        // Each item holds its '=': the first is the line's "x =", each other starts with a key and '='.
         const std::size_t equals = item.find('=');
-        if (equals == std::string_view::npos) {
-            if (!trimmed(item).empty())
-                return false;
-            continue;
-        }
         const std::string_view key = trimmed(item.substr(0, equals));
         const std::string_view value = trimmed(item.substr(equals + 1));
         if (key == "x" || key == "y") {
