@@ -6,7 +6,9 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -56,6 +58,20 @@ CommandLine usageError(const QString& text)
     return {1, {}};
 }
 
+// Writes an answer to standard output. One that cannot be written all (a
+// full disk, a closed pipe) is told on standard error, with status 1.
+CommandLine answer(const QString& text, const QString& failure)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) == std::size_t(bytes.size());
+    if (written && std::fflush(stdout) == 0)
+        return {0, {}};
+    const int error = errno;
+    std::fprintf(stderr, "quorl: %s\n", qPrintable(failure.arg(QString::fromLocal8Bit(std::strerror(error)))));
+    return {1, {}};
+}
+
 // Reads the command line; a QCoreApplication must exist, so that the texts
 // can be translated, and no window system is needed.
 CommandLine readCommandLine(const QStringList& arguments)
@@ -84,14 +100,11 @@ CommandLine readCommandLine(const QStringList& arguments)
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
-    if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return {0, {}};
-    }
-    if (parser.isSet(versionOption)) {
-        std::printf("quorl %s\n", qPrintable(version()));
-        return {0, {}};
-    }
+    if (parser.isSet(help))
+        return answer(parser.helpText(), CommandLine::tr("The help could not be written to standard output: %1."));
+    if (parser.isSet(versionOption))
+        return answer(QStringLiteral("quorl %1\n").arg(version()),
+                      CommandLine::tr("The version could not be written to standard output: %1."));
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(exportRle)) {
         if (!files.isEmpty())

@@ -8,12 +8,22 @@ CellBox::CellBox(int maxSide) : maxSide_(maxSide) {}
 
 void CellBox::addRun(std::int64_t x, std::int64_t y, std::int64_t length)
 {
-    if (length <= 0 || !countable_)
+    if (length <= 0)
         return;
-    if (x <= -kFar || y <= -kFar || y >= kFar || length >= kFar - x) {
+    const bool farLeft = x <= -kFar;
+    const bool farUp = y <= -kFar;
+    const bool farDown = y >= kFar;
+    const bool farRight = !farLeft && length >= kFar - x;
+    if (farLeft || farUp || farDown || farRight) {
         countable_ = fits_ = false;
         rowStart_ = {};
         words_ = {};
+        farLeft_ = farLeft_ || farLeft;
+        farUp_ = farUp_ || farUp;
+        farDown_ = farDown_ || farDown;
+        farRight_ = farRight_ || farRight;
+        // A run that reaches that far from within the box is as wide as that.
+        spansFar_ = spansFar_ || (farRight && !farUp && !farDown && length >= maxSide_);
         return;
     }
     const std::int64_t last = x + length - 1;
@@ -22,13 +32,15 @@ void CellBox::addRun(std::int64_t x, std::int64_t y, std::int64_t length)
         left_ = x;
         right_ = last;
         top_ = bottom_ = y;
-        // Every box of maxSide that holds this cell lies in the square of
-        // 2 * maxSide - 1 around it.
-        const std::int64_t side = 2 * std::int64_t(maxSide_) - 1;
-        originX_ = x - (maxSide_ - 1);
-        originY_ = y - (maxSide_ - 1);
-        wordsPerRow_ = (side + 63) / 64;
-        rowStart_.assign(std::size_t(side), -1);
+        if (fits_) {
+            // Every box of maxSide that holds this cell lies in the square
+            // of 2 * maxSide - 1 around it.
+            const std::int64_t side = 2 * std::int64_t(maxSide_) - 1;
+            originX_ = x - (maxSide_ - 1);
+            originY_ = y - (maxSide_ - 1);
+            wordsPerRow_ = (side + 63) / 64;
+            rowStart_.assign(std::size_t(side), -1);
+        }
     } else {
         left_ = std::min(left_, x);
         right_ = std::max(right_, last);
@@ -42,6 +54,15 @@ void CellBox::addRun(std::int64_t x, std::int64_t y, std::int64_t length)
     }
     if (fits_)
         setRun(x, y, length);
+}
+
+bool CellBox::farApart() const
+{
+    // The box of the countable cells lies within kFar of the origin, so
+    // these differences never overflow.
+    return spansFar_ || (farLeft_ && farRight_) || (farUp_ && farDown_) ||
+           (any_ && ((farRight_ && left_ <= kFar - maxSide_) || (farLeft_ && right_ >= maxSide_ - kFar) ||
+                     (farDown_ && top_ <= kFar - maxSide_) || (farUp_ && bottom_ >= maxSide_ - kFar)));
 }
 
 void CellBox::setRun(std::int64_t x, std::int64_t y, std::int64_t length)
@@ -75,7 +96,9 @@ TextPatternResult CellBox::finish() const
 {
     TextPatternResult result;
     if (!countable_) {
-        result.problem = TextProblem::TooLargeToCount;
+        // Cells too far apart make a pattern too large; a cell that is only
+        // far from the origin is told as that.
+        result.problem = farApart() ? TextProblem::TooLargeToCount : TextProblem::CellTooFar;
         return result;
     }
     result.problem = fits_ ? TextProblem::None : TextProblem::TooLarge;

@@ -1,5 +1,6 @@
 #include "patterns/patternfile.h"
 
+#include "patterns/cellbox.h"
 #include "patterns/gzip.h"
 #include "patterns/patterntext.h"
 #include "platform/language.h"
@@ -47,12 +48,22 @@ std::optional<QStringConverter::Encoding> wideEncoding(std::string_view data)
     return std::nullopt;
 }
 
-// One character shown as it is, in quotes; anything else by its first byte.
-bool isOnePrintableCharacter(const QString& text)
+// How a letter that a reader does not know is named: a character that
+// shows as itself in quotes, a space or a character that shows nothing by
+// its code (U+00A0), and a control character or a byte that is no UTF-8 by
+// its value (0x01).
+enum class Naming { Quoted, Space, Code, Byte };
+
+Naming namingOf(const std::string& found)
 {
-    const QList<uint> characters = text.toUcs4();
-    return characters.size() == 1 && characters.front() != QChar::ReplacementCharacter &&
-           QChar::isPrint(char32_t(characters.front()));
+    const QList<uint> characters = QString::fromStdString(found).toUcs4();
+    if (characters.size() != 1 || characters.front() == QChar::ReplacementCharacter || characters.front() < 0x20 ||
+        characters.front() == 0x7F)
+        return Naming::Byte;
+    const char32_t character = char32_t(characters.front());
+    if (QChar::category(character) == QChar::Separator_Space)
+        return Naming::Space;
+    return QChar::isPrint(character) ? Naming::Quoted : Naming::Code;
 }
 
 QString hexOfFirstByte(const std::string& bytes)
@@ -60,12 +71,17 @@ QString hexOfFirstByte(const std::string& bytes)
     return QStringLiteral("%1").arg(uint(static_cast<unsigned char>(bytes.front())), 2, 16, QLatin1Char('0')).toUpper();
 }
 
+QString codeOfCharacter(const std::string& character)
+{
+    return QStringLiteral("U+%1").arg(QString::fromStdString(character).toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
+}
+
 // What a text that gives no pattern is told, in the user's language.
 QString problemMessage(const TextPatternResult& result, const QString& source, std::size_t size)
 {
     const QString line = localCount(result.line);
     const QString found = QString::fromStdString(result.found).left(80);
-    const bool printable = isOnePrintableCharacter(found);
+    const Naming naming = namingOf(result.found);
     const QString side = localCount(kMaxExtent);
     switch (result.problem) {
     case TextProblem::None:
@@ -99,24 +115,48 @@ QString problemMessage(const TextPatternResult& result, const QString& source, s
         return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: a run count is "
                                                           "too large.")
             .arg(source, line);
-    case TextProblem::CountWithoutCell:
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: a run count "
-                                                          "with no cell after it.")
-            .arg(source, line);
     case TextProblem::UnknownLetter:
-        if (printable)
+        switch (naming) {
+        case Naming::Quoted:
             return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown "
                                                               "letter '%3'.")
                 .arg(source, line, found);
+        case Naming::Space:
+            //: %3 is the character's code, as U+00A0.
+            return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown "
+                                                              "letter %3, a space.")
+                .arg(source, line, codeOfCharacter(result.found));
+        case Naming::Code:
+            //: %3 is the character's code, as U+200B.
+            return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown "
+                                                              "letter %3, a character that shows nothing.")
+                .arg(source, line, codeOfCharacter(result.found));
+        case Naming::Byte:
+            break;
+        }
         //: %3 is the byte in two hexadecimal digits.
         return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown letter "
                                                           "the byte 0x%3.")
             .arg(source, line, hexOfFirstByte(result.found));
     case TextProblem::UnknownCell:
-        if (printable)
+        switch (naming) {
+        case Naming::Quoted:
             return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown "
                                                               "cell '%3'.")
                 .arg(source, line, found);
+        case Naming::Space:
+            //: %3 is the character's code, as U+0020.
+            return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown "
+                                                              "cell %3, a space.")
+                .arg(source, line, codeOfCharacter(result.found));
+        case Naming::Code:
+            //: %3 is the character's code, as U+200B.
+            return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown "
+                                                              "cell %3, a character that shows nothing.")
+                .arg(source, line, codeOfCharacter(result.found));
+        case Naming::Byte:
+            break;
+        }
         //: %3 is the byte in two hexadecimal digits.
         return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown cell "
                                                           "the byte 0x%3.")
@@ -133,6 +173,11 @@ QString problemMessage(const TextPatternResult& result, const QString& source, s
         return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: the number %3 "
                                                           "is too large; Quorl reads numbers of up to %4 digits.")
             .arg(source, line, found, localCount(15));
+    case TextProblem::EmptyRule:
+        //: %3 is what begins the line: #R, #r or rule =
+        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: \"%3\" is "
+                                                          "followed by no rule.")
+            .arg(source, line, found);
     case TextProblem::OtherRule:
         return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is for the rule \"%2\"; Quorl plays only "
                                                           "B3/S23.")
@@ -157,6 +202,15 @@ QString problemMessage(const TextPatternResult& result, const QString& source, s
                                                           "wrap around; beyond the edges of Quorl's grid every cell is "
                                                           "dead.")
             .arg(source, found);
+    case TextProblem::ShiftedPlane:
+        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is for a bounded plane with a shift, "
+                                                          "\"%2\", which no grid has: only the edges of a torus or a "
+                                                          "Klein bottle are shifted.")
+            .arg(source, found);
+    case TextProblem::UnknownSurface:
+        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is for the rule \"%2\", B3/S23 on a "
+                                                          "kind of grid that Quorl does not know.")
+            .arg(source, found);
     case TextProblem::TooLarge:
         return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is %2 x %3 cells, larger than Quorl's "
                                                           "largest grid of %4 x %5 cells.")
@@ -165,6 +219,10 @@ QString problemMessage(const TextPatternResult& result, const QString& source, s
         return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is larger than Quorl's largest grid of "
                                                           "%2 x %3 cells: its cells lie too far apart to count.")
             .arg(source, side, side);
+    case TextProblem::CellTooFar:
+        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: it places a live cell "
+                                                          "%2 or more cells from its origin, too far to count.")
+            .arg(source, localCount(CellBox::kFar));
     }
     return {};
 }

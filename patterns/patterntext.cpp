@@ -14,9 +14,16 @@ namespace {
 
 using Result = TextPatternResult;
 
-// Numbers in a pattern have at most 15 digits: a position plus one of them
-// cannot overflow.
-constexpr std::size_t kMaxDigits = 15;
+// A rule read: None for B3/S23, with the size of its bounded plane if any.
+struct Rule {
+    TextProblem problem = TextProblem::None;
+    std::int64_t width = 0; // 0: no bound
+    std::int64_t height = 0;
+};
+
+// Numbers in a pattern are at most 15 digits' worth, however many zeros
+// lead them: a position plus one of them cannot overflow.
+constexpr std::int64_t kMaxNumber = 999'999'999'999'999;
 // Enough of a rule or a number to show; no text is copied whole.
 constexpr std::size_t kMaxFound = 320;
 
@@ -76,19 +83,29 @@ private:
 
 enum class Whole { Number, TooLong, NotNumber };
 
-// A whole number: an optional sign and at most 15 digits.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// `value` with the digit `c` after it, false past kMaxNumber.
+bool addDigit(std::int64_t& value, char c)
+{
+    if (value > (kMaxNumber - (c - '0')) / 10)
+        return false;
+    value = value * 10 + (c - '0');
+    return true;
+}
+
+// A whole number: an optional sign and digits, of at most kMaxNumber.
 Whole wholeNumber(std::string_view s, std::int64_t& value)
 {
     const bool negative = s.starts_with('-');
     if (negative || s.starts_with('+'))
         s.remove_prefix(1);
-    if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (s.empty() || !std::all_of(s.begin(), s.end(), isDigit))
         return Whole::NotNumber;
-    if (s.size() > kMaxDigits)
-        return Whole::TooLong;
     value = 0;
     for (const char c : s)
-        value = value * 10 + (c - '0');
+        if (!addDigit(value, c))
+            return Whole::TooLong;
     if (negative)
         value = -value;
     return Whole::Number;
@@ -156,38 +173,56 @@ std::optional<std::string_view> addCellRow(CellBox& box, std::string_view row, s
 // "x = 3, ...": the first line of RLE after its comments.
 bool isRleHeader(std::string_view line) { return line.starts_with('x') && trimmed(line.substr(1)).starts_with('='); }
 
-// "x = 3, y = 3, rule = B3/S23": the rule, empty without one. False when x
-// or y is missing or no whole number; keys Quorl has no use for are skipped.
-bool readRleHeader(std::string_view line, std::string_view& rule)
+// Where the item after `at` starts in an RLE header: after the next comma
+// that a key and '=' follow, or at the end. A comma followed by anything else
+// ("pos = -1,-2", "rule = B3/S23:P40,30") is part of the value before it.
+std::size_t nextItem(std::string_view line, std::size_t at)
 {
+    const auto isKeyCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::size_t comma = line.find(',', at); comma != std::string_view::npos; comma = line.find(',', comma + 1)) {
+        std::size_t i = comma + 1;
+        while (i < line.size() && isBlank(line[i]))
+            ++i;
+        const std::size_t keyStart = i;
+        while (i < line.size() && isKeyCharacter(line[i]))
+            ++i;
+        const bool key = i > keyStart;
+        while (i < line.size() && isBlank(line[i]))
+            ++i;
+        if (key && i < line.size() && line[i] == '=')
+            return comma;
+    }
+    return line.size();
+}
+
+// "x = 3, y = 3, rule = B3/S23": whether it names a rule, and the rule,
+// which is the value's first word without a comma after it ("rule =
+// B3/S23, foo" is B3/S23). False when x or y is missing or no whole number;
+// keys Quorl has no use for are skipped, whatever their values.
+bool readRleHeader(std::string_view line, bool& namesRule, std::string_view& rule)
+{
+    namesRule = false;
     rule = {};
     bool sawX = false;
     bool sawY = false;
-    bool inRule = false;
-    for (std::size_t at = 0; at <= line.size();) {
-        const std::size_t comma = std::min(line.find(',', at), line.size());
-        const std::string_view part = line.substr(at, comma - at);
-        at = comma + 1;
-        const std::size_t equals = part.find('=');
-        if (equals == std::string_view::npos) {
-            if (trimmed(part).empty())
-                continue;
-            if (!inRule)
-                return false;
-            // A bounded grid's size, as in "rule = B3/S23:P40,30", belongs to the rule.
-            rule = trimmed(std::string_view(rule.data(), std::size_t(part.data() + part.size() - rule.data())));
-            continue;
-        }
-        const std::string_view key = trimmed(part.substr(0, equals));
-        const std::string_view value = trimmed(part.substr(equals + 1));
-        inRule = key == "rule";
-        std::int64_t number = 0;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t end = nextItem(line, at);
+        const std::string_view item = line.substr(at, end - at);
+        at = end + 1;
+        // Each item holds its '=': the first is the line's "x =", each other starts with a key and '='.
+        const std::size_t equals = item.find('=');
+        const std::string_view key = trimmed(item.substr(0, equals));
+        const std::string_view value = trimmed(item.substr(equals + 1));
         if (key == "x" || key == "y") {
-            if (wholeNumber(value, number) != Whole::Number)
+            std::int64_t number = 0;
+            if (wholeNumber(trimmed(value.substr(0, value.find(','))), number) != Whole::Number)
                 return false;
             (key == "x" ? sawX : sawY) = true;
-        } else if (inRule) {
-            rule = value;
+        } else if (key == "rule") {
+            namesRule = true;
+            rule = value.substr(0, std::min(value.find_first_of(" \t"), value.size()));
+            while (rule.ends_with(','))
+                rule.remove_suffix(1);
         }
     }
     return sawX && sawY;
@@ -202,9 +237,13 @@ bool isRleBody(std::string_view line)
            line.find_first_of("0123456789bo$A") != std::string_view::npos;
 }
 
+// The live cells of plain text: 'O', and the '*' and 'o' of other writers.
+constexpr std::string_view kPlainLive = "Oo*";
+
 bool isPlainTextRow(std::string_view line)
 {
-    return std::all_of(line.begin(), line.end(), [](char c) { return c == '.' || c == 'O' || c == '*' || isBlank(c); });
+    return std::all_of(line.begin(), line.end(),
+                       [](char c) { return c == '.' || kPlainLive.find(c) != std::string_view::npos || isBlank(c); });
 }
 
 bool isTextByte(unsigned char c) { return (c >= 0x20 && c != 0x7F) || (c >= '\t' && c <= '\r'); }
@@ -216,6 +255,7 @@ Kind kindOf(std::string_view text)
     Lines lines(text);
     std::string_view line;
     bool sawRow = false;
+    bool sawComment = false;
     bool plain = true;
     bool first = true;
     while (lines.next(line)) {
@@ -235,16 +275,24 @@ Kind kindOf(std::string_view text)
         }
         if (isRleHeader(t))
             return Kind::Rle;
-        if (t.front() == '!')
-            continue; // plain text's comments
-        if (!sawRow && isRleBody(t))
+        if (t.front() == '!') {
+            if (!plain && !sawRow)
+                return Kind::Rle; // RLE that ends at once
+            sawComment = true; // plain text's comments
+            continue;
+        }
+        // ".o." is a row of plain text, unless RLE's comments came first;
+        // a row of dots is never RLE.
+        const bool row = isPlainTextRow(t);
+        if (!sawRow && !(plain && row) && isRleBody(t))
             return Kind::Rle;
         // After rows of plain text, a wrong cell is plain text's to report.
-        if (!isPlainTextRow(t))
+        if (!row)
             return plain && sawRow ? Kind::PlainText : Kind::None;
         sawRow = true;
     }
-    return plain && sawRow ? Kind::PlainText : Kind::None;
+    // Comments alone are a plain text without cells.
+    return plain && (sawRow || sawComment) ? Kind::PlainText : Kind::None;
 }
 
 // What a text in none of the formats is instead.
@@ -262,35 +310,124 @@ TextProblem notPatternText(std::string_view text)
     return TextProblem::UnknownFormat;
 }
 
-} // namespace
+// The digits of a rule's birth and survival counts, as sets of bits.
+struct Counts {
+    unsigned birth = 0;
+    unsigned survival = 0;
+};
 
-TextProblem ruleProblem(std::string_view rule)
+// Whether `rule`, blanks left out and in either case, is B3/S23: "B3/S23"
+// and "B3S23" with the two parts in either order, or "23/3" (survival
+// first); each digit may come in any order and more than once.
+bool isLife(std::string_view rule)
+{
+    Counts counts;
+    unsigned* part = nullptr;
+    bool sawBirth = false;
+    bool sawSurvival = false;
+    int slashes = 0;
+    const bool lettered = rule.find_first_of("BbSs") != std::string_view::npos;
+    if (!lettered)
+        part = &counts.survival;
+    for (const char c : rule) {
+        const char upper = char(std::toupper(static_cast<unsigned char>(c)));
+        if (isBlank(c))
+            continue;
+        if (lettered && (upper == 'B' || upper == 'S')) {
+            bool& saw = upper == 'B' ? sawBirth : sawSurvival;
+            if (saw)
+                return false;
+            saw = true;
+            part = upper == 'B' ? &counts.birth : &counts.survival;
+        } else if (c == '/') {
+            if (++slashes > 1 || (lettered && !part))
+                return false;
+            if (!lettered)
+                part = &counts.birth;
+        } else if (c >= '0' && c <= '8' && part) {
+            *part |= 1u << (c - '0');
+        } else {
+            return false;
+        }
+    }
+    const bool whole = lettered ? sawBirth && sawSurvival : slashes == 1;
+    return whole && counts.birth == 1u << 3 && counts.survival == (1u << 2 | 1u << 3);
+}
+
+// ":P40,30": the width and height of a bounded plane, 0 for no bound; the
+// height is the width's when it is not given (":P40").
+Rule readPlane(std::string_view size)
+{
+    Rule plane;
+    if (size.find_first_of("+-") != std::string_view::npos) {
+        plane.problem = TextProblem::ShiftedPlane;
+        return plane;
+    }
+    // No grid is larger than this; larger sizes are this one.
+    constexpr std::int64_t kLargestSide = 2'000'000'000;
+    std::int64_t* side = &plane.width;
+    bool heightGiven = false;
+    for (const char c : size) {
+        if (isBlank(c))
+            continue;
+        if (isDigit(c)) {
+            *side = std::min(*side * 10 + (c - '0'), kLargestSide);
+        } else if (c == ',' && side == &plane.width) {
+            side = &plane.height;
+        } else {
+            plane.problem = TextProblem::UnknownSurface;
+            return plane;
+        }
+        heightGiven = heightGiven || (side == &plane.height && isDigit(c));
+    }
+    if (!heightGiven)
+        plane.height = plane.width;
+    return plane;
+}
+
+Rule readRule(std::string_view rule)
 {
     const std::size_t colon = rule.find(':');
-    std::string normal;
-    for (const char c : rule.substr(0, colon))
-        if (!isBlank(c) && normal.size() <= 8)
-            normal += char(std::toupper(static_cast<unsigned char>(c)));
-    if (normal != "B3/S23" && normal != "B3S23" && normal != "23/3" && normal != "S23/B3")
-        return TextProblem::OtherRule;
+    if (!isLife(rule.substr(0, colon)))
+        return {TextProblem::OtherRule};
     const std::string_view grid = colon == std::string_view::npos ? std::string_view() : trimmed(rule.substr(colon + 1));
+    if (grid.empty())
+        return {};
     // Outside a bounded plane every cell is dead, as outside Quorl's grid;
     // the other bounded grids join their edges.
-    switch (grid.empty() ? 'P' : std::toupper(static_cast<unsigned char>(grid.front()))) {
+    switch (std::toupper(static_cast<unsigned char>(grid.front()))) {
     case 'P':
-        return TextProblem::None;
+        return readPlane(grid.substr(1));
     case 'T':
-        return TextProblem::Torus;
+        return {TextProblem::Torus};
     case 'K':
-        return TextProblem::KleinBottle;
+        return {TextProblem::KleinBottle};
     case 'C':
-        return TextProblem::CrossSurface;
+        return {TextProblem::CrossSurface};
     case 'S':
-        return TextProblem::Sphere;
+        return {TextProblem::Sphere};
     default:
-        return TextProblem::OtherRule;
+        return {TextProblem::UnknownSurface};
     }
 }
+
+// `length` live cells from (x, y) rightwards, as far as they lie on the
+// plane: from its top-left corner at the origin, `width` by `height` cells.
+void addRunOnPlane(CellBox& box, const Rule& plane, std::int64_t x, std::int64_t y, std::int64_t length)
+{
+    if (plane.height > 0 && y >= plane.height)
+        return;
+    if (plane.width > 0) {
+        if (x >= plane.width)
+            return;
+        length = std::min(length, plane.width - x);
+    }
+    box.addRun(x, y, length);
+}
+
+} // namespace
+
+TextProblem ruleProblem(std::string_view rule) { return readRule(rule).problem; }
 
 bool startsAsText(std::string_view data)
 {
@@ -304,46 +441,68 @@ TextPatternResult readRle(std::string_view text, int maxSide)
     std::string_view line;
     bool inBody = false;
     CellBox box(maxSide);
+    // The rule of a "#r" line, until a header names one.
+    std::string_view rule;
+    std::int64_t ruleLine = 0;
+    Rule plane;
     std::int64_t x = 0;
     std::int64_t y = 0;
+    // A count goes on across a line end: "3" then "o" are three cells.
+    std::int64_t count = 0;
     while (lines.next(line)) {
         const std::string_view t = trimmed(line);
-        if (!t.empty() && t.front() == '#')
+        if (!t.empty() && t.front() == '#') {
+            if (!inBody && t.starts_with("#r")) {
+                rule = trimmed(t.substr(2));
+                ruleLine = lines.number();
+                if (rule.empty())
+                    return problemAt(TextProblem::EmptyRule, ruleLine, "#r");
+            }
             continue;
+        }
         if (!inBody) {
             if (t.empty())
                 continue;
             inBody = true;
-            if (isRleHeader(t)) {
-                std::string_view rule;
-                if (!readRleHeader(t, rule))
+            const bool header = isRleHeader(t);
+            if (header) {
+                bool namesRule = false;
+                std::string_view headerRule;
+                if (!readRleHeader(t, namesRule, headerRule))
                     return problemAt(TextProblem::MalformedHeader, lines.number());
-                if (const TextProblem problem = ruleProblem(rule); !rule.empty() && problem != TextProblem::None)
-                    return problemAt(problem, lines.number(), rule);
-                continue;
+                if (namesRule && headerRule.empty())
+                    return problemAt(TextProblem::EmptyRule, lines.number(), "rule =");
+                if (namesRule) {
+                    rule = headerRule;
+                    ruleLine = lines.number();
+                }
             }
+            if (!rule.empty()) {
+                plane = readRule(rule);
+                if (plane.problem != TextProblem::None)
+                    return problemAt(plane.problem, ruleLine, rule);
+            }
+            if (header)
+                continue;
         }
-        std::int64_t count = 0;
-        std::size_t digits = 0;
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            const char c = t[i];
-            if (c >= '0' && c <= '9') {
-                if (++digits > kMaxDigits)
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const char c = line[i];
+            if (isDigit(c)) {
+                if (!addDigit(count, c))
                     return problemAt(TextProblem::CountTooLarge, lines.number());
-                count = count * 10 + (c - '0');
                 continue;
             }
-            if (isBlank(c))
-                continue;
-            const std::int64_t n = digits ? count : 1;
+            // "0o" is one cell, as "o" is; a blank drops the count before it.
+            const std::int64_t n = std::max<std::int64_t>(count, 1);
             count = 0;
-            digits = 0;
             // Positions stop at CellBox::kFar instead of overflowing: a
             // live cell there is too far to count, dead runs are harmless.
-            if (c == 'b' || c == '.') {
+            if (isBlank(c)) {
+                continue;
+            } else if (c == 'b' || c == '.') {
                 x = CellBox::moved(x, n);
             } else if (c == 'o' || c == 'A') {
-                box.addRun(x, y, n);
+                addRunOnPlane(box, plane, x, y, n);
                 x = CellBox::moved(x, n);
             } else if (c == '$') {
                 y = CellBox::moved(y, n);
@@ -351,11 +510,9 @@ TextPatternResult readRle(std::string_view text, int maxSide)
             } else if (c == '!') {
                 return box.finish();
             } else {
-                return problemAt(TextProblem::UnknownLetter, lines.number(), characterAt(t, i));
+                return problemAt(TextProblem::UnknownLetter, lines.number(), characterAt(line, i));
             }
         }
-        if (digits)
-            return problemAt(TextProblem::CountWithoutCell, lines.number());
     }
     return box.finish();
 }
@@ -369,7 +526,7 @@ TextPatternResult readPlainText(std::string_view text, int maxSide)
     while (lines.next(line)) {
         if (line.starts_with('!'))
             continue;
-        if (const std::optional<std::string_view> bad = addCellRow(box, line, 0, y, "O*", ". \t"))
+        if (const std::optional<std::string_view> bad = addCellRow(box, line, 0, y, kPlainLive, ". \t"))
             return problemAt(TextProblem::UnknownCell, lines.number(), *bad);
         ++y;
     }
@@ -388,7 +545,10 @@ TextPatternResult readLife105(std::string_view text, int maxSide)
         if (t.empty() || t.starts_with("#Life") || t.starts_with("#D") || t.starts_with("#N") || t.starts_with("#C"))
             continue;
         if (t.starts_with("#R")) {
+            // Life 1.05's blocks lie where they say: a bounded plane cuts none of them off.
             const std::string_view rule = trimmed(t.substr(2));
+            if (rule.empty())
+                return problemAt(TextProblem::EmptyRule, lines.number(), "#R");
             if (const TextProblem problem = ruleProblem(rule); problem != TextProblem::None)
                 return problemAt(problem, lines.number(), rule);
             continue;
@@ -408,7 +568,7 @@ TextPatternResult readLife105(std::string_view text, int maxSide)
         }
         if (t.front() == '#')
             continue;
-        if (const std::optional<std::string_view> bad = addCellRow(box, t, left, y, "*", "."))
+        if (const std::optional<std::string_view> bad = addCellRow(box, t, left, y, "*", ". \t"))
             return problemAt(TextProblem::UnknownCell, lines.number(), *bad);
         ++y;
     }

@@ -36,22 +36,25 @@ enum class TextProblem {
     UnknownFormat, // a text, but in no pattern format
     // In a format, but wrong at `line`:
     MalformedHeader,      // RLE's "x = ..., y = ..."
-    CountTooLarge,        // an RLE run count of more than 15 digits
-    CountWithoutCell,     // an RLE run count at the end of a line
+    CountTooLarge,        // an RLE run count of more than 999,999,999,999,999
     UnknownLetter,        // RLE; `found` is the letter, one UTF-8 character or one byte
     UnknownCell,          // plain text and Life 1.05; `found` as for UnknownLetter
     PlaceNeedsTwoNumbers, // Life 1.05's "#P"
     CellNeedsTwoNumbers,  // Life 1.06
-    NumberTooLarge,       // a coordinate of more than 15 digits; `found` is the number
+    NumberTooLarge,       // a coordinate beyond 15 digits' worth; `found` is the number
+    EmptyRule,            // a rule line naming no rule; `found` is the line's "#R", "#r" or "rule ="
     // For a rule Quorl does not play; `found` is the rule as written:
     OtherRule,
     Torus, // B3/S23 on a grid whose edges wrap around
     KleinBottle,
     CrossSurface,
     Sphere,
+    ShiftedPlane,   // a bounded plane with a shift, which only wrapped grids have
+    UnknownSurface, // B3/S23 on a grid of no known kind, or one written wrongly
     // Larger than maxSide x maxSide:
     TooLarge,        // the pattern's size says how large
     TooLargeToCount, // its cells lie too far apart for a size in 64 bits
+    CellTooFar,      // a live cell lies CellBox::kFar or more from the origin, too far to count
 };
 
 struct TextPatternResult {
@@ -76,10 +79,11 @@ TextPatternResult readPlainText(std::string_view text, int maxSide);
 TextPatternResult readLife105(std::string_view text, int maxSide);
 TextPatternResult readLife106(std::string_view text, int maxSide);
 
-// None for the usual spellings of B3/S23 ("B3/S23", "b3/s23", "23/3",
-// "B3S23"), also on a bounded plane (":P40,30"), which is the same rule on
-// Quorl's grid; a wrapped grid's problem for B3/S23 on one (":T40,30"),
-// OtherRule for anything else.
+// None for the spellings of B3/S23 ("B3/S23", "b3/s23", "23/3", "B3S23",
+// the digits in any order and as often), also on a bounded plane
+// (":P40,30"), which is the same rule on Quorl's grid; a wrapped grid's
+// problem for B3/S23 on one (":T40,30"), ShiftedPlane or UnknownSurface for
+// a plane with a shift or a grid of no known kind, OtherRule for anything else.
 TextProblem ruleProblem(std::string_view rule);
 
 // True when the first bytes hold none that a text never has (the control

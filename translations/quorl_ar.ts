@@ -43,6 +43,14 @@
         <source>the pattern file&apos;s name is empty</source>
         <translation>اسم ملف النمط فارغ</translation>
     </message>
+    <message>
+        <source>The help could not be written to standard output: %1.</source>
+        <translation>تعذّرت كتابة المساعدة إلى الخرج القياسي: %1.</translation>
+    </message>
+    <message>
+        <source>The version could not be written to standard output: %1.</source>
+        <translation>تعذّرت كتابة رقم الإصدار إلى الخرج القياسي: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PatternFile</name>
@@ -129,10 +137,6 @@
     <message>
         <source>The pattern in &quot;%1&quot; cannot be read: line %2: a run count is too large.</source>
         <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: عدد التكرار كبير جدًا.</translation>
-    </message>
-    <message>
-        <source>The pattern in &quot;%1&quot; cannot be read: line %2: a run count with no cell after it.</source>
-        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: عدد تكرار لا تليه خلية.</translation>
     </message>
     <message>
         <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter &apos;%3&apos;.</source>
@@ -228,6 +232,43 @@
     <message>
         <source>The file &quot;%1&quot; could not be read: it has no data to give, and reading it would wait.</source>
         <translation>تعذّرت قراءة الملف «⁦%1⁩»: ليست لديه بيانات يعطيها، وقراءته ستنتظر.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter %3, a space.</source>
+        <extracomment>%3 is the character&apos;s code, as U+00A0.</extracomment>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: حرف مجهول ⁦%3⁩، وهو مسافة.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter %3, a character that shows nothing.</source>
+        <extracomment>%3 is the character&apos;s code, as U+200B.</extracomment>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: حرف مجهول ⁦%3⁩، وهو محرف لا يظهر منه شيء.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown cell %3, a space.</source>
+        <extracomment>%3 is the character&apos;s code, as U+0020.</extracomment>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: خلية مجهولة ⁦%3⁩، وهي مسافة.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown cell %3, a character that shows nothing.</source>
+        <extracomment>%3 is the character&apos;s code, as U+200B.</extracomment>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: خلية مجهولة ⁦%3⁩، وهي محرف لا يظهر منه شيء.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: &quot;%3&quot; is followed by no rule.</source>
+        <extracomment>%3 is what begins the line: #R, #r or rule =</extracomment>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: لا تلي «⁦%3⁩» أيّ قاعدة.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for a bounded plane with a shift, &quot;%2&quot;, which no grid has: only the edges of a torus or a Klein bottle are shifted.</source>
+        <translation>النمط في «⁦%1⁩» مكتوب لمستوٍ محدود مُزاح، «⁦%2⁩»، وهذا ما لا يكون لأي شبكة: لا تُزاح إلا حواف الطارة أو قارورة كلاين.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for the rule &quot;%2&quot;, B3/S23 on a kind of grid that Quorl does not know.</source>
+        <translation>النمط في «⁦%1⁩» مكتوب للقاعدة «⁦%2⁩»، أي B3/S23 على نوع من الشبكات لا يعرفه Quorl.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: it places a live cell %2 or more cells from its origin, too far to count.</source>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: فهو يضع خلية حية على بُعد %2 خلية أو أكثر من أصله، وهذا أبعد من أن يُعدّ.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,14 @@
         <source>the pattern file&apos;s name is empty</source>
         <translation>der Name der Musterdatei ist leer</translation>
     </message>
+    <message>
+        <source>The help could not be written to standard output: %1.</source>
+        <translation>Die Hilfe konnte nicht in die Standardausgabe geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>The version could not be written to standard output: %1.</source>
+        <translation>Die Version konnte nicht in die Standardausgabe geschrieben werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PatternFile</name>
@@ -129,10 +137,6 @@
     <message>
         <source>The pattern in &quot;%1&quot; cannot be read: line %2: a run count is too large.</source>
         <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: Eine Wiederholungszahl ist zu groß.</translation>
-    </message>
-    <message>
-        <source>The pattern in &quot;%1&quot; cannot be read: line %2: a run count with no cell after it.</source>
-        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: Auf eine Wiederholungszahl folgt keine Zelle.</translation>
     </message>
     <message>
         <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter &apos;%3&apos;.</source>
@@ -228,6 +232,43 @@
     <message>
         <source>The file &quot;%1&quot; could not be read: it has no data to give, and reading it would wait.</source>
         <translation>Die Datei „%1“ konnte nicht gelesen werden: Sie hat keine Daten zu liefern, und das Lesen würde warten.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter %3, a space.</source>
+        <extracomment>%3 is the character&apos;s code, as U+00A0.</extracomment>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: unbekannter Buchstabe %3, ein Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter %3, a character that shows nothing.</source>
+        <extracomment>%3 is the character&apos;s code, as U+200B.</extracomment>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: unbekannter Buchstabe %3, ein Zeichen, das nichts zeigt.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown cell %3, a space.</source>
+        <extracomment>%3 is the character&apos;s code, as U+0020.</extracomment>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: unbekannte Zelle %3, ein Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown cell %3, a character that shows nothing.</source>
+        <extracomment>%3 is the character&apos;s code, as U+200B.</extracomment>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: unbekannte Zelle %3, ein Zeichen, das nichts zeigt.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: &quot;%3&quot; is followed by no rule.</source>
+        <extracomment>%3 is what begins the line: #R, #r or rule =</extracomment>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: Auf „%3“ folgt keine Regel.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for a bounded plane with a shift, &quot;%2&quot;, which no grid has: only the edges of a torus or a Klein bottle are shifted.</source>
+        <translation>Das Muster in „%1“ ist für eine begrenzte Ebene mit Verschiebung, „%2“, die es bei keinem Gitter gibt: Nur die Ränder eines Torus oder einer Kleinschen Flasche werden verschoben.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for the rule &quot;%2&quot;, B3/S23 on a kind of grid that Quorl does not know.</source>
+        <translation>Das Muster in „%1“ ist für die Regel „%2“, B3/S23 auf einer Art von Gitter, die Quorl nicht kennt.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: it places a live cell %2 or more cells from its origin, too far to count.</source>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Es setzt eine lebende Zelle %2 oder mehr Zellen von seinem Ursprung entfernt, zu weit, um sie zu zählen.</translation>
     </message>
 </context>
 <context>

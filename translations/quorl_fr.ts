@@ -43,6 +43,14 @@
         <source>the pattern file&apos;s name is empty</source>
         <translation>le nom du fichier de motif est vide</translation>
     </message>
+    <message>
+        <source>The help could not be written to standard output: %1.</source>
+        <translation>L’aide n’a pas pu être écrite sur la sortie standard&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The version could not be written to standard output: %1.</source>
+        <translation>La version n’a pas pu être écrite sur la sortie standard&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PatternFile</name>
@@ -129,10 +137,6 @@
     <message>
         <source>The pattern in &quot;%1&quot; cannot be read: line %2: a run count is too large.</source>
         <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: un nombre de répétitions est trop grand.</translation>
-    </message>
-    <message>
-        <source>The pattern in &quot;%1&quot; cannot be read: line %2: a run count with no cell after it.</source>
-        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: un nombre de répétitions n’est suivi d’aucune cellule.</translation>
     </message>
     <message>
         <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter &apos;%3&apos;.</source>
@@ -228,6 +232,43 @@
     <message>
         <source>The file &quot;%1&quot; could not be read: it has no data to give, and reading it would wait.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: il n’a aucune donnée à fournir, et sa lecture attendrait.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter %3, a space.</source>
+        <extracomment>%3 is the character&apos;s code, as U+00A0.</extracomment>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: lettre inconnue %3, une espace.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter %3, a character that shows nothing.</source>
+        <extracomment>%3 is the character&apos;s code, as U+200B.</extracomment>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: lettre inconnue %3, un caractère qui n’affiche rien.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown cell %3, a space.</source>
+        <extracomment>%3 is the character&apos;s code, as U+0020.</extracomment>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: cellule inconnue %3, une espace.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown cell %3, a character that shows nothing.</source>
+        <extracomment>%3 is the character&apos;s code, as U+200B.</extracomment>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: cellule inconnue %3, un caractère qui n’affiche rien.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: &quot;%3&quot; is followed by no rule.</source>
+        <extracomment>%3 is what begins the line: #R, #r or rule =</extracomment>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: «&#xa0;%3&#xa0;» n’est suivi d’aucune règle.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for a bounded plane with a shift, &quot;%2&quot;, which no grid has: only the edges of a torus or a Klein bottle are shifted.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est fait pour un plan borné avec un décalage, «&#xa0;%2&#xa0;», ce qu’aucune grille n’a&#xa0;: seuls les bords d’un tore ou d’une bouteille de Klein sont décalés.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for the rule &quot;%2&quot;, B3/S23 on a kind of grid that Quorl does not know.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» suit la règle «&#xa0;%2&#xa0;», B3/S23 sur un genre de grille que Quorl ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: it places a live cell %2 or more cells from its origin, too far to count.</source>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: il place une cellule vivante à %2 cellules ou plus de son origine, trop loin pour être comptée.</translation>
     </message>
 </context>
 <context>

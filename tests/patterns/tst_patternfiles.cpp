@@ -978,7 +978,7 @@ void PatternFilesTest::refusedTextLeavesTheCells_data()
     QTest::newRow("a size no screen shows") << QByteArray("x = 1, y = 1\n999999999999999o!")
                                             << "The pattern in \"%1\" is 999,999,999,999,999 x 1 cells, larger than Quorl's "
                                                "largest grid of 999 x 999 cells.";
-    QTest::newRow("too far apart to count") << "x = 1, y = 1\n" + QByteArray("999999999999999b").repeated(9224) + "o!"
+    QTest::newRow("too far apart to count") << "x = 1, y = 1\no" + QByteArray("999999999999999b").repeated(9224) + "o!"
                                             << "The pattern in \"%1\" is larger than Quorl's largest grid of 999 x 999 cells: "
                                                "its cells lie too far apart to count.";
     QTest::newRow("empty") << QByteArray() << "\"%1\" is empty. Quorl opens pattern files of 1,002,001 bytes and pattern "

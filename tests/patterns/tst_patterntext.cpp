@@ -232,7 +232,6 @@ void PatternTextTest::refuses_data()
                                       << QByteArray("\xFF");
     QTest::newRow("RLE count of 16 digits") << QByteArray("x = 3, y = 3\n1234567890123456o!") << P::CountTooLarge << 2LL
                                             << QByteArray();
-    QTest::newRow("RLE count at the end") << QByteArray("x = 3, y = 3\nbo12") << P::CountWithoutCell << 2LL << QByteArray();
     QTest::newRow("plain text unknown cell") << QByteArray("!x\n.O.\n.#.\n") << P::UnknownCell << 3LL << QByteArray("#");
     QTest::newRow("Life 1.05 unknown cell") << QByteArray("#Life 1.05\n#P 0 0\n.*x\n") << P::UnknownCell << 3LL
                                             << QByteArray("x");
@@ -286,10 +285,17 @@ void PatternTextTest::rules_data()
 {
     QTest::addColumn<QString>("rule");
     QTest::addColumn<TextProblem>("problem");
-    for (const char* rule : {"B3/S23", "b3/s23", "23/3", "B3S23", "S23/B3", " B3 / S23 ", "B3/S23:P40,30", "b3/s23:p0,0", "B3/S23:"})
+    for (const char* rule : {"B3/S23", "b3/s23", "23/3", "B3S23", "S23/B3", " B3 / S23 ", "B3/S23:P40,30", "b3/s23:p0,0",
+                             "B3/S23:", "B3/S32", "b3s32", "S32B3", "32/3", "B33/S223", "B3/S23:P", "B3/S23:P5",
+                             "B3/S23:P,5"})
         QTest::newRow(rule) << rule << TextProblem::None;
-    for (const char* rule : {"B36/S23", "23/36", "B3/S2", "S23", "Life", "", "B3/S23:X5", "B3/S23/extra"})
+    for (const char* rule : {"B36/S23", "23/36", "B3/S2", "S23", "Life", "", "B3/S23/extra", "3/23", "B3/S", "/3",
+                             "B03/S23", "B3/S23V", "B3/S23/", "B9/S23", "B3B3/S23"})
         QTest::newRow(rule) << rule << TextProblem::OtherRule;
+    for (const char* rule : {"B3/S23:X5", "B3/S23:X", "B3/S23:P5,5,5", "B3/S23:P5*,5", "B3/S23:Pa,5"})
+        QTest::newRow(rule) << rule << TextProblem::UnknownSurface;
+    for (const char* rule : {"B3/S23:P-5,5", "B3/S23:P5+1,5", "B3/S23:P5,5-2"})
+        QTest::newRow(rule) << rule << TextProblem::ShiftedPlane;
     QTest::newRow("torus") << "B3/S23:T100,100" << TextProblem::Torus;
     QTest::newRow("Klein bottle") << "b3/s23:k5,5*" << TextProblem::KleinBottle;
     QTest::newRow("cross-surface") << "B3/S23:C5,5" << TextProblem::CrossSurface;
@@ -317,7 +323,7 @@ void PatternTextTest::positionsNeverOverflow_data()
     const unsigned long long total = ~0ULL - 2;
     const unsigned long long run = 999999999999999ULL;
     const QByteArray to64 = repeated("999999999999999b", qsizetype(total / run)) + QByteArray::number(total % run) + "b";
-    QTest::newRow("runs to 2^64 - 3, then two cells") << "x = 3, y = 1\n" + to64 + "o2bo!" << TextProblem::TooLargeToCount << "";
+    QTest::newRow("runs to 2^64 - 3, then two cells") << "x = 3, y = 1\n" + to64 + "o2bo!" << TextProblem::CellTooFar << "";
     QTest::newRow("$ counts past 2^63") << "x = 1, y = 2\no" + repeated("999999999999999$", 9224) + "o!"
                                         << TextProblem::TooLargeToCount << "";
     QTest::newRow("dead runs past 2^63, then a new row") << "x = 1, y = 2\no" + past63 + "$o!" << TextProblem::None << "o/o";
@@ -335,9 +341,9 @@ void PatternTextTest::positionsNeverOverflow()
 
 void PatternTextTest::cellsNamedAgainAreKeptOnce()
 {
-    // 999 cells named 166,000 times, in 996 KB: the row is kept once, and
+    // 999 cells named 1,000 times, in 1 MB: the row is kept once, and
     // reading it takes memory of the box's size, not of the text's.
-    const QByteArray text = "x = 999, y = 1, rule = B3/S23\n" + repeated("999o0$", 166000) + "!";
+    const QByteArray text = "#Life 1.05\n" + ("#P 0 0\n" + QByteArray(999, '*') + "\n").repeated(1000);
     const TextPatternResult result = readPatternText(viewOf(text), 999);
     QCOMPARE(result.problem, TextProblem::None);
     QCOMPARE(result.pattern.cells.size(), std::size_t(999));

@@ -58,9 +58,9 @@ struct Export {
     QString errors;
 };
 
-// quorl --export-rle FILE, with no display of any kind in its environment;
+// quorl with `arguments`, with no display of any kind in its environment;
 // its standard output goes to `outputFile` when one is named.
-Export exportRle(const QString& file, const QString& outputFile = QString())
+Export runQuorl(const QStringList& arguments, const QString& outputFile = QString())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
@@ -69,7 +69,7 @@ Export exportRle(const QString& file, const QString& outputFile = QString())
     program.setProcessEnvironment(environment);
     if (!outputFile.isEmpty())
         program.setStandardOutputFile(outputFile);
-    program.start(QStringLiteral(QUORL_PROGRAM), {QStringLiteral("--export-rle"), file});
+    program.start(QStringLiteral(QUORL_PROGRAM), arguments);
     Export result;
     if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
         return result;
@@ -77,6 +77,11 @@ Export exportRle(const QString& file, const QString& outputFile = QString())
     result.output = program.readAllStandardOutput();
     result.errors = QString::fromLocal8Bit(program.readAllStandardError());
     return result;
+}
+
+Export exportRle(const QString& file, const QString& outputFile = QString())
+{
+    return runQuorl({QStringLiteral("--export-rle"), file}, outputFile);
 }
 
 // The comment naming Quorl, the header of a width x height box, lines of at
@@ -115,6 +120,8 @@ private slots:
     void exportRefusesWhatOpenRefuses_data();
     void exportRefusesWhatOpenRefuses();
     void exportTellsAFailedWrite();
+    void answersTellAFailedWrite_data();
+    void answersTellAFailedWrite();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -285,6 +292,25 @@ void RleExportTest::exportTakesOneFile()
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(errors.contains(QStringLiteral("--export-rle takes one file and no other")), qPrintable(errors));
+}
+
+void RleExportTest::answersTellAFailedWrite_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("help") << "--help" << "The help could not be written to standard output: No space left on device.";
+    QTest::newRow("version") << "--version" << "The version could not be written to standard output: No space left on device.";
+}
+
+void RleExportTest::answersTellAFailedWrite()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, reason);
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no full device here");
+    const Export answered = runQuorl({option}, QStringLiteral("/dev/full"));
+    QCOMPARE(answered.status, 1);
+    QCOMPARE(answered.errors, "quorl: " + reason + "\n");
 }
 
 QTEST_MAIN(RleExportTest)
