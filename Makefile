@@ -41,10 +41,11 @@ run: configure
 	cmake --build $(BUILD) --target quorl
 	$(BUILD)/app/quorl
 
+# The tests build with every warning an error, in a build made by `make run` too.
 test: test-packages
-	@[ -f $(BUILD)/build.ninja ] || $(CONFIGURE) -S . -B $(BUILD)
+	@$(CONFIGURE) -DQUORL_WARNINGS_AS_ERRORS=ON -S . -B $(BUILD) > /dev/null
 	cmake --build $(BUILD)
-	@[ -f $(BUILD_ASAN)/build.ninja ] || $(CONFIGURE_ASAN) -S . -B $(BUILD_ASAN)
+	@$(CONFIGURE_ASAN) -DQUORL_WARNINGS_AS_ERRORS=ON -S . -B $(BUILD_ASAN) > /dev/null
 	cmake --build $(BUILD_ASAN)
 	cd $(BUILD) && ctest --output-on-failure -j 4
 	cd $(BUILD_ASAN) && $(SANITIZER_ENV) ctest --output-on-failure -j 4

@@ -1,6 +1,7 @@
 #include "patterns/rleexport.h"
 #include "platform/language.h"
 #include "ui/splashwindow.h"
+#include "ui/version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,10 +15,7 @@
 
 namespace {
 
-QString version()
-{
-    return QStringLiteral("%1.%2.%3").arg(PROJECT_VERSION_MAJOR).arg(PROJECT_VERSION_MINOR).arg(PROJECT_VERSION_PATCH);
-}
+QString version() { return QString::fromLatin1(quorl::kVersion); }
 
 // What the command line asks for: either an answer given at once (the help,
 // the version, a usage error) with the program's exit status, or a start of

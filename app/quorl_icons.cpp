@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir root(QString::fromLocal8Bit(argv[1]));
-    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (const int side : quorl::kIconSides) {
         const QString folder = QStringLiteral("%1x%1/apps").arg(side);
         if (!root.mkpath(folder) || !quorl::gridPicture(side).save(root.filePath(folder + QStringLiteral("/quorl.png")))) {
             std::fprintf(stderr, "quorl_icons: cannot write the %dx%d icon\n", side, side);

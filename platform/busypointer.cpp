@@ -7,9 +7,7 @@ namespace quorl {
 
 BusyPointer::BusyPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
 
-BusyPointer::~BusyPointer() { showDefaultPointer(); }
-
-void showDefaultPointer()
+BusyPointer::~BusyPointer()
 {
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();

@@ -13,6 +13,4 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-void showDefaultPointer();
-
 } // namespace quorl

@@ -26,7 +26,6 @@ public:
 
     // The values of a key, or nothing; keys and names are matched without regard to case.
     const Values* key(registry::Root root, const QString& subKey) const;
-    int keyCount() const { return int(keys_.size()); }
 
 private:
     QHash<QString, Values> keys_; // by "ROOT-NUMBER\UPPER\CASE\PATH"

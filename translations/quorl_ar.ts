@@ -615,8 +615,8 @@ a shape of five, walks on and on.
 <context>
     <name>quorl::SplashWindow</name>
     <message>
-        <source>Version %1.%2.%3</source>
-        <translation>الإصدار %1.%2.%3</translation>
+        <source>Version %1</source>
+        <translation>الإصدار %1</translation>
     </message>
     <message>
         <source>Quorl</source>

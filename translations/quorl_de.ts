@@ -618,8 +618,8 @@ Quorl-Team.
 <context>
     <name>quorl::SplashWindow</name>
     <message>
-        <source>Version %1.%2.%3</source>
-        <translation>Version %1.%2.%3</translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Quorl</source>

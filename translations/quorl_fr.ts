@@ -617,8 +617,8 @@ une forme de cinq, avance sans cesse.
 <context>
     <name>quorl::SplashWindow</name>
     <message>
-        <source>Version %1.%2.%3</source>
-        <translation>Version %1.%2.%3</translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Quorl</source>

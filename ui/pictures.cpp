@@ -42,7 +42,7 @@ QLabel* gridPictureBox(QWidget* parent, QPoint topLeft)
 QIcon gridIcon()
 {
     QIcon icon;
-    for (const int side : {16, 22, 32, 48, 64, 128, 256})
+    for (const int side : kIconSides)
         icon.addPixmap(QPixmap::fromImage(gridPicture(side)));
     return icon;
 }

@@ -13,7 +13,11 @@ namespace quorl {
 // glider in it, side x side pixels.
 QImage gridPicture(int side);
 
-// The window icon, at the sizes desktops ask for.
+// The sides, in pixels, of the icons desktops ask for: the window icon and
+// the installed icon theme alike.
+inline constexpr int kIconSides[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The window icon, at each of kIconSides.
 QIcon gridIcon();
 
 // The 39 x 39 picture in a sunken box of 43 x 43 pixels, as the splash and

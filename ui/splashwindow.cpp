@@ -3,6 +3,7 @@
 #include "platform/language.h"
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
+#include "ui/version.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -64,11 +65,6 @@ void whenExposed(QWidget* window, std::function<void()> action)
 
 } // namespace
 
-QString versionText(int major, int minor, int revision)
-{
-    return SplashWindow::tr("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
-}
-
 SplashWindow::SplashWindow(QString patternFile)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), patternFile_(std::move(patternFile))
 {
@@ -84,7 +80,7 @@ SplashWindow::SplashWindow(QString patternFile)
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    version->setText(versionText(PROJECT_VERSION_MAJOR, PROJECT_VERSION_MINOR, PROJECT_VERSION_PATCH));
+    version->setText(tr("Version %1").arg(QLatin1String(kVersion)));
     version->adjustSize();
     mirrorPlacesForRightToLeft(*frame);
     mirrorPlacesForRightToLeft(*this);

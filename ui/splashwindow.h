@@ -11,9 +11,6 @@ namespace quorl {
 
 class MainWindow;
 
-// "Version 0.1.10": each number in plain decimal.
-QString versionText(int major, int minor, int revision);
-
 // The first window: shows the product's name and version while the main
 // window is prepared hidden behind it, then hands over to it after 2.5 s, on
 // a click on its frame or on a key press, whichever comes first.

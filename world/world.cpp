@@ -35,13 +35,4 @@ void World::clearExtent()
         std::memset(&at(1, y), Empty, std::size_t(lastX));
 }
 
-int World::liveNeighbours(int xloc, int yloc) const
-{
-    int n = 0;
-    for (int i = xloc - 1; i <= xloc + 1; ++i)
-        for (int j = yloc - 1; j <= yloc + 1; ++j)
-            n += isLive(at(i, j));
-    return n - isLive(at(xloc, yloc));
-}
-
 } // namespace quorl

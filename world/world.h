@@ -68,10 +68,6 @@ public:
     template <class Uniform>
     void fillExtentAtRandom(float threshold, Uniform&& nextUniform);
 
-    // Live neighbours of (xloc, yloc), 0..8; the cell itself never counts.
-    /* 1 <= xloc <= 999; 1 <= yloc <= 999 */
-    int liveNeighbours(int xloc, int yloc) const;
-
     // Mark phase: Alive cells that die become Dying, Empty cells that are born
     // become Newborn. Marking keeps every cell's liveness, so the scan order
     // cannot change a count and the array can be marked in place.

@@ -2,8 +2,6 @@
 
 namespace quorl::test {
 
-namespace {
-
 #if defined(__clang__)
 __attribute__((no_sanitize("address", "undefined")))
 #endif
@@ -16,8 +14,6 @@ int liveNeighbours(const World& world, int x, int y)
                 ++n;
     return n;
 }
-
-} // namespace
 
 // The oracle is not the code under test: the sanitizer build leaves it
 // uninstrumented, so that long runs spend their time in the program's code.

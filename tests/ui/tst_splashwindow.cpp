@@ -1,6 +1,7 @@
 #include "ui/splashwindow.h"
 #include "tests/support/modalanswer.h"
 #include "ui/mainwindow.h"
+#include "ui/version.h"
 
 #include <QFontInfo>
 #include <QFrame>
@@ -50,8 +51,6 @@ struct Start {
 class SplashTest : public QObject {
     Q_OBJECT
 private slots:
-    void versionText_data();
-    void versionText();
     void windowAndControls();
     void mainWindowIsReadyBeforeTheSplashShows();
     void handsOverAfterItsTimer();
@@ -61,25 +60,6 @@ private slots:
     void anyCloseHandsOver();
     void messageAboutTheCommandLineFileStandsOverTheMainWindow();
 };
-
-void SplashTest::versionText_data()
-{
-    QTest::addColumn<int>("major");
-    QTest::addColumn<int>("minor");
-    QTest::addColumn<int>("revision");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("this build") << 0 << 1 << 10 << "Version 0.1.10";
-    QTest::newRow("no leading zeros") << 2 << 0 << 0 << "Version 2.0.0";
-}
-
-void SplashTest::versionText()
-{
-    QFETCH(int, major);
-    QFETCH(int, minor);
-    QFETCH(int, revision);
-    QFETCH(QString, text);
-    QCOMPARE(quorl::versionText(major, minor, revision), text);
-}
 
 void SplashTest::windowAndControls()
 {
@@ -92,7 +72,7 @@ void SplashTest::windowAndControls()
     QCOMPARE(s.picture->pixmap().size(), QSize(39, 39));
     QCOMPARE(s.productName->text(), QStringLiteral("Quorl"));
     QCOMPARE(s.productName->pos(), QPoint(72, 22));
-    QCOMPARE(s.version->text(), QStringLiteral("Version 0.1.10"));
+    QCOMPARE(s.version->text(), QStringLiteral("Version ") + QLatin1String(quorl::kVersion));
     QCOMPARE(s.version->pos(), QPoint(20, 67));
     QCOMPARE(s.company->pos(), QPoint(21, 87));
     QCOMPARE(s.copyright->geometry(), QRect(22, 104, 172, 17));

@@ -96,9 +96,9 @@ void GenerationTest::liveNeighboursNeverCountsTheCell()
 {
     auto world = std::make_unique<World>();
     place(*world, 4, 4, "ooo/ooo/ooo");
-    QCOMPARE(world->liveNeighbours(5, 5), 8);
+    QCOMPARE(test::liveNeighbours(*world, 5, 5), 8);
     place(*world, 4, 4, "3o2/o.o/4oo");
-    QCOMPARE(world->liveNeighbours(5, 5), 6);
+    QCOMPARE(test::liveNeighbours(*world, 5, 5), 6);
 }
 
 void GenerationTest::commitDrawsEveryVisibleCellOnce()
