@@ -102,10 +102,13 @@ int main(int argc, char* argv[])
     }
     window.blankSurface();
     window.newRandomGrid();
+    // One tick of the timer is one generation.
+    int ticks = 0;
+    QObject::connect(&window.generationTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
     window.go();
-    runUntil([&] { return window.generationCount() >= 100; }, 60000); // settle
+    runUntil([&] { return ticks >= 100; }, 60000); // settle
 
-    const quint64 generationsBefore = window.generationCount();
+    ticks = 0;
     const quint64 framesBefore = window.surface().framesShown();
     const double before = processorSeconds();
     const double serverBefore = processorSecondsOf(serverPid);
@@ -115,7 +118,7 @@ int main(int argc, char* argv[])
     const double seconds = double(clock.elapsed()) / 1000.0;
     const double used = processorSeconds() - before;
     const double serverUsed = processorSecondsOf(serverPid) - serverBefore;
-    const auto generations = double(window.generationCount() - generationsBefore);
+    const auto generations = double(ticks);
     std::printf("figures %d %d %d %d %.1f %.1f %.2f %.2f\n", window.surface().width(), window.surface().height(),
                 window.world().maxX(), window.world().maxY(), generations / seconds, double(window.surface().framesShown() - framesBefore) / seconds,
                 1000.0 * used / std::max(generations, 1.0), 1000.0 * serverUsed / std::max(generations, 1.0));
