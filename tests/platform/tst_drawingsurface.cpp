@@ -133,7 +133,8 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
     paintPattern(surface, 0);
     surface.markDrawn(surface.rect());
     const QImage before = surface.picture().convertToFormat(QImage::Format_RGB32);
-    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(window, surface), before, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, surface), before).isEmpty(),
+                              qPrintable(pictureDifference(shownOnScreen(window, surface), before)), 5000);
 
     // The whole picture changes, but only the marked areas are shown anew,
     // made into a few rectangles where they are many.
@@ -146,11 +147,13 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
     for (const QRect& area : coarsened(marked & surface.rect(), DrawingSurface::kMaxShownRects))
         for (int y = area.top(); y <= area.bottom(); ++y)
             std::copy_n(after.constScanLine(y) + area.left() * 4, area.width() * 4, expected.scanLine(y) + area.left() * 4);
-    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(window, surface), expected, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, surface), expected).isEmpty(),
+                              qPrintable(pictureDifference(shownOnScreen(window, surface), expected)), 5000);
     QVERIFY(paints.mostRects <= DrawingSurface::kMaxShownRects);
 
     // Painted somewhere that is not the window's store, all of it still comes out.
-    QCOMPARE(surface.grab().toImage().convertToFormat(QImage::Format_RGB32), after);
+    const QString grabbed = pictureDifference(surface.grab().toImage(), after);
+    QVERIFY2(grabbed.isEmpty(), qPrintable(QStringLiteral("painted elsewhere: ") + grabbed));
     surface.finishShowing(); // before the window goes
 }
 
@@ -177,7 +180,8 @@ void DrawingSurfaceTest::aWholeScreenOfChangesEveryTickIsShown()
     paintPattern(surface, 7);
     surface.markDrawn(surface.rect());
     const QImage last = surface.picture().convertToFormat(QImage::Format_RGB32);
-    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(surface, surface), last, 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(surface, surface), last).isEmpty(),
+                              qPrintable(pictureDifference(shownOnScreen(surface, surface), last)), 10000);
     QVERIFY(paints.mostRects <= DrawingSurface::kMaxShownRects);
     surface.finishShowing();
 }
@@ -256,7 +260,8 @@ void DrawingSurfaceTest::aFrameTheWindowSystemNeverGrantsIsShownAllTheSame()
     paintPattern(surface, 5);
     surface.markDrawn(surface.rect());
     const QImage drawn = surface.picture().convertToFormat(QImage::Format_RGB32);
-    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(window, surface), drawn, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, surface), drawn).isEmpty(),
+                              qPrintable(pictureDifference(shownOnScreen(window, surface), drawn)), 5000);
     window.windowHandle()->removeEventFilter(&swallower);
     surface.finishShowing();
 }

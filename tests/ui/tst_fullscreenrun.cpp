@@ -73,8 +73,12 @@ void FullScreenRunTest::afterStopTheWindowShowsTheGrid()
     reference.clear();
     CellPainter(window.world(), reference, window.settings).drawAllCells();
     const QImage expected = reference.picture().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(window.surface().picture().convertToFormat(QImage::Format_RGB32), expected);
-    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(window, window.surface()), expected, 10000);
+    QVERIFY2(pictureDifference(window.surface().picture(), expected).isEmpty(),
+             qPrintable(QStringLiteral("drawn: ") + pictureDifference(window.surface().picture(), expected)));
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, window.surface()), expected).isEmpty(),
+                              qPrintable(QStringLiteral("shown: ") +
+                                         pictureDifference(shownOnScreen(window, window.surface()), expected)),
+                              10000);
     window.close(); // as a user ends the program
 }
 
