@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -17,6 +18,10 @@ namespace {
 
 // Longer than any compositor takes for a frame of a window it shows.
 constexpr qint64 kFrameWaitLimitMs = 1000;
+// A frame of fewer pixels (a whole 1920 x 1080 screen's) is copied on one
+// thread: waking others costs more processor time than the copy saves.
+constexpr qsizetype kPixelsForOneBand = qsizetype(1) << 22;
+constexpr int kMostBands = 4;
 // The refresh of a screen that does not tell its own.
 constexpr qreal kDefaultRefreshRate = 60;
 
@@ -129,6 +134,7 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent)
     // A grid of coordinates, not text: cell (0, 0) stays top left in a
     // right-to-left language, and so does what is kept on a resize.
     setLayoutDirection(Qt::LeftToRight);
+    copyThreads_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostBands - 1));
     showTimer_.setSingleShot(true);
     showTimer_.setTimerType(Qt::PreciseTimer);
     // The next refresh's time has come, or a frame asked of the compositor
@@ -355,14 +361,30 @@ bool DrawingSurface::copyRows(const QPainter& painter, QImage& store, const QReg
     uchar* const storeBits = store.bits();
     const qsizetype storeStride = store.bytesPerLine();
     constexpr int kPixel = int(sizeof(QRgb));
-    for (const QRect& rect : region) {
-        const QRect area = rect & inStore;
-        if (area.isEmpty())
-            continue;
-        uchar* to = storeBits + (area.top() + offset.y()) * storeStride + (area.left() + offset.x()) * kPixel;
-        for (int y = area.top(); y <= area.bottom(); ++y, to += storeStride)
-            std::memcpy(to, picture_.constScanLine(y) + area.left() * kPixel, std::size_t(area.width()) * kPixel);
-    }
+    const auto copyBand = [&](int top, int bottom) {
+        for (const QRect& rect : region) {
+            const QRect area = rect & inStore & QRect(inStore.left(), top, inStore.width(), bottom - top + 1);
+            if (area.isEmpty())
+                continue;
+            uchar* to = storeBits + (area.top() + offset.y()) * storeStride + (area.left() + offset.x()) * kPixel;
+            for (int y = area.top(); y <= area.bottom(); ++y, to += storeStride)
+                std::memcpy(to, picture_.constScanLine(y) + area.left() * kPixel, std::size_t(area.width()) * kPixel);
+        }
+    };
+    // A large frame is copied in bands of rows on a few threads at once,
+    // so that it holds up the next generation for less time.
+    qsizetype pixels = 0;
+    for (const QRect& rect : region)
+        pixels += qsizetype((rect & inStore).width()) * (rect & inStore).height();
+    const int bands = pixels < kPixelsForOneBand ? 1 : std::min(copyThreads_.maxThreadCount() + 1, kMostBands);
+    const int height = inStore.height();
+    for (int band = 1; band < bands; ++band)
+        copyThreads_.start([&copyBand, &inStore, band, bands, height] {
+            copyBand(inStore.top() + height * band / bands, inStore.top() + height * (band + 1) / bands - 1);
+        });
+    copyBand(inStore.top(), inStore.top() + height / bands - 1);
+    if (bands > 1)
+        copyThreads_.waitForDone();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -119,6 +120,7 @@ private:
     bool waitingForFrame_ = false;
     bool finished_ = false;     // the window goes: nothing more is shown
     quint64 framesShown_ = 0;
+    mutable QThreadPool copyThreads_; // copy a large frame's bands of rows
 };
 
 } // namespace quorl
