@@ -53,7 +53,7 @@ test: test-packages
 	tools/check-package $(BUILD)
 
 bench: build
-	@tools/install-packages xvfb weston sway qt6-wayland
+	@tools/install-packages xvfb weston sway qt6-wayland python3-xlib
 	tests/support/private-home $(BUILD)/bench/quorl_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	python3 bench/run_window_bench.py $(BUILD)/bench/quorl_window_bench
 

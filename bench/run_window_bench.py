@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Runs the window benchmark on each display server and screen size, three
-times each, and prints the medians in one table: generations a second,
-frames shown a second, and processor time per generation, the program's
-and the display server's.
+times each, and prints the medians in one table: ticks (generations) a
+second, frames shown a second, and processor time per generation, the
+program's and the display server's. On Xvfb, with python3-xlib, an X DAMAGE
+client also counts from outside the frames that reach the screen (bursts of
+damage covering half the surface or more, and the 95th percentile of the
+gaps between them), and times presses on the stopped grid from the XTEST
+press to the first damage after it.
 
-Usage: run_window_bench.py WINDOW_BENCH_BINARY [--only KIND]
+Usage: run_window_bench.py WINDOW_BENCH_BINARY [--only KIND] [--size WxH]
 """
 
 import argparse
@@ -13,6 +17,8 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from displayservers import DisplayServer, ServerFailure  # noqa: E402
@@ -25,20 +31,145 @@ SCREENS = [
 RUNS = 3
 
 
+# Damage that comes within this long of the last belongs to the same frame.
+FRAME_GAP_S = 0.006
+CLICKS = 15
+
+
+class DamageWatcher:
+    """Every damage rectangle of the X screen, with the monotonic time it came."""
+
+    def __init__(self, display_name):
+        from Xlib import X, display
+        from Xlib.ext import damage
+        self.display = display.Display(display_name)
+        self.display.damage_query_version()
+        root = self.display.screen().root
+        # The box around what changed since the last look, and nothing more
+        # until the next look: few enough events to keep up with any frame rate.
+        self.damage = root.damage_create(damage.DamageReportBoundingBox)
+        self.display.sync()
+        self.event_type = self.display.extension_event.DamageNotify
+        self.events = []  # (seconds, area)
+        self.lock = threading.Lock()
+        self.came = threading.Condition(self.lock)
+        self.done = False
+        self.thread = threading.Thread(target=self.watch, daemon=True)
+        self.thread.start()
+
+    def watch(self):
+        while not self.done:
+            try:
+                event = self.display.next_event()
+            except Exception:  # the server went
+                return
+            if event.type == self.event_type:
+                area = event.area.width * event.area.height
+                with self.lock:
+                    self.events.append((time.monotonic(), area))
+                    self.came.notify_all()
+                self.display.damage_subtract(self.damage)
+                self.display.flush()
+
+    def since(self, start):
+        with self.lock:
+            return [e for e in self.events if e[0] > start]
+
+    def first_after(self, start, timeout):
+        """The time of the first damage after start, or None."""
+        with self.lock:
+            self.came.wait_for(lambda: self.events and self.events[-1][0] > start, timeout)
+            later = [e[0] for e in self.events if e[0] > start]
+        return later[0] if later else None
+
+    def frames(self, start, end, full_area):
+        """Full frames a second in [start, end] and the 95th percentile gap between them, in ms."""
+        bursts = []
+        for when, area in self.since(start):
+            if when > end:
+                break
+            if bursts and when - bursts[-1][1] < FRAME_GAP_S:
+                bursts[-1][1] = when
+                bursts[-1][2] += area
+            else:
+                bursts.append([when, when, area])
+        full = [b[0] for b in bursts if b[2] >= full_area / 2]
+        gaps = sorted(b - a for a, b in zip(full, full[1:]))
+        p95 = gaps[int(0.95 * (len(gaps) - 1))] * 1000 if gaps else 0
+        return len(full) / (end - start), p95
+
+    def stop(self):
+        self.done = True
+        try:
+            self.display.close()
+        except Exception:
+            pass
+
+
+def press_latencies(display_name, watcher, x, y):
+    """Milliseconds from each XTEST press near (x, y) to the first damage after it."""
+    from Xlib import X, display
+    from Xlib.ext import xtest
+    presser = display.Display(display_name)
+    latencies = []
+    try:
+        for i in range(CLICKS):
+            px, py = x + 23 * (i % 5) - 46, y + 19 * (i // 5) - 19
+            xtest.fake_input(presser, X.MotionNotify, x=px, y=py)
+            presser.sync()
+            time.sleep(0.05)
+            start = time.monotonic()
+            xtest.fake_input(presser, X.ButtonPress, 1)
+            presser.sync()
+            shown = watcher.first_after(start, 1.0)
+            xtest.fake_input(presser, X.ButtonRelease, 1)
+            presser.sync()
+            if shown:
+                latencies.append((shown - start) * 1000)
+            time.sleep(0.1)
+    finally:
+        presser.close()
+    return latencies
+
+
 def measure(binary, kind, width, height, logs):
-    """One run on a fresh server: the figures line's numbers, or None."""
+    """One run on a fresh server: the figures line's numbers, the frames
+    counted from outside and the press latencies (or None each)."""
     # weston as a user would start it headless: without a renderer.
     server = DisplayServer(kind, width, height, logs, screenshots=False).start()
+    watcher = None
     try:
-        result = subprocess.run(server.run_as([server.runnable(binary), str(server.server_pid())]), env=server.env,
-                                capture_output=True, text=True, timeout=120)
-        lines = [line for line in result.stdout.splitlines() if line.startswith("figures ")]
-        if result.returncode != 0 or not lines:
-            print("  %s %dx%d: the benchmark ended with %d: %s" % (kind, width, height, result.returncode,
-                                                                   result.stderr.strip()[-300:]), file=sys.stderr)
+        if kind == "xvfb":
+            try:
+                watcher = DamageWatcher(server.env["DISPLAY"])
+            except ImportError:
+                print("  python3-xlib is missing: no frames counted from outside", file=sys.stderr)
+        bench = subprocess.Popen(server.run_as([server.runnable(binary), str(server.server_pid())]), env=server.env,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        timer = threading.Timer(120, bench.kill)
+        timer.start()
+        figures = outside = latencies = None
+        span = None
+        for line in bench.stdout:
+            words = line.split()
+            if words[:1] == ["measured"]:
+                span = (float(words[1]) / 1000, float(words[2]) / 1000)
+            elif words[:1] == ["figures"]:
+                figures = [float(field) for field in words[1:]]
+                if watcher and span:
+                    outside = watcher.frames(*span, figures[0] * figures[1])
+            elif words[:1] == ["stopped"] and watcher:
+                latencies = press_latencies(server.env["DISPLAY"], watcher, int(words[1]), int(words[2]))
+        bench.wait()
+        timer.cancel()
+        if bench.returncode != 0 or not figures:
+            print("  %s %dx%d: the benchmark ended with %d: %s" % (kind, width, height, bench.returncode,
+                                                                   bench.stderr.read().strip()[-300:]), file=sys.stderr)
             return None
-        return [float(field) for field in lines[0].split()[1:]]
+        return figures, outside, latencies
     finally:
+        if watcher:
+            watcher.stop()
         server.stop()
 
 
@@ -46,38 +177,51 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
     parser.add_argument("--only")
+    parser.add_argument("--size")
     options = parser.parse_args()
     binary = os.path.abspath(options.binary)
     logs = tempfile.mkdtemp(prefix="quorl-window-bench-")
     rows = []
     for kind, width, height in SCREENS:
-        if options.only and options.only != kind:
+        if options.only and options.only != kind or options.size and options.size != "%dx%d" % (width, height):
             continue
         runs = []
         for _ in range(RUNS):
             try:
-                figures = measure(binary, kind, width, height, logs)
+                result = measure(binary, kind, width, height, logs)
             except (ServerFailure, subprocess.TimeoutExpired) as error:
                 print("  %s %dx%d: %s" % (kind, width, height, error), file=sys.stderr)
-                figures = None
-            if figures:
-                runs.append(figures)
-                print("  %s %dx%d run: %s" % (kind, width, height, " ".join("%g" % f for f in figures)), flush=True)
+                result = None
+            if result:
+                runs.append(result)
+                figures, outside, latencies = result
+                print("  %s %dx%d run: %s%s%s" % (
+                    kind, width, height, " ".join("%g" % f for f in figures),
+                    "; from outside %.1f full frames/s, gap p95 %.1f ms" % outside if outside else "",
+                    "; press shown after %s ms" % " ".join("%.1f" % l for l in latencies) if latencies else ""),
+                    flush=True)
         rows.append((kind, width, height, runs))
 
     print()
-    print("Medians of %d runs, cell size 5, a 0.5 soup settled for 100 generations, 5 s each:" % RUNS)
-    print("| server | screen | surface | extent | generations/s | frames shown/s | our CPU/gen (ms) | server CPU/gen (ms) |")
-    print("|---|---|---|---|---|---|---|---|")
+    print("Medians of %d runs, cell size 5, a 0.5 soup settled for 100 generations, 5 s each; "
+          "\"outside\" counted by an X DAMAGE client:" % RUNS)
+    print("| server | screen | surface | extent | ticks/s | frames shown/s | outside: full frames/s | "
+          "outside: gap p95 (ms) | press to screen, median (ms) | our CPU/gen (ms) | server CPU/gen (ms) |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|")
     failed = False
     for kind, width, height, runs in rows:
         if not runs:
-            print("| %s | %d x %d | failed | | | | | |" % (kind, width, height))
+            print("| %s | %d x %d | failed | | | | | | | | |" % (kind, width, height))
             failed = True
             continue
-        median = [statistics.median(run[i] for run in runs) for i in range(8)]
-        print("| %s | %d x %d | %d x %d | %d x %d | %.1f | %.1f | %.2f | %.2f |" % (
-            kind, width, height, *median[:4], *median[4:]))
+        median = [statistics.median(run[0][i] for run in runs) for i in range(8)]
+        outside = [run[1] for run in runs if run[1]]
+        presses = [latency for run in runs if run[2] for latency in run[2]]
+        print("| %s | %d x %d | %d x %d | %d x %d | %.1f | %.1f | %s | %s | %s | %.2f | %.2f |" % (
+            kind, width, height, *median[:4], *median[4:6],
+            "%.1f" % statistics.median(o[0] for o in outside) if outside else "",
+            "%.1f" % statistics.median(o[1] for o in outside) if outside else "",
+            "%.1f" % statistics.median(presses) if presses else "", *median[6:]))
     return 1 if failed else 0
 
 

@@ -5,7 +5,11 @@
 // starts each server and runs this on it.
 //
 // Usage: quorl_window_bench [SERVER_PID]
-// Prints one line of figures: "figures W H MAXX MAXY GENS/S FRAMES/S OURMS SERVERMS".
+// Prints the span measured on the monotonic clock, "measured FROM_MS TO_MS",
+// then one line of figures: "figures W H MAXX MAXY TICKS/S FRAMES/S OURMS
+// SERVERMS"; then it stops the grid, prints "stopped X Y", a point of the
+// surface on the screen, and takes presses there for a few seconds, for
+// whoever times them from outside.
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -102,10 +106,13 @@ int main(int argc, char* argv[])
     }
     window.blankSurface();
     window.newRandomGrid();
+    // One tick of the timer is one generation.
+    int ticks = 0;
+    QObject::connect(&window.generationTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
     window.go();
-    runUntil([&] { return window.generationCount() >= 100; }, 60000); // settle
+    runUntil([&] { return ticks >= 100; }, 60000); // settle
 
-    const quint64 generationsBefore = window.generationCount();
+    ticks = 0;
     const quint64 framesBefore = window.surface().framesShown();
     const double before = processorSeconds();
     const double serverBefore = processorSecondsOf(serverPid);
@@ -113,11 +120,19 @@ int main(int argc, char* argv[])
     clock.start();
     runUntil([] { return false; }, 5000);
     const double seconds = double(clock.elapsed()) / 1000.0;
+    std::printf("measured %lld %lld\n", clock.msecsSinceReference(), clock.msecsSinceReference() + clock.elapsed());
     const double used = processorSeconds() - before;
     const double serverUsed = processorSecondsOf(serverPid) - serverBefore;
-    const auto generations = double(window.generationCount() - generationsBefore);
+    const auto generations = double(ticks);
     std::printf("figures %d %d %d %d %.1f %.1f %.2f %.2f\n", window.surface().width(), window.surface().height(),
                 window.world().maxX(), window.world().maxY(), generations / seconds, double(window.surface().framesShown() - framesBefore) / seconds,
                 1000.0 * used / std::max(generations, 1.0), 1000.0 * serverUsed / std::max(generations, 1.0));
+
+    window.stop();
+    runUntil([] { return false; }, 500);
+    const QPoint centre = window.surface().mapToGlobal(window.surface().rect().center());
+    std::printf("stopped %d %d\n", centre.x(), centre.y());
+    std::fflush(stdout);
+    runUntil([] { return false; }, 6000);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -17,17 +18,16 @@ namespace {
 
 // Longer than any compositor takes for a frame of a window it shows.
 constexpr qint64 kFrameWaitLimitMs = 1000;
-// Showing takes at most about this share of the time: where a frame costs
-// much (a busy display server, or a toolkit that copies its whole last
-// buffer), fewer frames reach the screen and the generations keep their rate.
-constexpr qint64 kShowTimeShare = 5;
-// Yet the screen follows at least this often.
-constexpr qint64 kLongestFrameMs = 500;
-// On X11 a frame that takes longer to show goes to the screen in slices of
-// about this long, one after each generation, so that none holds up the
-// next; between two slices a generation has this long.
-constexpr qint64 kSliceMs = 3;
-constexpr int kSliceGapMs = 5;
+// A frame of fewer pixels (a whole 1920 x 1080 screen's) is copied on one
+// thread: waking others costs more processor time than the copy saves.
+constexpr qsizetype kPixelsForOneBand = qsizetype(1) << 22;
+constexpr int kMostBands = 4;
+// The refresh of a screen that does not tell its own.
+constexpr qreal kDefaultRefreshRate = 60;
+
+// Wayland compositors tell a window when to draw its next frame; other
+// window systems leave the pace to the program.
+bool framesComeFromTheCompositor() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 } // namespace
 
@@ -109,10 +109,10 @@ private:
 void DrawingSurface::finishShowing(int timeoutMs)
 {
     showTimer_.stop();
-    slices_.clear();
     waitingForFrame_ = false;
+    finished_ = true;
     QWindow* const handle = window()->windowHandle();
-    if (!handle || !handle->isExposed() || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!handle || !handle->isExposed() || !framesComeFromTheCompositor())
         return;
     // Qt hands out the next update request only once the compositor has
     // answered the last frame. The catcher sees it first, being the last
@@ -134,9 +134,16 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent)
     // A grid of coordinates, not text: cell (0, 0) stays top left in a
     // right-to-left language, and so does what is kept on a resize.
     setLayoutDirection(Qt::LeftToRight);
+    copyThreads_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostBands - 1));
     showTimer_.setSingleShot(true);
     showTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&showTimer_, &QTimer::timeout, this, &DrawingSurface::requestShow);
+    // The next refresh's time has come, or a frame asked of the compositor
+    // never came (a window it hides, or a request lost): what was drawn does
+    // not stay off the screen for good.
+    connect(&showTimer_, &QTimer::timeout, this, [this] {
+        waitingForFrame_ = false;
+        showDrawn();
+    });
 }
 
 void DrawingSurface::matchPictureToSize()
@@ -227,33 +234,54 @@ void DrawingSurface::markDrawn(const QRegion& area)
     scheduleShow();
 }
 
+qint64 DrawingSurface::refreshNs() const
+{
+    const qreal rate = screen() && screen()->refreshRate() >= 1 ? screen()->refreshRate() : kDefaultRefreshRate;
+    return qint64(1e9 / rate);
+}
+
 void DrawingSurface::scheduleShow()
 {
-    if (showTimer_.isActive() || waitingForFrame_ || !slices_.empty() || drawn_.isEmpty())
+    if (showPosted_ || showTimer_.isActive() || waitingForFrame_ || drawn_.isEmpty() || finished_)
         return;
-    // One screen update once the current event is done, however many shapes
-    // it drew, and on screen no more than one for each frame of the screen:
-    // what is drawn between two frames could never be seen alone.
-    qint64 wait = 0;
-    if (isVisible() && shownClock_.isValid()) {
-        const qreal rate = screen() ? screen()->refreshRate() : 0;
-        const qint64 refresh = rate > 0 ? qint64(1000.0 / rate) : 16;
-        const qint64 frame = std::clamp(kShowTimeShare * showMs_, refresh, std::max(refresh, kLongestFrameMs));
-        wait = std::clamp<qint64>(frame - shownClock_.elapsed(), 0, frame);
+    if (framesComeFromTheCompositor() && isVisible()) {
+        requestShow();
+        return;
     }
-    showTimer_.start(int(wait));
+    // What is drawn between two refreshes of the screen could never be seen
+    // alone: a frame goes at the next refresh after the last one. Anything
+    // drawn after a refresh or more without a frame (a press, New or Clear
+    // on a stopped grid) goes once the current event is done, ahead of any
+    // timer or input that waits.
+    const qint64 sinceShown = shownClock_.isValid() ? shownClock_.nsecsElapsed() : refreshNs();
+    const qint64 waitMs = (refreshNs() - sinceShown) / 1000000;
+    if (isVisible() && waitMs > 0) {
+        showTimer_.start(int(waitMs));
+        return;
+    }
+    showPosted_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        showPosted_ = false;
+        showDrawn();
+    }, Qt::QueuedConnection);
+}
+
+int DrawingSurface::msUntilShown() const
+{
+    if (drawn_.isEmpty())
+        return -1;
+    if (showTimer_.isActive() && !waitingForFrame_)
+        return showTimer_.remainingTime();
+    return 0;
 }
 
 void DrawingSurface::requestShow()
 {
-    // A Wayland compositor tells when it has taken the last frame; updating
-    // before that makes Qt wait for it, and the generations with it. The
-    // window's next update request comes then (on other platforms, soon).
-    QWindow* const frames = isVisible() ? window()->windowHandle() : nullptr;
-    // A frame that never came (the window gone, or its request lost) does
-    // not keep the drawing from the screen for good.
-    if (!frames || waitingForFrame_) {
-        waitingForFrame_ = false;
+    // The window's next update request comes when the compositor has taken
+    // the last frame and wants the next; updating before that makes Qt wait
+    // for it, and the generations with it.
+    QWindow* const frames = window()->windowHandle();
+    if (!frames) {
         showDrawn();
         return;
     }
@@ -282,42 +310,16 @@ bool DrawingSurface::eventFilter(QObject* watched, QEvent* event)
 
 void DrawingSurface::showDrawn()
 {
-    if (slices_.empty()) {
-        shownClock_.start();
-        // Every rectangle becomes a request to the window system: a
-        // compositor that reads them too slowly fills the connection, which
-        // ends the program. A few larger ones cost less than a thousand
-        // small ones.
-        const QRegion shown = coarsened(drawn_, kMaxShownRects);
-        drawn_ = QRegion();
-        if (!isVisible())
-            return; // showing it again will paint all of it
-        slices_.assign(shown.begin(), shown.end());
-        // Each Wayland commit costs a copy of the whole last buffer (Qt's
-        // shared-memory store), so there a frame goes in one piece.
-        const bool sliced = QGuiApplication::platformName() == QLatin1String("xcb") && showMs_ > kSliceMs;
-        const qint64 slices = sliced ? std::min<qint64>((showMs_ + kSliceMs - 1) / kSliceMs, qint64(slices_.size())) : 1;
-        rectsPerSlice_ = int((qint64(slices_.size()) + slices - 1) / slices);
-        frameShowNs_ = 0;
-    }
-    // The next slice, top to bottom; the rectangles are apart and in order,
-    // the form a region is made of.
-    const auto end = slices_.begin() + std::min<std::ptrdiff_t>(rectsPerSlice_, std::ssize(slices_));
-    QRegion slice;
-    slice.setRects(&*slices_.begin(), int(end - slices_.begin()));
-    slices_.erase(slices_.begin(), end);
-    // Painted now, and handed to the window system at once: all that the
-    // screen costs this program is in this one call, which is what the
-    // next frame's wait is made from.
-    QElapsedTimer showing;
-    showing.start();
-    repaint(slice);
-    frameShowNs_ += showing.nsecsElapsed();
-    if (!slices_.empty()) {
-        QTimer::singleShot(kSliceGapMs, Qt::PreciseTimer, this, &DrawingSurface::showDrawn);
-        return;
-    }
-    showMs_ = frameShowNs_ / 1000000;
+    shownClock_.start();
+    // Every rectangle becomes a request to the window system: a compositor
+    // that reads them too slowly fills the connection, which ends the
+    // program. A few larger ones cost less than a thousand small ones.
+    const QRegion shown = coarsened(drawn_, kMaxShownRects);
+    drawn_ = QRegion();
+    if (!isVisible() || finished_)
+        return; // showing it again will paint all of it
+    // Painted now, and handed to the window system at once.
+    repaint(shown);
     ++framesShown_;
     scheduleShow(); // what was drawn meanwhile
 }
@@ -359,15 +361,37 @@ bool DrawingSurface::copyRows(const QPainter& painter, QImage& store, const QReg
     uchar* const storeBits = store.bits();
     const qsizetype storeStride = store.bytesPerLine();
     constexpr int kPixel = int(sizeof(QRgb));
-    for (const QRect& rect : region) {
-        const QRect area = rect & inStore;
-        if (area.isEmpty())
-            continue;
-        uchar* to = storeBits + (area.top() + offset.y()) * storeStride + (area.left() + offset.x()) * kPixel;
-        for (int y = area.top(); y <= area.bottom(); ++y, to += storeStride)
-            std::memcpy(to, picture_.constScanLine(y) + area.left() * kPixel, std::size_t(area.width()) * kPixel);
-    }
+    const auto copyBand = [&](int top, int bottom) {
+        for (const QRect& rect : region) {
+            const QRect area = rect & inStore & QRect(inStore.left(), top, inStore.width(), bottom - top + 1);
+            if (area.isEmpty())
+                continue;
+            uchar* to = storeBits + (area.top() + offset.y()) * storeStride + (area.left() + offset.x()) * kPixel;
+            for (int y = area.top(); y <= area.bottom(); ++y, to += storeStride)
+                std::memcpy(to, picture_.constScanLine(y) + area.left() * kPixel, std::size_t(area.width()) * kPixel);
+        }
+    };
+    // A large frame is copied in bands of rows on a few threads at once,
+    // so that it holds up the next generation for less time.
+    qsizetype pixels = 0;
+    for (const QRect& rect : region)
+        pixels += qsizetype((rect & inStore).width()) * (rect & inStore).height();
+    const int bands = pixels < kPixelsForOneBand ? 1 : std::min(copyThreads_.maxThreadCount() + 1, kMostBands);
+    const int height = inStore.height();
+    for (int band = 1; band < bands; ++band)
+        copyThreads_.start([&copyBand, &inStore, band, bands, height] {
+            copyBand(inStore.top() + height * band / bands, inStore.top() + height * (band + 1) / bands - 1);
+        });
+    copyBand(inStore.top(), inStore.top() + height / bands - 1);
+    if (bands > 1)
+        copyThreads_.waitForDone();
     return true;
+}
+
+void DrawingSurface::showEvent(QShowEvent* event)
+{
+    finished_ = false;
+    QWidget::showEvent(event);
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent* event)

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -40,10 +41,11 @@ struct PixelRows {
 // The main window's drawing surface: pixels with the origin top-left and y
 // downwards, one pixel per logical pixel of the window. It keeps a picture of
 // everything drawn, so that uncovering the window shows it again; drawing
-// marks what changed and the window shows it once the current event is done,
-// on screen at most once for each frame of the screen, and only when the
-// window system is ready for the next frame. Showing never holds up the
-// drawing for long: a costly frame waits longer, or goes out in slices.
+// marks what changed, and the window shows it at the next refresh of the
+// screen (on Wayland, when the compositor asks for the next frame), with the
+// picture as it stands then. What is drawn after a refresh or more without
+// a frame, as a press on a stopped grid, is shown once the current event is
+// done.
 class DrawingSurface : public QWidget {
     Q_OBJECT
 public:
@@ -77,8 +79,12 @@ public:
     quint64 revision() const { return revision_; }
     // What has been drawn and waits to be shown.
     const QRegion& drawnRegion() const { return drawn_; }
-    // Counts the frames handed to the window system whole.
+    // Counts the frames handed to the window system.
     quint64 framesShown() const { return framesShown_; }
+    // In how many milliseconds what was drawn goes to the window system:
+    // 0 as soon as the current event is done, or when the compositor asks
+    // for the frame; -1 when nothing waits.
+    int msUntilShown() const;
 
 signals:
     void pressed(QPointF position);
@@ -87,16 +93,18 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void matchPictureToSize();
-    // Waits for the next frame's time, unless something is on its way.
+    qint64 refreshNs() const;
+    // Shows what was drawn at the next frame's time, unless it is on its way.
     void scheduleShow();
     // Asks the window for its next frame; showDrawn follows when it comes.
     void requestShow();
-    // Shows what was drawn, or the next slice of the frame being shown.
+    // Shows what was drawn.
     void showDrawn();
     // Copies the region of the picture into the image the painter paints
     // on, when that is plain; false, copying nothing, otherwise.
@@ -105,15 +113,14 @@ private:
     QImage picture_;
     QRegion drawn_;
     quint64 revision_ = 0;
-    QTimer showTimer_;          // runs while something drawn waits for its frame's time, or for the frame
+    QTimer showTimer_;          // runs until the next refresh, or while a frame asked for is awaited
+    bool showPosted_ = false;   // a show once the current event is done
     QElapsedTimer shownClock_;  // since the last screen update
     QPointer<QWindow> frameSource_; // the window whose frames we wait for
     bool waitingForFrame_ = false;
-    qint64 showMs_ = 0;         // how long the last frame took to show
-    std::vector<QRect> slices_; // what is left to show of this frame
-    int rectsPerSlice_ = 1;
-    qint64 frameShowNs_ = 0;
+    bool finished_ = false;     // the window goes: nothing more is shown
     quint64 framesShown_ = 0;
+    mutable QThreadPool copyThreads_; // copy a large frame's bands of rows
 };
 
 } // namespace quorl

@@ -19,12 +19,10 @@ namespace {
 
 constexpr QSize kStartSurface(382, 332);
 constexpr int kGenerationMs = 10;
-// A run held up longer than this does not make up what it missed.
-constexpr qint64 kLongestMadeUpHoldMs = 100;
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), schedule_(kGenerationMs, kLongestMadeUpHoldMs)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(tr("Quorl"));
     setWindowIcon(gridIcon());
@@ -47,7 +45,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), schedule_(kGenera
     });
     generationTimer_.setTimerType(Qt::PreciseTimer);
     generationTimer_.setInterval(kGenerationMs);
-    connect(&generationTimer_, &QTimer::timeout, this, &MainWindow::runDueGenerations);
+    connect(&generationTimer_, &QTimer::timeout, this, &MainWindow::tick);
 
     // The window starts stopped, with an empty grid drawn.
     emptyGrid();
@@ -170,11 +168,8 @@ void MainWindow::go()
     // The timer runs only while the grid does, and is the run flag: a
     // stopped program does no periodic work. Go while running keeps the
     // generations' rhythm.
-    if (!generationTimer_.isActive()) {
+    if (!generationTimer_.isActive())
         generationTimer_.start();
-        runClock_.start();
-        schedule_.start(0);
-    }
     goAction_->setChecked(true);
     stopAction_->setChecked(false);
 }
@@ -192,25 +187,6 @@ void MainWindow::tick()
         return;
     world_->markGeneration();
     painter_->commitAndDraw(*world_);
-    ++generationCount_;
-}
-
-void MainWindow::runDueGenerations()
-{
-    // A timer's late tick fires once, however many ticks it stood for; the
-    // generations it missed are made up here, so that the run keeps its rate
-    // where showing a frame holds the program up longer than an interval.
-    // The made-up ones fit in one interval, so that input and frames still
-    // come between ticks; a machine too slow for the rate makes up nothing.
-    QElapsedTimer spent;
-    spent.start();
-    const qint64 overdue = schedule_.due(runClock_.elapsed()) - 1; // besides this tick's own
-    tick();
-    schedule_.ran();
-    for (qint64 i = 0; i < overdue && isRunning() && spent.elapsed() < kGenerationMs; ++i) {
-        tick();
-        schedule_.ran();
-    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

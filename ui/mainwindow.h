@@ -3,13 +3,11 @@
 #include "patterns/patternfiles.h"
 #include "platform/drawingsurface.h"
 #include "platform/randomnumbers.h"
-#include "ui/generationschedule.h"
 #include "view/cellpainter.h"
 #include "view/mouseeditor.h"
 #include "view/settings.h"
 #include "world/world.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -58,10 +56,9 @@ public:
     void about();
     void go();
     void stop();
-    // One generation, while running.
+    // The timer's tick: exactly one generation, while running. A tick that
+    // comes late runs one generation all the same; ticks never queue up.
     void tick();
-    // Counts the generations run since the window was made.
-    quint64 generationCount() const { return generationCount_; }
 
     // The three settings, as text.
     Settings settings;
@@ -74,10 +71,6 @@ protected:
 
 private:
     void createActions();
-    // The timer's tick: its generation and, when the program was held up
-    // past the next ticks' times, the ones it missed, as many as fit in one
-    // interval.
-    void runDueGenerations();
 
     std::unique_ptr<World> world_ = std::make_unique<World>();
     DrawingSurface* surface_ = nullptr;
@@ -86,9 +79,6 @@ private:
     std::unique_ptr<PatternFiles> patternFiles_;
     ClockSeededRandom random_;
     QTimer generationTimer_;
-    QElapsedTimer runClock_;
-    GenerationSchedule schedule_;
-    quint64 generationCount_ = 0;
     QAction* goAction_ = nullptr;
     QAction* stopAction_ = nullptr;
 };

@@ -5,8 +5,13 @@
 #include "tests/support/screen.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
 #include <QPaintEvent>
 #include <QTest>
+
+#include <cmath>
 
 using namespace quorl;
 using namespace quorl::test;
@@ -33,6 +38,27 @@ QRegion checkerboard(QSize size, int side = 16)
     return region;
 }
 
+// Takes long over every paint of the watched widget, as a busy display
+// server or a toolkit that copies its whole last buffer does.
+class SlowPainting : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QThread::msleep(60);
+        return false;
+    }
+};
+
+// Keeps every update request from the watched window, as a compositor that
+// never asks for the next frame of a window it does not show.
+class UpdateRequestSwallower : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 // Remembers the most rectangles a paint event of the watched widget had.
 class PaintWatcher : public QObject {
 public:
@@ -55,6 +81,9 @@ private slots:
     void theWindowShowsWhatWasMarked_data();
     void theWindowShowsWhatWasMarked();
     void aWholeScreenOfChangesEveryTickIsShown();
+    void afterACostlyFrameTheNextGoesAtTheNextRefresh();
+    void aPressOnAStoppedGridIsShownAtOnce();
+    void aFrameTheWindowSystemNeverGrantsIsShownAllTheSame();
 };
 
 void DrawingSurfaceTest::coarsenedCoversTheRegionInFewRectangles_data()
@@ -104,7 +133,8 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
     paintPattern(surface, 0);
     surface.markDrawn(surface.rect());
     const QImage before = surface.picture().convertToFormat(QImage::Format_RGB32);
-    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(window, surface), before, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, surface), before).isEmpty(),
+                              qPrintable(pictureDifference(shownOnScreen(window, surface), before)), 5000);
 
     // The whole picture changes, but only the marked areas are shown anew,
     // made into a few rectangles where they are many.
@@ -117,11 +147,13 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
     for (const QRect& area : coarsened(marked & surface.rect(), DrawingSurface::kMaxShownRects))
         for (int y = area.top(); y <= area.bottom(); ++y)
             std::copy_n(after.constScanLine(y) + area.left() * 4, area.width() * 4, expected.scanLine(y) + area.left() * 4);
-    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(window, surface), expected, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, surface), expected).isEmpty(),
+                              qPrintable(pictureDifference(shownOnScreen(window, surface), expected)), 5000);
     QVERIFY(paints.mostRects <= DrawingSurface::kMaxShownRects);
 
     // Painted somewhere that is not the window's store, all of it still comes out.
-    QCOMPARE(surface.grab().toImage().convertToFormat(QImage::Format_RGB32), after);
+    const QString grabbed = pictureDifference(surface.grab().toImage(), after);
+    QVERIFY2(grabbed.isEmpty(), qPrintable(QStringLiteral("painted elsewhere: ") + grabbed));
     surface.finishShowing(); // before the window goes
 }
 
@@ -148,8 +180,89 @@ void DrawingSurfaceTest::aWholeScreenOfChangesEveryTickIsShown()
     paintPattern(surface, 7);
     surface.markDrawn(surface.rect());
     const QImage last = surface.picture().convertToFormat(QImage::Format_RGB32);
-    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(surface, surface), last, 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(surface, surface), last).isEmpty(),
+                              qPrintable(pictureDifference(shownOnScreen(surface, surface), last)), 10000);
     QVERIFY(paints.mostRects <= DrawingSurface::kMaxShownRects);
+    surface.finishShowing();
+}
+
+void DrawingSurfaceTest::afterACostlyFrameTheNextGoesAtTheNextRefresh()
+{
+    DrawingSurface surface;
+    surface.resize(300, 200);
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    paintPattern(surface, 0);
+    surface.markDrawn(surface.rect());
+    QTRY_VERIFY_WITH_TIMEOUT(surface.msUntilShown() == -1 && surface.framesShown() > 0, 5000);
+
+    // A frame that takes several refreshes to show does not hold back the
+    // next one: a tick's drawing goes at the next refresh all the same.
+    SlowPainting slow;
+    surface.installEventFilter(&slow);
+    const quint64 shown = surface.framesShown();
+    paintPattern(surface, 3);
+    surface.markDrawn(surface.rect());
+    QTRY_VERIFY_WITH_TIMEOUT(surface.framesShown() > shown, 5000);
+    surface.removeEventFilter(&slow);
+    surface.horizontalLine(10, 20, 30, qRgb(200, 0, 0));
+    const int refreshMs = int(std::ceil(1000.0 / surface.screen()->refreshRate()));
+    QVERIFY2(surface.msUntilShown() >= 0 && surface.msUntilShown() <= refreshMs,
+             qPrintable(QStringLiteral("the next frame goes in %1 ms, a refresh is %2 ms")
+                            .arg(surface.msUntilShown()).arg(refreshMs)));
+    surface.finishShowing();
+}
+
+void DrawingSurfaceTest::aPressOnAStoppedGridIsShownAtOnce()
+{
+    QWidget window;
+    window.resize(340, 250);
+    DrawingSurface surface(&window);
+    surface.setGeometry(7, 13, 300, 200);
+    connect(&surface, &DrawingSurface::pressed, &surface, [&surface](QPointF at) {
+        surface.verticalLine(int(at.x()), int(at.y()) - 5, int(at.y()) + 5, qRgb(255, 0, 0));
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    surface.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(surface.msUntilShown() == -1 && surface.framesShown() > 0, 5000);
+    // A user's press comes long after the last frame.
+    QTest::qWait(50);
+
+    const quint64 shown = surface.framesShown();
+    QTest::mouseClick(&surface, Qt::LeftButton, {}, QPoint(100, 50));
+    QCOMPARE(surface.picture().pixel(100, 50), qRgb(255, 0, 0));
+    QCOMPARE(surface.msUntilShown(), 0);
+    if (!onWayland()) {
+        // Before any timer or input that waits: the posted events come first.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(surface.framesShown(), shown + 1);
+        QCOMPARE(shownOnScreen(window, surface).pixel(100, 50), qRgb(255, 0, 0));
+    }
+    // On Wayland, at the compositor's next frame.
+    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(window, surface).pixel(100, 50), qRgb(255, 0, 0), 5000);
+    surface.finishShowing();
+}
+
+void DrawingSurfaceTest::aFrameTheWindowSystemNeverGrantsIsShownAllTheSame()
+{
+    QWidget window;
+    window.resize(340, 250);
+    DrawingSurface surface(&window);
+    surface.setGeometry(7, 13, 300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    surface.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(surface.msUntilShown() == -1 && surface.framesShown() > 0, 5000);
+
+    UpdateRequestSwallower swallower;
+    window.windowHandle()->installEventFilter(&swallower);
+    paintPattern(surface, 5);
+    surface.markDrawn(surface.rect());
+    const QImage drawn = surface.picture().convertToFormat(QImage::Format_RGB32);
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, surface), drawn).isEmpty(),
+                              qPrintable(pictureDifference(shownOnScreen(window, surface), drawn)), 5000);
+    window.windowHandle()->removeEventFilter(&swallower);
     surface.finishShowing();
 }
 

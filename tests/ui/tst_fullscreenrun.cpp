@@ -1,9 +1,13 @@
 // A run of the main window as large as the screen makes it: whatever the
-// window system, after Stop the window shows exactly the grid.
+// window system, each tick of the timer is one generation, and after Stop
+// the window shows exactly the grid.
+#include "tests/support/referencestep.h"
 #include "tests/support/screen.h"
 #include "ui/mainwindow.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 using namespace quorl;
 using namespace quorl::test;
@@ -11,9 +15,34 @@ using namespace quorl::test;
 class FullScreenRunTest : public QObject {
     Q_OBJECT
 private slots:
+    void eachTickIsOneGeneration();
     void afterStopTheWindowShowsTheGrid_data();
     void afterStopTheWindowShowsTheGrid();
 };
+
+void FullScreenRunTest::eachTickIsOneGeneration()
+{
+    MainWindow window;
+    window.settings.cellSize = QStringLiteral("5");
+    window.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(window.surface().width() > 382, 10000);
+    window.newRandomGrid();
+    World expected = window.world();
+    // Counted after the window's own handler of the tick has run.
+    int ticks = 0;
+    connect(&window.generationTimer(), &QTimer::timeout, this, [&ticks] { ++ticks; });
+    window.go();
+    // Long enough for frames of the whole screen to come between ticks, and
+    // for late ticks where they cost the program its turn.
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 60, 30000);
+    window.stop();
+    for (int i = 0; i < ticks; ++i)
+        referenceGeneration(expected);
+    QVERIFY2(std::ranges::equal(window.world().bytes(), expected.bytes()),
+             qPrintable(QStringLiteral("the cells after %1 ticks are not those of %1 generations").arg(ticks)));
+    window.close();
+}
 
 void FullScreenRunTest::afterStopTheWindowShowsTheGrid_data()
 {
@@ -44,8 +73,12 @@ void FullScreenRunTest::afterStopTheWindowShowsTheGrid()
     reference.clear();
     CellPainter(window.world(), reference, window.settings).drawAllCells();
     const QImage expected = reference.picture().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(window.surface().picture().convertToFormat(QImage::Format_RGB32), expected);
-    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(window, window.surface()), expected, 10000);
+    QVERIFY2(pictureDifference(window.surface().picture(), expected).isEmpty(),
+             qPrintable(QStringLiteral("drawn: ") + pictureDifference(window.surface().picture(), expected)));
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, window.surface()), expected).isEmpty(),
+                              qPrintable(QStringLiteral("shown: ") +
+                                         pictureDifference(shownOnScreen(window, window.surface()), expected)),
+                              10000);
     window.close(); // as a user ends the program
 }
 

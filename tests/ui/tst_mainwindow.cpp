@@ -31,8 +31,6 @@ private slots:
     void menus();
     void timerTicksEveryTenMillisecondsOnlyWhileRunning_data();
     void timerTicksEveryTenMillisecondsOnlyWhileRunning();
-    void aLateTickMakesUpWhatItMissed_data();
-    void aLateTickMakesUpWhatItMissed();
     void goAndStopMoveTheCheckMark();
     void tickWhileStoppedDrawsNothing();
     void tickStepsAndRedrawsWhileRunning();
@@ -134,37 +132,6 @@ void MainWindowTest::timerTicksEveryTenMillisecondsOnlyWhileRunning()
     QCOMPARE(window.generationTimer().timerId(), timerId);
     window.findChild<QAction*>(stopping)->trigger();
     QVERIFY(!window.generationTimer().isActive());
-}
-
-void MainWindowTest::aLateTickMakesUpWhatItMissed_data()
-{
-    QTest::addColumn<qint64>("start");   // when Go was chosen, in ms
-    QTest::addColumn<QString>("ticks");  // when the timer's ticks came
-    QTest::addColumn<QString>("counts"); // generations each tick runs
-    QTest::newRow("on time") << qint64(0) << "10 20 30 40" << "1 1 1 1";
-    QTest::newRow("a tick a little early") << qint64(0) << "9 19 30" << "1 1 1";
-    QTest::newRow("held up for 35 ms") << qint64(0) << "10 45 55" << "1 3 1";
-    QTest::newRow("held up for the longest hold made up") << qint64(0) << "10 110 120" << "1 10 1";
-    QTest::newRow("held up for longer") << qint64(0) << "10 500 510" << "1 1 1";
-    QTest::newRow("Go later") << qint64(1000) << "1010 1035" << "1 2";
-}
-
-void MainWindowTest::aLateTickMakesUpWhatItMissed()
-{
-    QFETCH(qint64, start);
-    QFETCH(QString, ticks);
-    QFETCH(QString, counts);
-    // A tick runs its own generation and the ones due before it.
-    GenerationSchedule schedule(10, 100);
-    schedule.start(start);
-    QStringList ran;
-    for (const QString& tick : ticks.split(u' ')) {
-        const qint64 count = std::max<qint64>(1, schedule.due(tick.toLongLong()));
-        for (qint64 i = 0; i < count; ++i)
-            schedule.ran();
-        ran << QString::number(count);
-    }
-    QCOMPARE(ran.join(u' '), counts);
 }
 
 void MainWindowTest::goAndStopMoveTheCheckMark()
