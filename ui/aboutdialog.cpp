@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextDocument>
 
 namespace quorl {
@@ -147,6 +148,8 @@ AboutDialog::AboutDialog(MainWindow& mainWindow) : QDialog(&mainWindow), mainWin
     lines.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     explanation->document()->setDefaultTextOption(lines);
     explanation->setGeometry(8, 54, 369, 147);
+    explanation->setAccessibleName(tr("About the game"));
+    explanation->verticalScrollBar()->setAccessibleName(tr("Scrolls the text about the game"));
 
     systemInfoButton = new QPushButton(tr("System Info..."), this);
     systemInfoButton->setGeometry(197, 216, 84, 23);

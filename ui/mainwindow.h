@@ -58,6 +58,9 @@ public:
     void about();
     void go();
     void stop();
+    // Tells a screen reader what the grid shows: the cells in sight, how
+    // many live, and whether it runs.
+    void describeGrid();
     // One generation, while running.
     void tick();
     // Counts the generations run since the window was made.
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<PatternFiles> patternFiles_;
     ClockSeededRandom random_;
     QTimer generationTimer_;
+    QTimer descriptionTimer_;
     QElapsedTimer runClock_;
     GenerationSchedule schedule_;
     quint64 generationCount_ = 0;

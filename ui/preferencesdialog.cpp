@@ -94,6 +94,9 @@ void PreferencesDialog::createControls()
     thresholdBox->setGeometry(235, 12, 46, 19);
     cellSizeBox = new QLineEdit(QStringLiteral("10"), this);
     cellSizeBox->setGeometry(237, 61, 43, 20);
+    // Each box is named by its label, to a screen reader too.
+    thresholdLabel->setBuddy(thresholdBox);
+    cellSizeLabel->setBuddy(cellSizeBox);
 
     // The option buttons keep their places' left edges and middles, tall
     // enough for the indicator to show whole.
@@ -102,6 +105,9 @@ void PreferencesDialog::createControls()
     squareButton = new QRadioButton(tr("Square"), this);
     squareButton->setGeometry(288, 39, 60, 16);
     squareButton->setChecked(true);
+    shapeLabel->setBuddy(squareButton);
+    for (QRadioButton* button : {circleButton, squareButton})
+        button->setAccessibleDescription(shapeLabel->text());
     for (const auto& choice : {std::pair(circleButton, 0), std::pair(squareButton, 1)})
         connect(choice.first, &QRadioButton::toggled, this, [this, button = choice.first, code = choice.second](bool on) {
             // Tab reaches the selected option button only.

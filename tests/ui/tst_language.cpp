@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTextDocument>
 #include <QTest>
 #include <QTranslator>
@@ -49,9 +50,26 @@ private:
     bool loaded_ = false;
 };
 
+// A menu's or an item's caption as it shows, without the access key's mark.
+QString caption(const QString& text) { return QString(text).remove(QLatin1Char('&')); }
+
 QString menuTitle(MainWindow& window, const char* name)
 {
-    return window.findChild<QMenu*>(QString::fromLatin1(name))->title();
+    return caption(window.findChild<QMenu*>(QString::fromLatin1(name))->title());
+}
+
+// The access key of a caption: the letter after "&", as Qt matches it.
+QChar accessKey(const QString& text)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+    return mnemonic.isEmpty() ? QChar() : QChar(char16_t(mnemonic[0].key()));
+}
+
+// A key press of a letter, Latin or not, as a keyboard of its script types it.
+void typeLetter(QWidget* widget, QChar letter, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(letter.toUpper().unicode()), QString(letter.toLower()),
+                        modifiers);
 }
 
 // Every label and button of the window shows its text whole, inside the window.
@@ -88,6 +106,8 @@ class LanguageTest : public QObject {
 private slots:
     void windowsSpeakTheLanguage_data();
     void windowsSpeakTheLanguage();
+    void accessKeysReachEveryItem_data();
+    void accessKeysReachEveryItem();
     void patternRefusalsInTheLanguage_data();
     void patternRefusalsInTheLanguage();
     void countsInTheUsersLocale_data();
@@ -139,8 +159,8 @@ void LanguageTest::windowsSpeakTheLanguage()
     QCOMPARE(menuTitle(window, "fileMenu"), menus[0]);
     QCOMPARE(menuTitle(window, "editMenu"), menus[1]);
     QCOMPARE(menuTitle(window, "quorlMenu"), menus[2]);
-    QCOMPARE(window.findChild<QAction*>(QStringLiteral("openAction"))->text(), menus[3]);
-    QCOMPARE(window.findChild<QAction*>(QStringLiteral("aboutAction"))->text(), menus[4]);
+    QCOMPARE(caption(window.findChild<QAction*>(QStringLiteral("openAction"))->text()), menus[3]);
+    QCOMPARE(caption(window.findChild<QAction*>(QStringLiteral("aboutAction"))->text()), menus[4]);
     QCOMPARE(PreferencesDialog(window).windowTitle(), preferences);
     QCOMPARE(AboutDialog(window).windowTitle(), about);
     QCOMPARE(quorl::aboutText().section(QStringLiteral("\r\n"), 0, 0), aboutText);
@@ -153,6 +173,70 @@ void LanguageTest::windowsSpeakTheLanguage()
     window.openFile(path);
     QVERIFY(answer.seen());
     QCOMPARE(answer.text(), missing.arg(path));
+}
+
+void LanguageTest::accessKeysReachEveryItem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<QStringList>>("menus"); // each menu's title, then its items
+
+    QTest::newRow("English") << "" << QList<QStringList>{{"File", "New", "Open", "Save", "Clear", "Exit"},
+                                                         {"Edit", "Preferences"},
+                                                         {"Quorl", "About Quorl", "Go", "Stop"}};
+    QTest::newRow("German") << "de" << QList<QStringList>{{"Datei", "Neu", "Öffnen", "Speichern", "Leeren", "Beenden"},
+                                                          {"Bearbeiten", "Einstellungen"},
+                                                          {"Quorl", "Über Quorl", "Start", "Stopp"}};
+    QTest::newRow("French") << "fr"
+                            << QList<QStringList>{{"Fichier", "Nouveau", "Ouvrir", "Enregistrer", "Effacer", "Quitter"},
+                                                  {"Édition", "Préférences"},
+                                                  {"Quorl", "À propos de Quorl", "Lancer", "Arrêter"}};
+    QTest::newRow("Arabic") << "ar" << QList<QStringList>{{"ملف", "جديد", "فتح", "حفظ", "مسح", "خروج"},
+                                                          {"تحرير", "التفضيلات"},
+                                                          {"Quorl", "حول Quorl", "تشغيل", "إيقاف"}};
+}
+
+void LanguageTest::accessKeysReachEveryItem()
+{
+    QFETCH(QString, language);
+    QFETCH(QList<QStringList>, menus);
+    Speaking speaking(language);
+    QVERIFY(speaking.loaded(language));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const QList<QAction*> titles = window.menuBar()->actions();
+    QCOMPARE(titles.size(), menus.size());
+    QSet<QChar> titleKeys;
+    for (int m = 0; m < titles.size(); ++m) {
+        QMenu* menu = titles[m]->menu();
+        QCOMPARE(caption(menu->title()), menus[m][0]);
+        const QChar titleKey = accessKey(menu->title());
+        QVERIFY2(!titleKey.isNull() && !titleKeys.contains(titleKey), qPrintable(menu->title()));
+        titleKeys.insert(titleKey);
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.size(), menus[m].size() - 1);
+        QSet<QChar> itemKeys;
+        for (int i = 0; i < items.size(); ++i) {
+            QAction* item = items[i];
+            QCOMPARE(caption(item->text()), menus[m][i + 1]);
+            const QChar itemKey = accessKey(item->text());
+            QVERIFY2(!itemKey.isNull() && !itemKeys.contains(itemKey), qPrintable(item->text()));
+            itemKeys.insert(itemKey);
+
+            // Alt and the title's letter open the menu, the item's letter chooses.
+            // The item's own work is left out: a modal window would wait here.
+            QObject::disconnect(item, &QAction::triggered, &window, nullptr);
+            QSignalSpy chosen(item, &QAction::triggered);
+            typeLetter(&window, titleKey, Qt::AltModifier);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(), menu, 2000);
+            typeLetter(menu, itemKey);
+            QTRY_COMPARE_WITH_TIMEOUT(chosen.count(), 1, 2000);
+            QVERIFY(!menu->isVisible());
+        }
+    }
 }
 
 void LanguageTest::patternRefusalsInTheLanguage_data()
