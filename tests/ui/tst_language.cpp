@@ -323,6 +323,24 @@ void LanguageTest::textsFitTheirPlaces()
     preferences.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preferences));
     expectTextsFit(preferences);
+    // Each label ends 4 pixels before its control. None starts within the
+    // 10 pixels' margin, and where a long text moved the controls on, the
+    // longest starts just there, on the side the language reads from.
+    const bool mirrored = preferences.isRightToLeft();
+    const auto fromStart = [&](const QRect& place) {
+        return mirrored ? QRect(preferences.width() - 1 - place.right(), place.y(), place.width(), place.height())
+                        : place;
+    };
+    int firstLabel = preferences.width();
+    for (const auto& [label, control] : {std::pair<QWidget*, QWidget*>(preferences.thresholdLabel, preferences.thresholdBox),
+                                          {preferences.shapeLabel, preferences.circleButton},
+                                          {preferences.cellSizeLabel, preferences.cellSizeBox}}) {
+        QCOMPARE(fromStart(label->geometry()).right() + 1 + 4, fromStart(control->geometry()).left());
+        firstLabel = std::min(firstLabel, fromStart(label->geometry()).left());
+    }
+    QVERIFY2(firstLabel >= 10, qPrintable(QString::number(firstLabel)));
+    if (fromStart(preferences.thresholdBox->geometry()).left() != 235)
+        QCOMPARE(firstLabel, 10);
 
     AboutDialog about(window);
     about.show();
@@ -339,6 +357,9 @@ void LanguageTest::textsFitTheirPlaces()
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     expectTextsFit(*splash.frame);
+    // The picture at the frame's start: 20 pixels in from its left, or from its right.
+    QCOMPARE(splash.picture->geometry(),
+             QRect(splash.isRightToLeft() ? 264 - 20 - 43 : 20, 19, 43, 43));
     splash.mainWindow()->close();
 }
 
