@@ -222,19 +222,19 @@
     <name>PatternFiles</name>
     <message>
         <source>Quorl Form (*.qrl)</source>
-        <translation>نموذج Quorl ‏(*.qrl)</translation>
+        <translation>نموذج Quorl ⁦(*.qrl)</translation>
     </message>
     <message>
         <source>Pattern text (*.rle *.cells *.lif *.life *.txt)</source>
-        <translation>نص نمط ‏(*.rle *.cells *.lif *.life *.txt)</translation>
+        <translation>نص نمط ⁦(*.rle *.cells *.lif *.life *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation>كل الملفات ‏(*)</translation>
+        <translation>كل الملفات ⁦(*)</translation>
     </message>
     <message>
         <source>Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</source>
-        <translation>الأنماط ‏(*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</translation>
+        <translation>الأنماط ⁦(*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; already exists, and Quorl does not read it as a grid image. Replace what it holds with the grid? Its contents will be lost.</source>

@@ -10,19 +10,27 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -72,6 +80,20 @@ void typeLetter(QWidget* widget, QChar letter, Qt::KeyboardModifiers modifiers =
                         modifiers);
 }
 
+// The colour a test draws texts in, found again in the picture.
+const QColor kInk(255, 0, 255);
+
+// Where a picture holds the ink of kInk, edges blended with the background included.
+QRect inkOf(const QImage& picture)
+{
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (const QColor c = picture.pixelColor(x, y); c.red() - c.green() > 40 && c.blue() - c.green() > 40)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 // Every label and button of the window shows its text whole, inside the window.
 void expectTextsFit(QWidget& window)
 {
@@ -104,6 +126,7 @@ void expectTextsFit(QWidget& window)
 class LanguageTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { installTranslations(); } // the application's style, as the program's
     void windowsSpeakTheLanguage_data();
     void windowsSpeakTheLanguage();
     void accessKeysReachEveryItem_data();
@@ -115,6 +138,11 @@ private slots:
     void textsFitTheirPlaces_data();
     void textsFitTheirPlaces();
     void rightToLeftMirrorsTheWindowsButNotTheGrid();
+    void pathsAndPatternsAreIsolated_data();
+    void pathsAndPatternsAreIsolated();
+    void chooserReadsIsolatedFilters();
+    void buttonTextsShowWhole_data();
+    void buttonTextsShowWhole();
 };
 
 void LanguageTest::windowsSpeakTheLanguage_data()
@@ -403,6 +431,129 @@ void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()
              Qt::AlignRight);
     PreferencesDialog preferences(*rightToLeft);
     QVERIFY(preferences.thresholdLabel->x() > preferences.thresholdBox->x());
+}
+
+void LanguageTest::pathsAndPatternsAreIsolated_data()
+{
+    // Every text of the program that holds a quoted file name or value, or a
+    // chooser's file patterns, as the Arabic translation gives it.
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QFile file(QStringLiteral(QUORL_TRANSLATIONS "/quorl_ar.ts"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader ts(&file);
+    QString context;
+    int rows = 0;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (ts.name() == QLatin1String("name"))
+            context = ts.readElementText();
+        else if (ts.name() == QLatin1String("source")) {
+            const QString source = ts.readElementText();
+            if (source.contains(QRegularExpression(QStringLiteral("\"%\\d\"|\\(\\*")))) {
+                QTest::newRow(qPrintable(source.left(60))) << context << source;
+                ++rows;
+            }
+        }
+    }
+    QVERIFY(!ts.hasError());
+    QVERIFY(rows > 40);
+}
+
+void LanguageTest::pathsAndPatternsAreIsolated()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    Speaking arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.loaded(QStringLiteral("ar")));
+    const QString shown = QCoreApplication::translate(qPrintable(context), qPrintable(source));
+    QVERIFY(shown != source);
+    const QRegularExpression quoted(QStringLiteral("\"(%\\d)\""));
+    for (auto match = quoted.globalMatch(source); match.hasNext();) {
+        const QString value = match.next().captured(1);
+        QVERIFY2(shown.contains(QStringLiteral("«\u2066%1\u2069»").arg(value)), qPrintable(shown));
+    }
+    // A filter's patterns: an isolate that runs to the end, where the chooser
+    // wants the closing parenthesis.
+    if (source.contains(QStringLiteral("(*"))) {
+        QVERIFY2(shown.contains(QStringLiteral("\u2066(")) && shown.endsWith(QLatin1Char(')')), qPrintable(shown));
+        QCOMPARE(shown.mid(shown.indexOf(QStringLiteral("\u2066(")) + 1), source.mid(source.indexOf(QLatin1Char('('))));
+    }
+}
+
+void LanguageTest::chooserReadsIsolatedFilters()
+{
+    Speaking arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.loaded(QStringLiteral("ar")));
+    const QString patterns =
+        QCoreApplication::translate("PatternFiles", "Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)");
+    QFileDialog chooser;
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setNameFilters({patterns});
+    chooser.selectNameFilter(patterns);
+    QCOMPARE(chooser.selectedNameFilter(), patterns);
+    const auto* files = chooser.findChild<QFileSystemModel*>();
+    QVERIFY(files);
+    QCOMPARE(files->nameFilters(), QStringList({"*.qrl", "*.rle", "*.cells", "*.lif", "*.life", "*.txt", "*.gz"}));
+}
+
+void LanguageTest::buttonTextsShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "";
+    QTest::newRow("Arabic") << "ar";
+}
+
+void LanguageTest::buttonTextsShowWhole()
+{
+    // The buttons of a message box and of the file chooser, with the icons a
+    // desktop gives them: each text is drawn whole inside its button's frame.
+    QFETCH(QString, language);
+    Speaking speaking(language);
+    QVERIFY(speaking.loaded(language));
+    QTranslator qt;
+    if (!language.isEmpty())
+        QVERIFY(qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&qt);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("quorl"), QStringLiteral("x"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    box.addButton(QCoreApplication::translate("PatternFiles", "Replace"), QMessageBox::AcceptRole);
+    QFileDialog chooser;
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    QList<QPushButton*> buttons;
+    for (QWidget* window : std::initializer_list<QWidget*>{&box, &chooser}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        buttons += window->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>();
+    }
+    QCoreApplication::removeTranslator(&qt);
+    QCOMPARE(box.isRightToLeft(), !language.isEmpty());
+    QVERIFY(buttons.size() >= 5);
+    for (QPushButton* button : buttons) {
+        if (button->icon().isNull())
+            button->setIcon(button->style()->standardIcon(QStyle::SP_DialogOkButton));
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, kInk);
+        button->setPalette(palette);
+        const QRect drawn = inkOf(button->grab().toImage());
+        // The same text drawn alone, with room around it.
+        const QString text = QString(button->text()).remove(QLatin1Char('&'));
+        QImage alone(button->fontMetrics().horizontalAdvance(text) + 40, button->height(), QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        QPainter painter(&alone);
+        painter.setFont(button->font());
+        painter.setPen(kInk);
+        painter.drawText(alone.rect(), Qt::AlignCenter, text);
+        painter.end();
+        const QRect whole = inkOf(alone);
+        const QString where = QStringLiteral("\"%1\" drawn at %2..%3 of %4, %5 wide of %6")
+                                  .arg(text).arg(drawn.left()).arg(drawn.right()).arg(button->width())
+                                  .arg(drawn.width()).arg(whole.width());
+        QVERIFY2(drawn.left() >= 3 && drawn.right() <= button->width() - 4, qPrintable(where));
+        QVERIFY2(drawn.width() >= whole.width(), qPrintable(where));
+    }
 }
 
 QTEST_MAIN(LanguageTest)
