@@ -105,7 +105,21 @@ QString leftToRightIsolate(const QString& text)
 QString localCount(long long count)
 {
     const QLocale locale;
-    return (locale.language() == QLocale::C ? QLocale(QLocale::English) : locale).toString(count);
+    return withLatinDigits((locale.language() == QLocale::C ? QLocale(QLocale::English) : locale).toString(count));
+}
+
+QString withLatinDigits(QString text)
+{
+    for (QChar& c : text) {
+        const char16_t code = c.unicode();
+        if (code >= 0x0660 && code <= 0x0669) // Arabic-Indic
+            c = QChar(u'0' + (code - 0x0660));
+        else if (code >= 0x06F0 && code <= 0x06F9) // Extended Arabic-Indic
+            c = QChar(u'0' + (code - 0x06F0));
+        else if (code == 0x066B) // the Arabic decimal separator
+            c = QLatin1Char('.');
+    }
+    return text;
 }
 
 void mirrorPlacesForRightToLeft(QWidget& container)

@@ -20,9 +20,14 @@ void installTranslations();
 // or a pattern in its own order inside a right-to-left text.
 QString leftToRightIsolate(const QString& text);
 
-// A count as the user's locale writes it: 1,002,001 in English and in the
-// C locale, 1.002.001 in German.
+// A count as the user's locale groups it, in the digits 0 to 9 in every
+// language, the digits the Preferences boxes and pattern files read:
+// 1,002,001 in English and in the C locale, 1.002.001 in German.
 QString localCount(long long count);
+
+// The text with every Arabic-Indic digit (as an Arabic keyboard types it)
+// turned into its digit 0 to 9, and the Arabic decimal separator into a point.
+QString withLatinDigits(QString text);
 
 // Windows that place their controls by hand call this once they are
 // placed: in a right-to-left language the places are mirrored inside the

@@ -135,6 +135,17 @@ void PreferencesDialog::createControls()
     setTabOrder(squareButton, cellSizeBox);
     thresholdBox->installEventFilter(this);
     cellSizeBox->installEventFilter(this);
+    // The boxes take numbers in the digits 0 to 9, the program's digits in
+    // every language; those an Arabic keyboard types become them at once.
+    for (QLineEdit* box : {thresholdBox, cellSizeBox})
+        connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+            const QString latin = withLatinDigits(text);
+            if (latin == text)
+                return;
+            const int cursor = box->cursorPosition();
+            box->setText(latin);
+            box->setCursorPosition(cursor);
+        });
     okButton->setFocus();
     fitToTexts();
 }

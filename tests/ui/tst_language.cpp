@@ -135,6 +135,7 @@ private slots:
     void patternRefusalsInTheLanguage();
     void countsInTheUsersLocale_data();
     void countsInTheUsersLocale();
+    void boxesTakeTheDigitsAnArabicKeyboardTypes();
     void textsFitTheirPlaces_data();
     void textsFitTheirPlaces();
     void rightToLeftMirrorsTheWindowsButNotTheGrid();
@@ -315,6 +316,8 @@ void LanguageTest::countsInTheUsersLocale_data()
     QTest::newRow("C, as in English") << QLocale::c() << "1,002,001";
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "1,002,001";
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "1.002.001";
+    // The digits 0 to 9 in every language, grouped as the locale groups.
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "1\u066c002\u066c001";
 }
 
 void LanguageTest::countsInTheUsersLocale()
@@ -326,6 +329,37 @@ void LanguageTest::countsInTheUsersLocale()
     const QString shown = localCount(kPatternFileSize);
     QLocale::setDefault(before);
     QCOMPARE(shown, count);
+}
+
+void LanguageTest::boxesTakeTheDigitsAnArabicKeyboardTypes()
+{
+    Speaking arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.loaded(QStringLiteral("ar")));
+    MainWindow window;
+    PreferencesDialog preferences(window);
+    preferences.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preferences));
+    for (QLineEdit* box : {preferences.thresholdBox, preferences.cellSizeBox}) {
+        box->setFocus();
+        box->clear();
+    }
+    // "0.25" and "12" as the Arabic-Indic and the Extended Arabic-Indic digits.
+    for (const QChar c : QStringLiteral("\u0660\u066b\u0662\u0665"))
+        typeLetter(preferences.thresholdBox, c);
+    QCOMPARE(preferences.thresholdBox->text(), QStringLiteral("0.25"));
+    QCOMPARE(preferences.thresholdBox->cursorPosition(), 4);
+    for (const QChar c : QStringLiteral("\u06f1\u06f2"))
+        typeLetter(preferences.cellSizeBox, c);
+    QCOMPARE(preferences.cellSizeBox->text(), QStringLiteral("12"));
+    // The range the message names is in the digits the box takes.
+    QVERIFY(QCoreApplication::translate("quorl::PreferencesDialog",
+                                        "Incorrect value, threshold should be between 0.0 and 1.0")
+                .contains(QStringLiteral("0.0")));
+    ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
+    preferences.okButton->click();
+    QVERIFY(!answer.seen());
+    QCOMPARE(window.settings.fillThreshold, QStringLiteral("0.25"));
+    QCOMPARE(window.settings.cellSize, QStringLiteral("12"));
 }
 
 void LanguageTest::textsFitTheirPlaces_data()
