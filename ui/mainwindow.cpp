@@ -127,18 +127,20 @@ void MainWindow::createActions()
 
 void MainWindow::describeGrid()
 {
+    // The extent may reach past the grid on a large screen: only the grid's
+    // cells are shown.
     const World& world = *world_;
+    const int columns = std::clamp<int>(world.maxX(), 0, kMaxExtent);
+    const int rows = std::clamp<int>(world.maxY(), 0, kMaxExtent);
     long long live = 0;
-    for (int y = 1; y <= world.maxY(); ++y)
-        for (int x = 1; x <= world.maxX(); ++x)
+    for (int y = 1; y <= rows; ++y)
+        for (int x = 1; x <= columns; ++x)
             live += isLive(world.at(x, y));
-    const int columns = std::max<int>(world.maxX(), 0);
-    const int rows = std::max<int>(world.maxY(), 0);
     const QString description =
         (isRunning() ? tr("%1 by %2 cells shown, %3 of them alive; running.")
                      : tr("%1 by %2 cells shown, %3 of them alive; stopped."))
             .arg(localCount(columns), localCount(rows), localCount(live));
-    // Each change is told to a screen reader: only a real one.
+    // Setting it tells a screen reader that it changed: only when it did.
     if (surface_->accessibleDescription() != description)
         surface_->setAccessibleDescription(description);
 }

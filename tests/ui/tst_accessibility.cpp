@@ -194,6 +194,13 @@ void AccessibilityTest::gridDescribesWhatIsSeen()
     QTRY_COMPARE_WITH_TIMEOUT(description(), QStringLiteral("47 by 32 cells shown, 0 of them alive; running."), 3000);
     window.stop();
     QCOMPARE(description(), QStringLiteral("47 by 32 cells shown, 0 of them alive; stopped."));
+
+    // A cell size that makes the extent reach past the grid shows the grid's
+    // 999 columns, and counts no cell beyond them.
+    window.settings.cellSize = QStringLiteral("1");
+    window.world().at(1000, 1) = 1;
+    window.resize(1100, window.height());
+    QTRY_COMPARE(description(), QStringLiteral("999 by 331 cells shown, 0 of them alive; stopped."));
 }
 
 QTEST_MAIN(AccessibilityTest)
