@@ -1,6 +1,7 @@
 #include "ui/aboutdialog.h"
 
 #include "platform/language.h"
+#include "platform/lastframe.h"
 #include "platform/messages.h"
 #include "ui/pictures.h"
 #include "ui/mainwindow.h"
@@ -172,6 +173,12 @@ void AboutDialog::accept()
     QDialog::accept();
     mainWindow_.blankSurface();
     mainWindow_.painter().drawAllCells();
+}
+
+void AboutDialog::done(int result)
+{
+    waitForLastFrame(*this);
+    QDialog::done(result);
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event)

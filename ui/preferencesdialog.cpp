@@ -1,6 +1,8 @@
 #include "ui/preferencesdialog.h"
 
 #include "platform/language.h"
+#include "platform/lastframe.h"
+#include "platform/messages.h"
 #include "platform/text.h"
 #include "ui/mainwindow.h"
 #include "world/numbertext.h"
@@ -10,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -232,7 +233,7 @@ void PreferencesDialog::checkBox(QLineEdit* box)
     const std::optional<QString> message = complaintAbout(box);
     if (!isVisible() || !message)
         return;
-    QMessageBox error(QMessageBox::NoIcon, tr("Error!"), *message, QMessageBox::Ok | QMessageBox::Cancel,
+    MessageBox error(QMessageBox::NoIcon, tr("Error!"), *message, QMessageBox::Ok | QMessageBox::Cancel,
                       this);
     error.exec(); // either answer leaves the text as it is
     activateWindow();
@@ -258,6 +259,12 @@ void PreferencesDialog::accept()
     mainWindow_.updateExtent();
     mainWindow_.blankSurface();
     mainWindow_.painter().drawAllCells();
+}
+
+void PreferencesDialog::done(int result)
+{
+    waitForLastFrame(*this);
+    QDialog::done(result);
 }
 
 void PreferencesDialog::reject()
