@@ -177,10 +177,16 @@ class Session:
     def focus(self, window):
         self.xdotool("windowfocus", "--sync", window)
 
-    def keys(self, window, *keys):
+    def keys(self, window, *keys, hold_ms=None):
+        """Presses each key. A letter missing from the X keyboard (an Arabic
+        one) is mapped onto a spare key for the press and unmapped after it:
+        held for hold_ms, the press is read before the map changes back."""
         self.focus(window)
         for key in keys:
-            self.xdotool("key", "--clearmodifiers", key)
+            if hold_ms:
+                self.xdotool("key", "--clearmodifiers", "--delay", str(hold_ms), key)
+            else:
+                self.xdotool("key", "--clearmodifiers", key)
             time.sleep(0.05)
 
     def type(self, window, text, delay_ms=12):
@@ -589,11 +595,11 @@ def run_languages(session):
                                    ("chooser", None, ("ctrl+o",))):
             if key:
                 # Preferences by its access keys: Alt and the Edit menu's, then its own.
-                s.keys(main, key[0])
+                s.keys(main, key[0], hold_ms=200)
                 if len(key) > 1:
                     popup = wait_for("%s: %s to open the Edit menu" % (name, key[0]), lambda: [
                         w for w in s.visible_windows() if w != main], timeout=3)[0]
-                    s.keys(popup, key[1])
+                    s.keys(popup, key[1], hold_ms=200)
             else:
                 s.menu(*index)
             window = wait_for("%s: the %s window" % (name, dialog), lambda: [
