@@ -56,6 +56,7 @@ bench: build
 	@tools/install-packages xvfb weston sway qt6-wayland python3-xlib
 	tests/support/private-home $(BUILD)/bench/quorl_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	python3 bench/run_window_bench.py $(BUILD)/bench/quorl_window_bench
+	python3 tests/e2e/run_close_stress.py $(BUILD)/app/quorl $(BUILD)/close-stress
 
 install: build
 	tools/install-tracked install $(BUILD) $(PREFIX)

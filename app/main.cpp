@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -145,5 +146,11 @@ int main(int argc, char* argv[])
     auto* splash = new quorl::SplashWindow(patternFile);
     splash->show();
     splash->activateWindow();
-    return app.exec();
+    const int status = app.exec();
+    // The main window has closed and nothing is saved at exit: the process
+    // ends here, without the toolkit's teardown, which on a busy machine
+    // takes its time and on Wayland may wait for ever, for an event thread
+    // blocked in its read of the connection.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

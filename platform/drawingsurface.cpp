@@ -1,8 +1,9 @@
 #include "platform/drawingsurface.h"
 
+#include "platform/lastframe.h"
+
 #include <QMouseEvent>
 #include <QPaintEngine>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 namespace quorl {
 
@@ -83,48 +83,12 @@ QRegion coarsened(const QRegion& region, int maxRects)
     return result;
 }
 
-namespace {
-
-// Takes the window's next update request and keeps it from the window, so
-// that nothing is painted, and with it no new frame asked for.
-class UpdateRequestCatcher : public QObject {
-public:
-    explicit UpdateRequestCatcher(std::function<void()> caught) : caught_(std::move(caught)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::UpdateRequest)
-            return false;
-        caught_();
-        return true;
-    }
-
-private:
-    std::function<void()> caught_;
-};
-
-} // namespace
-
 void DrawingSurface::finishShowing(int timeoutMs)
 {
     showTimer_.stop();
     waitingForFrame_ = false;
     finished_ = true;
-    QWindow* const handle = window()->windowHandle();
-    if (!handle || !handle->isExposed() || !framesComeFromTheCompositor())
-        return;
-    // Qt hands out the next update request only once the compositor has
-    // answered the last frame. The catcher sees it first, being the last
-    // filter installed, and keeps it from the window, so that nothing is
-    // painted and no new frame is asked for.
-    QEventLoop loop;
-    UpdateRequestCatcher catcher([&loop] { loop.quit(); });
-    handle->installEventFilter(&catcher);
-    handle->requestUpdate();
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    handle->removeEventFilter(&catcher);
+    waitForLastFrame(*window(), timeoutMs);
 }
 
 DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent)

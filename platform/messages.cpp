@@ -1,13 +1,20 @@
 #include "platform/messages.h"
 
-#include <QMessageBox>
+#include "platform/lastframe.h"
+
 #include <QPushButton>
 
 namespace quorl {
 
+void MessageBox::done(int result)
+{
+    waitForLastFrame(*this);
+    QMessageBox::done(result);
+}
+
 void showMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, parent);
+    MessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, parent);
     // A message that names a file or a system error is worth copying.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
@@ -15,7 +22,7 @@ void showMessage(QWidget* parent, const QString& text)
 
 bool confirm(QWidget* parent, const QString& question, const QString& action)
 {
-    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, question, QMessageBox::Cancel, parent);
+    MessageBox box(QMessageBox::NoIcon, kApplicationTitle, question, QMessageBox::Cancel, parent);
     const QPushButton* yes = box.addButton(action, QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);

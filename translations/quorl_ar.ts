@@ -275,19 +275,19 @@
     <name>PatternFiles</name>
     <message>
         <source>Quorl Form (*.qrl)</source>
-        <translation>نموذج Quorl ‏(*.qrl)</translation>
+        <translation>نموذج Quorl ⁦(*.qrl)</translation>
     </message>
     <message>
         <source>Pattern text (*.rle *.cells *.lif *.life *.txt)</source>
-        <translation>نص نمط ‏(*.rle *.cells *.lif *.life *.txt)</translation>
+        <translation>نص نمط ⁦(*.rle *.cells *.lif *.life *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation>كل الملفات ‏(*)</translation>
+        <translation>كل الملفات ⁦(*)</translation>
     </message>
     <message>
         <source>Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</source>
-        <translation>الأنماط ‏(*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</translation>
+        <translation>الأنماط ⁦(*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; already exists, and Quorl does not read it as a grid image. Replace what it holds with the grid? Its contents will be lost.</source>
@@ -505,6 +505,14 @@ a shape of five, walks on and on.
         <translation>هذا النص رواية فريق Quorl نفسه للعبة.
 </translation>
     </message>
+    <message>
+        <source>About the game</source>
+        <translation>عن اللعبة</translation>
+    </message>
+    <message>
+        <source>Scrolls the text about the game</source>
+        <translation>يمرّر النص عن اللعبة</translation>
+    </message>
 </context>
 <context>
     <name>quorl::MainWindow</name>
@@ -513,48 +521,79 @@ a shape of five, walks on and on.
         <translation>Quorl</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>ملف</translation>
+        <source>Grid</source>
+        <translation>الشبكة</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>جديد</translation>
+        <source>Menus</source>
+        <translation>القوائم</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>فتح</translation>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
+        <source>&amp;New</source>
+        <translation>&amp;جديد</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>مسح</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;فتح</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>خروج</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;حفظ</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>تحرير</translation>
+        <source>&amp;Clear</source>
+        <translation>&amp;مسح</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>التفضيلات</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
-        <source>About Quorl</source>
-        <translation>حول Quorl</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
-        <source>Go</source>
-        <translation>تشغيل</translation>
+        <source>&amp;Preferences</source>
+        <translation>&amp;التفضيلات</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
+        <source>&amp;Quorl</source>
+        <translation>&amp;Quorl</translation>
+    </message>
+    <message>
+        <source>&amp;About Quorl</source>
+        <translation>&amp;حول Quorl</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;تشغيل</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;إيقاف</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells shown, %3 of them alive; running.</source>
+        <translation>تظهر %1 × %2 خلية، منها %3 حية؛ قيد التشغيل.</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells shown, %3 of them alive; stopped.</source>
+        <translation>تظهر %1 × %2 خلية، منها %3 حية؛ متوقفة.</translation>
+    </message>
+</context>
+<context>
+    <name>quorl::Pictures</name>
+    <message>
+        <source>Picture of a glider</source>
+        <translation>صورة طائرة شراعية</translation>
+    </message>
+    <message>
+        <source>A decoration</source>
+        <translation>للزينة فقط</translation>
     </message>
 </context>
 <context>
@@ -633,6 +672,14 @@ a shape of five, walks on and on.
     <message>
         <source>Quorl team, December 2026</source>
         <translation>فريق Quorl، ديسمبر 2026</translation>
+    </message>
+    <message>
+        <source>Quorl is starting</source>
+        <translation>يبدأ Quorl</translation>
+    </message>
+    <message>
+        <source>A click here or a key goes on to the grid.</source>
+        <translation>نقرة هنا أو ضغطة مفتاح تنتقل إلى الشبكة.</translation>
     </message>
 </context>
 </TS>

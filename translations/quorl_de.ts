@@ -508,6 +508,14 @@ eine Form aus fünf, wandert immer weiter.
 Quorl-Team.
 </translation>
     </message>
+    <message>
+        <source>About the game</source>
+        <translation>Über das Spiel</translation>
+    </message>
+    <message>
+        <source>Scrolls the text about the game</source>
+        <translation>Rollt den Text über das Spiel</translation>
+    </message>
 </context>
 <context>
     <name>quorl::MainWindow</name>
@@ -516,48 +524,79 @@ Quorl-Team.
         <translation>Quorl</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>Grid</source>
+        <translation>Raster</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Neu</translation>
+        <source>Menus</source>
+        <translation>Menüs</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Einstellungen</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>About Quorl</source>
-        <translation>Über Quorl</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>Go</source>
-        <translation>Start</translation>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
+        <source>&amp;Quorl</source>
+        <translation>&amp;Quorl</translation>
+    </message>
+    <message>
+        <source>&amp;About Quorl</source>
+        <translation>Ü&amp;ber Quorl</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>St&amp;opp</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells shown, %3 of them alive; running.</source>
+        <translation>%1 × %2 Zellen zu sehen, davon %3 lebendig; läuft.</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells shown, %3 of them alive; stopped.</source>
+        <translation>%1 × %2 Zellen zu sehen, davon %3 lebendig; angehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>quorl::Pictures</name>
+    <message>
+        <source>Picture of a glider</source>
+        <translation>Bild eines Gleiters</translation>
+    </message>
+    <message>
+        <source>A decoration</source>
+        <translation>Eine Verzierung</translation>
     </message>
 </context>
 <context>
@@ -636,6 +675,14 @@ Quorl-Team.
     <message>
         <source>Quorl team, December 2026</source>
         <translation>Quorl-Team, Dezember 2026</translation>
+    </message>
+    <message>
+        <source>Quorl is starting</source>
+        <translation>Quorl startet</translation>
+    </message>
+    <message>
+        <source>A click here or a key goes on to the grid.</source>
+        <translation>Ein Klick hier oder eine Taste führt weiter zum Raster.</translation>
     </message>
 </context>
 </TS>

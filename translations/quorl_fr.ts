@@ -507,6 +507,14 @@ une forme de cinq, avance sans cesse.
         <translation>Ce texte est le récit du jeu par l’équipe Quorl elle-même.
 </translation>
     </message>
+    <message>
+        <source>About the game</source>
+        <translation>À propos du jeu</translation>
+    </message>
+    <message>
+        <source>Scrolls the text about the game</source>
+        <translation>Fait défiler le texte sur le jeu</translation>
+    </message>
 </context>
 <context>
     <name>quorl::MainWindow</name>
@@ -515,48 +523,79 @@ une forme de cinq, avance sans cesse.
         <translation>Quorl</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
+        <source>Grid</source>
+        <translation>Grille</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
+        <source>Menus</source>
+        <translation>Menus</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Édition</translation>
+        <source>&amp;Clear</source>
+        <translation>Effa&amp;cer</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Préférences</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>About Quorl</source>
-        <translation>À propos de Quorl</translation>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
-        <source>Go</source>
-        <translation>Lancer</translation>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Préférences</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
+        <source>&amp;Quorl</source>
+        <translation>&amp;Quorl</translation>
+    </message>
+    <message>
+        <source>&amp;About Quorl</source>
+        <translation>À &amp;propos de Quorl</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells shown, %3 of them alive; running.</source>
+        <translation>%1 × %2 cellules visibles, dont %3 vivantes ; en marche.</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells shown, %3 of them alive; stopped.</source>
+        <translation>%1 × %2 cellules visibles, dont %3 vivantes ; arrêtée.</translation>
+    </message>
+</context>
+<context>
+    <name>quorl::Pictures</name>
+    <message>
+        <source>Picture of a glider</source>
+        <translation>Image d’un planeur</translation>
+    </message>
+    <message>
+        <source>A decoration</source>
+        <translation>Une décoration</translation>
     </message>
 </context>
 <context>
@@ -635,6 +674,14 @@ une forme de cinq, avance sans cesse.
     <message>
         <source>Quorl team, December 2026</source>
         <translation>Équipe Quorl, décembre 2026</translation>
+    </message>
+    <message>
+        <source>Quorl is starting</source>
+        <translation>Quorl démarre</translation>
+    </message>
+    <message>
+        <source>A click here or a key goes on to the grid.</source>
+        <translation>Un clic ici ou une touche mène à la grille.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "ui/aboutdialog.h"
 
 #include "platform/language.h"
+#include "platform/lastframe.h"
 #include "platform/messages.h"
 #include "ui/pictures.h"
 #include "ui/mainwindow.h"
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextDocument>
 
 namespace quorl {
@@ -147,6 +149,8 @@ AboutDialog::AboutDialog(MainWindow& mainWindow) : QDialog(&mainWindow), mainWin
     lines.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     explanation->document()->setDefaultTextOption(lines);
     explanation->setGeometry(8, 54, 369, 147);
+    explanation->setAccessibleName(tr("About the game"));
+    explanation->verticalScrollBar()->setAccessibleName(tr("Scrolls the text about the game"));
 
     systemInfoButton = new QPushButton(tr("System Info..."), this);
     systemInfoButton->setGeometry(197, 216, 84, 23);
@@ -169,6 +173,12 @@ void AboutDialog::accept()
     QDialog::accept();
     mainWindow_.blankSurface();
     mainWindow_.painter().drawAllCells();
+}
+
+void AboutDialog::done(int result)
+{
+    waitForLastFrame(*this);
+    QDialog::done(result);
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event)

@@ -1,17 +1,21 @@
 #include "ui/mainwindow.h"
 
 #include "platform/busypointer.h"
+#include "platform/language.h"
 #include "platform/text.h"
 #include "ui/aboutdialog.h"
 #include "ui/pictures.h"
 #include "ui/preferencesdialog.h"
 #include "world/numbertext.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace quorl {
 
@@ -19,6 +23,16 @@ namespace {
 
 constexpr QSize kStartSurface(382, 332);
 constexpr int kGenerationMs = 10;
+constexpr int kDescriptionMs = 1000;
+
+// The grid is a picture that the user draws into: a canvas to a screen
+// reader, not the "filler" of a plain widget.
+QAccessibleInterface* accessibleSurface(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(DrawingSurface::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
+}
 
 } // namespace
 
@@ -28,6 +42,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setWindowIcon(gridIcon());
     surface_ = new DrawingSurface(this);
     setCentralWidget(surface_);
+    QAccessible::installFactory(accessibleSurface);
+    surface_->setAccessibleName(tr("Grid"));
     setAcceptDrops(true);
     painter_ = std::make_unique<CellPainter>(*world_, *surface_, settings);
     mouseEditor_ = std::make_unique<MouseEditor>(*world_, *painter_, settings);
@@ -42,14 +58,20 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     connect(surface_, &DrawingSurface::resized, this, &MainWindow::updateExtent);
     connect(surface_, &DrawingSurface::pressed, this, [this](QPointF position) {
         mouseEditor_->press(position);
+        describeGrid();
     });
     generationTimer_.setTimerType(Qt::PreciseTimer);
     generationTimer_.setInterval(kGenerationMs);
     connect(&generationTimer_, &QTimer::timeout, this, &MainWindow::tick);
+    // A screen reader hears the grid's description at most once a second
+    // while it runs: more often would only make noise.
+    descriptionTimer_.setInterval(kDescriptionMs);
+    connect(&descriptionTimer_, &QTimer::timeout, this, &MainWindow::describeGrid);
 
     // The window starts stopped, with an empty grid drawn.
     emptyGrid();
     painter_->drawAllCells();
+    describeGrid();
 }
 
 MainWindow::~MainWindow() = default;
@@ -65,25 +87,60 @@ void MainWindow::createActions()
         return action;
     };
 
-    QMenu* file = menuBar()->addMenu(tr("File"));
+    // Every title and item has an access key, the letter after "&", unique
+    // within its menu in every language: Alt and the title's letter open a
+    // menu, the item's letter chooses in it.
+    menuBar()->setAccessibleName(tr("Menus"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
-    addItem(file, "newAction", tr("New"), QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newRandomGrid);
-    addItem(file, "openAction", tr("Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::open);
-    addItem(file, "saveAction", tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save);
-    addItem(file, "clearAction", tr("Clear"), {}, &MainWindow::clearGrid);
-    addItem(file, "exitAction", tr("Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::close);
+    addItem(file, "newAction", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newRandomGrid);
+    addItem(file, "openAction", tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::open);
+    addItem(file, "saveAction", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save);
+    addItem(file, "clearAction", tr("&Clear"), {}, &MainWindow::clearGrid);
+    addItem(file, "exitAction", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::close);
 
-    QMenu* edit = menuBar()->addMenu(tr("Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("editMenu"));
-    addItem(edit, "preferencesAction", tr("Preferences"), {}, &MainWindow::editPreferences);
+    addItem(edit, "preferencesAction", tr("&Preferences"), {}, &MainWindow::editPreferences);
 
-    QMenu* quorl = menuBar()->addMenu(tr("Quorl"));
+    QMenu* quorl = menuBar()->addMenu(tr("&Quorl"));
     quorl->setObjectName(QStringLiteral("quorlMenu"));
-    addItem(quorl, "aboutAction", tr("About Quorl"), {}, &MainWindow::about);
-    goAction_ = addItem(quorl, "goAction", tr("Go"), {}, &MainWindow::go);
-    stopAction_ = addItem(quorl, "stopAction", tr("Stop"), {}, &MainWindow::stop);
+    addItem(quorl, "aboutAction", tr("&About Quorl"), {}, &MainWindow::about);
+    goAction_ = addItem(quorl, "goAction", tr("&Go"), {}, &MainWindow::go);
+    stopAction_ = addItem(quorl, "stopAction", tr("&Stop"), {}, &MainWindow::stop);
     goAction_->setCheckable(true);
     stopAction_->setCheckable(true);
+    // An open menu is named by its title, without the access key's mark.
+    for (QMenu* menu : {file, edit, quorl})
+        menu->setAccessibleName(menu->menuAction()->iconText());
+    // The run's start and end change what the grid's description says.
+    connect(goAction_, &QAction::toggled, this, [this](bool running) {
+        if (running)
+            descriptionTimer_.start();
+        else
+            descriptionTimer_.stop();
+        describeGrid();
+    });
+}
+
+void MainWindow::describeGrid()
+{
+    // The extent may reach past the grid on a large screen: only the grid's
+    // cells are shown.
+    const World& world = *world_;
+    const int columns = std::clamp<int>(world.maxX(), 0, kMaxExtent);
+    const int rows = std::clamp<int>(world.maxY(), 0, kMaxExtent);
+    long long live = 0;
+    for (int y = 1; y <= rows; ++y)
+        for (int x = 1; x <= columns; ++x)
+            live += isLive(world.at(x, y));
+    const QString description =
+        (isRunning() ? tr("%1 by %2 cells shown, %3 of them alive; running.")
+                     : tr("%1 by %2 cells shown, %3 of them alive; stopped."))
+            .arg(localCount(columns), localCount(rows), localCount(live));
+    // Setting it tells a screen reader that it changed: only when it did.
+    if (surface_->accessibleDescription() != description)
+        surface_->setAccessibleDescription(description);
 }
 
 void MainWindow::updateExtent()
@@ -123,24 +180,28 @@ void MainWindow::newRandomGrid()
 {
     fillAtRandom();
     painter_->drawAllCells();
+    describeGrid();
 }
 
 void MainWindow::open()
 {
     patternFiles_->open();
     painter_->drawAllCells();
+    describeGrid();
 }
 
 void MainWindow::openFile(const QString& path)
 {
     patternFiles_->openFile(path);
     painter_->drawAllCells();
+    describeGrid();
 }
 
 void MainWindow::openText(const QByteArray& text)
 {
     patternFiles_->openText(text);
     painter_->drawAllCells();
+    describeGrid();
 }
 
 void MainWindow::save() { patternFiles_->save(); }
@@ -149,12 +210,14 @@ void MainWindow::clearGrid()
 {
     emptyGrid();
     painter_->drawAllCells();
+    describeGrid();
 }
 
 void MainWindow::editPreferences()
 {
     PreferencesDialog dialog(*this);
     dialog.exec();
+    describeGrid(); // a new cell size shows more or fewer cells
 }
 
 void MainWindow::about()
@@ -195,6 +258,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     // A surface squeezed out of the window gets no resize of its own; the
     // extent must still follow it, down to nothing, or the grid runs on unseen.
     updateExtent();
+    describeGrid();
 }
 
 namespace {

@@ -56,6 +56,9 @@ public:
     void about();
     void go();
     void stop();
+    // Tells a screen reader what the grid shows: the cells in sight, how
+    // many live, and whether it runs.
+    void describeGrid();
     // The timer's tick: exactly one generation, while running. A tick that
     // comes late runs one generation all the same; ticks never queue up.
     void tick();
@@ -79,6 +82,7 @@ private:
     std::unique_ptr<PatternFiles> patternFiles_;
     ClockSeededRandom random_;
     QTimer generationTimer_;
+    QTimer descriptionTimer_;
     QAction* goAction_ = nullptr;
     QAction* stopAction_ = nullptr;
 };

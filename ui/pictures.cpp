@@ -1,5 +1,6 @@
 #include "ui/pictures.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -36,6 +37,9 @@ QLabel* gridPictureBox(QWidget* parent, QPoint topLeft)
     box->setLineWidth(2);
     box->setPixmap(QPixmap::fromImage(gridPicture(39)));
     box->setGeometry(QRect(topLeft, QSize(43, 43)));
+    // It only decorates, and says so to a screen reader.
+    box->setAccessibleName(QCoreApplication::translate("quorl::Pictures", "Picture of a glider"));
+    box->setAccessibleDescription(QCoreApplication::translate("quorl::Pictures", "A decoration"));
     return box;
 }
 

@@ -1,6 +1,8 @@
 #include "ui/preferencesdialog.h"
 
 #include "platform/language.h"
+#include "platform/lastframe.h"
+#include "platform/messages.h"
 #include "platform/text.h"
 #include "ui/mainwindow.h"
 #include "world/numbertext.h"
@@ -10,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -94,6 +95,9 @@ void PreferencesDialog::createControls()
     thresholdBox->setGeometry(235, 12, 46, 19);
     cellSizeBox = new QLineEdit(QStringLiteral("10"), this);
     cellSizeBox->setGeometry(237, 61, 43, 20);
+    // Each box is named by its label, to a screen reader too.
+    thresholdLabel->setBuddy(thresholdBox);
+    cellSizeLabel->setBuddy(cellSizeBox);
 
     // The option buttons keep their places' left edges and middles, tall
     // enough for the indicator to show whole.
@@ -102,6 +106,9 @@ void PreferencesDialog::createControls()
     squareButton = new QRadioButton(tr("Square"), this);
     squareButton->setGeometry(288, 39, 60, 16);
     squareButton->setChecked(true);
+    shapeLabel->setBuddy(squareButton);
+    for (QRadioButton* button : {circleButton, squareButton})
+        button->setAccessibleDescription(shapeLabel->text());
     for (const auto& choice : {std::pair(circleButton, 0), std::pair(squareButton, 1)})
         connect(choice.first, &QRadioButton::toggled, this, [this, button = choice.first, code = choice.second](bool on) {
             // Tab reaches the selected option button only.
@@ -129,6 +136,17 @@ void PreferencesDialog::createControls()
     setTabOrder(squareButton, cellSizeBox);
     thresholdBox->installEventFilter(this);
     cellSizeBox->installEventFilter(this);
+    // The boxes take numbers in the digits 0 to 9, the program's digits in
+    // every language; those an Arabic keyboard types become them at once.
+    for (QLineEdit* box : {thresholdBox, cellSizeBox})
+        connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+            const QString latin = withLatinDigits(text);
+            if (latin == text)
+                return;
+            const int cursor = box->cursorPosition();
+            box->setText(latin);
+            box->setCursorPosition(cursor);
+        });
     okButton->setFocus();
     fitToTexts();
 }
@@ -215,7 +233,7 @@ void PreferencesDialog::checkBox(QLineEdit* box)
     const std::optional<QString> message = complaintAbout(box);
     if (!isVisible() || !message)
         return;
-    QMessageBox error(QMessageBox::NoIcon, tr("Error!"), *message, QMessageBox::Ok | QMessageBox::Cancel,
+    MessageBox error(QMessageBox::NoIcon, tr("Error!"), *message, QMessageBox::Ok | QMessageBox::Cancel,
                       this);
     error.exec(); // either answer leaves the text as it is
     activateWindow();
@@ -241,6 +259,12 @@ void PreferencesDialog::accept()
     mainWindow_.updateExtent();
     mainWindow_.blankSurface();
     mainWindow_.painter().drawAllCells();
+}
+
+void PreferencesDialog::done(int result)
+{
+    waitForLastFrame(*this);
+    QDialog::done(result);
 }
 
 void PreferencesDialog::reject()

@@ -44,6 +44,8 @@ public:
     QPushButton* cancelButton = nullptr;
 
 protected:
+    // Every way of closing: on Wayland, once the compositor has answered the last frame.
+    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

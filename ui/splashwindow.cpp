@@ -94,6 +94,10 @@ void SplashWindow::createControls()
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(10, 4, 264, 129);
     frame->installEventFilter(this);
+    // A window without a title, and the frame a click on which goes on.
+    setAccessibleName(tr("Quorl is starting"));
+    frame->setAccessibleName(tr("Quorl is starting"));
+    frame->setAccessibleDescription(tr("A click here or a key goes on to the grid."));
 
     picture = gridPictureBox(frame, QPoint(20, 19));
 

@@ -177,10 +177,16 @@ class Session:
     def focus(self, window):
         self.xdotool("windowfocus", "--sync", window)
 
-    def keys(self, window, *keys):
+    def keys(self, window, *keys, hold_ms=None):
+        """Presses each key. A letter missing from the X keyboard (an Arabic
+        one) is mapped onto a spare key for the press and unmapped after it:
+        held for hold_ms, the press is read before the map changes back."""
         self.focus(window)
         for key in keys:
-            self.xdotool("key", "--clearmodifiers", key)
+            if hold_ms:
+                self.xdotool("key", "--clearmodifiers", "--delay", str(hold_ms), key)
+            else:
+                self.xdotool("key", "--clearmodifiers", key)
             time.sleep(0.05)
 
     def type(self, window, text, delay_ms=12):
@@ -406,8 +412,14 @@ def run(session):
     saved = read_pattern(start)
     s.expect_only_main_window("Save with a typed name")
 
-    # Go, then Stop, through the Quorl menu; then save what it came to.
-    s.menu(2, 1)
+    # Go by the keyboard alone, as without a pointer: Alt and the Quorl menu's
+    # access key open it, Go's chooses; then Stop through the menu, and save
+    # what it came to.
+    s.keys(main, "alt+q")
+    popup = wait_for("Alt+Q to open the Quorl menu", lambda: [w for w in s.visible_windows() if w != main],
+                     timeout=3)[0]
+    s.keys(popup, "g")
+    wait_for("the menu to close on Go's access key", lambda: popup not in s.visible_windows(), timeout=3)
     first = s.screen()
     wait_for("the grid to evolve", lambda: any(
         s.cell_colour(s.screen(), cx, cy) != s.cell_colour(first, cx, cy) for cx in range(1, 38) for cy in range(1, 33)))
@@ -522,17 +534,22 @@ def run(session):
 LANGUAGES = [
     ("C", {"LANG": "C"}, False, {
         "message": 'The file "%s" does not exist.', "preferences": "Preferences", "error": "Error!",
-        "about": "About quorl", "chooser": "Open"}),
+        "about": "About quorl", "chooser": "Open",
+        "preferences keys": ("alt+e", "p")}),
     ("German", {"LANG": "de_DE.UTF-8"}, False, {
         "message": "Die Datei \u201e%s\u201c existiert nicht.", "preferences": "Einstellungen", "error": "Fehler!",
-        "about": "\u00dcber quorl", "chooser": "\u00d6ffnen"}),
+        "about": "\u00dcber quorl", "chooser": "\u00d6ffnen",
+        "preferences keys": ("alt+b", "e")}),
     ("French", {"LANG": "fr_FR.UTF-8"}, False, {
         "message": "Le fichier \u00ab\u00a0%s\u00a0\u00bb n\u2019existe pas.", "preferences": "Pr\u00e9f\u00e9rences",
-        "error": "Erreur\u00a0!", "about": "\u00c0 propos de quorl", "chooser": "Ouvrir"}),
+        "error": "Erreur\u00a0!", "about": "\u00c0 propos de quorl", "chooser": "Ouvrir",
+        "preferences keys": ("alt+d", "p")}),
     ("Arabic", {"LANG": "ar_EG.UTF-8"}, True, {
         "message": "\u0627\u0644\u0645\u0644\u0641 \u00ab\u2066%s\u2069\u00bb \u063a\u064a\u0631 \u0645\u0648\u062c\u0648\u062f.",
         "preferences": "\u0627\u0644\u062a\u0641\u0636\u064a\u0644\u0627\u062a", "error": "\u062e\u0637\u0623!",
-        "about": "\u062d\u0648\u0644 quorl", "chooser": "\u0627\u0641\u062a\u062d"}),
+        "about": "\u062d\u0648\u0644 quorl", "chooser": "\u0627\u0641\u062a\u062d",
+        # The letters of an Arabic keyboard: teh of "تحرير", alef of "التفضيلات".
+        "preferences keys": ("alt+Arabic_teh", "Arabic_alef")}),
 ]
 
 
@@ -574,9 +591,15 @@ def run_languages(session):
         expect_start_grid(s)
         s.click(s.origin[0] + 30, s.origin[1] + 20)
         wait_for("the pressed cell to toggle", lambda: s.cell_colour(s.screen(), 3, 2) == RED)
-        for dialog, index, key in (("preferences", (1, 0), None), ("about", (2, 0), None), ("chooser", None, "ctrl+o")):
+        for dialog, index, key in (("preferences", None, shown["preferences keys"]), ("about", (2, 0), None),
+                                   ("chooser", None, ("ctrl+o",))):
             if key:
-                s.keys(main, key)
+                # Preferences by its access keys: Alt and the Edit menu's, then its own.
+                s.keys(main, key[0], hold_ms=200)
+                if len(key) > 1:
+                    popup = wait_for("%s: %s to open the Edit menu" % (name, key[0]), lambda: [
+                        w for w in s.visible_windows() if w != main], timeout=3)[0]
+                    s.keys(popup, key[1], hold_ms=200)
             else:
                 s.menu(*index)
             window = wait_for("%s: the %s window" % (name, dialog), lambda: [

@@ -10,18 +10,27 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -49,9 +58,40 @@ private:
     bool loaded_ = false;
 };
 
+// A menu's or an item's caption as it shows, without the access key's mark.
+QString caption(const QString& text) { return QString(text).remove(QLatin1Char('&')); }
+
 QString menuTitle(MainWindow& window, const char* name)
 {
-    return window.findChild<QMenu*>(QString::fromLatin1(name))->title();
+    return caption(window.findChild<QMenu*>(QString::fromLatin1(name))->title());
+}
+
+// The access key of a caption: the letter after "&", as Qt matches it.
+QChar accessKey(const QString& text)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+    return mnemonic.isEmpty() ? QChar() : QChar(char16_t(mnemonic[0].key()));
+}
+
+// A key press of a letter, Latin or not, as a keyboard of its script types it.
+void typeLetter(QWidget* widget, QChar letter, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(letter.toUpper().unicode()), QString(letter.toLower()),
+                        modifiers);
+}
+
+// The colour a test draws texts in, found again in the picture.
+const QColor kInk(255, 0, 255);
+
+// Where a picture holds the ink of kInk, edges blended with the background included.
+QRect inkOf(const QImage& picture)
+{
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (const QColor c = picture.pixelColor(x, y); c.red() - c.green() > 40 && c.blue() - c.green() > 40)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
 }
 
 // Every label and button of the window shows its text whole, inside the window.
@@ -86,15 +126,24 @@ void expectTextsFit(QWidget& window)
 class LanguageTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { installTranslations(); } // the application's style, as the program's
     void windowsSpeakTheLanguage_data();
     void windowsSpeakTheLanguage();
+    void accessKeysReachEveryItem_data();
+    void accessKeysReachEveryItem();
     void patternRefusalsInTheLanguage_data();
     void patternRefusalsInTheLanguage();
     void countsInTheUsersLocale_data();
     void countsInTheUsersLocale();
+    void boxesTakeTheDigitsAnArabicKeyboardTypes();
     void textsFitTheirPlaces_data();
     void textsFitTheirPlaces();
     void rightToLeftMirrorsTheWindowsButNotTheGrid();
+    void pathsAndPatternsAreIsolated_data();
+    void pathsAndPatternsAreIsolated();
+    void chooserReadsIsolatedFilters();
+    void buttonTextsShowWhole_data();
+    void buttonTextsShowWhole();
 };
 
 void LanguageTest::windowsSpeakTheLanguage_data()
@@ -139,8 +188,8 @@ void LanguageTest::windowsSpeakTheLanguage()
     QCOMPARE(menuTitle(window, "fileMenu"), menus[0]);
     QCOMPARE(menuTitle(window, "editMenu"), menus[1]);
     QCOMPARE(menuTitle(window, "quorlMenu"), menus[2]);
-    QCOMPARE(window.findChild<QAction*>(QStringLiteral("openAction"))->text(), menus[3]);
-    QCOMPARE(window.findChild<QAction*>(QStringLiteral("aboutAction"))->text(), menus[4]);
+    QCOMPARE(caption(window.findChild<QAction*>(QStringLiteral("openAction"))->text()), menus[3]);
+    QCOMPARE(caption(window.findChild<QAction*>(QStringLiteral("aboutAction"))->text()), menus[4]);
     QCOMPARE(PreferencesDialog(window).windowTitle(), preferences);
     QCOMPARE(AboutDialog(window).windowTitle(), about);
     QCOMPARE(quorl::aboutText().section(QStringLiteral("\r\n"), 0, 0), aboutText);
@@ -153,6 +202,70 @@ void LanguageTest::windowsSpeakTheLanguage()
     window.openFile(path);
     QVERIFY(answer.seen());
     QCOMPARE(answer.text(), missing.arg(path));
+}
+
+void LanguageTest::accessKeysReachEveryItem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<QStringList>>("menus"); // each menu's title, then its items
+
+    QTest::newRow("English") << "" << QList<QStringList>{{"File", "New", "Open", "Save", "Clear", "Exit"},
+                                                         {"Edit", "Preferences"},
+                                                         {"Quorl", "About Quorl", "Go", "Stop"}};
+    QTest::newRow("German") << "de" << QList<QStringList>{{"Datei", "Neu", "Öffnen", "Speichern", "Leeren", "Beenden"},
+                                                          {"Bearbeiten", "Einstellungen"},
+                                                          {"Quorl", "Über Quorl", "Start", "Stopp"}};
+    QTest::newRow("French") << "fr"
+                            << QList<QStringList>{{"Fichier", "Nouveau", "Ouvrir", "Enregistrer", "Effacer", "Quitter"},
+                                                  {"Édition", "Préférences"},
+                                                  {"Quorl", "À propos de Quorl", "Lancer", "Arrêter"}};
+    QTest::newRow("Arabic") << "ar" << QList<QStringList>{{"ملف", "جديد", "فتح", "حفظ", "مسح", "خروج"},
+                                                          {"تحرير", "التفضيلات"},
+                                                          {"Quorl", "حول Quorl", "تشغيل", "إيقاف"}};
+}
+
+void LanguageTest::accessKeysReachEveryItem()
+{
+    QFETCH(QString, language);
+    QFETCH(QList<QStringList>, menus);
+    Speaking speaking(language);
+    QVERIFY(speaking.loaded(language));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const QList<QAction*> titles = window.menuBar()->actions();
+    QCOMPARE(titles.size(), menus.size());
+    QSet<QChar> titleKeys;
+    for (int m = 0; m < titles.size(); ++m) {
+        QMenu* menu = titles[m]->menu();
+        QCOMPARE(caption(menu->title()), menus[m][0]);
+        const QChar titleKey = accessKey(menu->title());
+        QVERIFY2(!titleKey.isNull() && !titleKeys.contains(titleKey), qPrintable(menu->title()));
+        titleKeys.insert(titleKey);
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.size(), menus[m].size() - 1);
+        QSet<QChar> itemKeys;
+        for (int i = 0; i < items.size(); ++i) {
+            QAction* item = items[i];
+            QCOMPARE(caption(item->text()), menus[m][i + 1]);
+            const QChar itemKey = accessKey(item->text());
+            QVERIFY2(!itemKey.isNull() && !itemKeys.contains(itemKey), qPrintable(item->text()));
+            itemKeys.insert(itemKey);
+
+            // Alt and the title's letter open the menu, the item's letter chooses.
+            // The item's own work is left out: a modal window would wait here.
+            QObject::disconnect(item, &QAction::triggered, &window, nullptr);
+            QSignalSpy chosen(item, &QAction::triggered);
+            typeLetter(&window, titleKey, Qt::AltModifier);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(), menu, 2000);
+            typeLetter(menu, itemKey);
+            QTRY_COMPARE_WITH_TIMEOUT(chosen.count(), 1, 2000);
+            QVERIFY(!menu->isVisible());
+        }
+    }
 }
 
 void LanguageTest::patternRefusalsInTheLanguage_data()
@@ -203,6 +316,8 @@ void LanguageTest::countsInTheUsersLocale_data()
     QTest::newRow("C, as in English") << QLocale::c() << "1,002,001";
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "1,002,001";
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "1.002.001";
+    // The digits 0 to 9 in every language, grouped as the locale groups.
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "1\u066c002\u066c001";
 }
 
 void LanguageTest::countsInTheUsersLocale()
@@ -214,6 +329,37 @@ void LanguageTest::countsInTheUsersLocale()
     const QString shown = localCount(kPatternFileSize);
     QLocale::setDefault(before);
     QCOMPARE(shown, count);
+}
+
+void LanguageTest::boxesTakeTheDigitsAnArabicKeyboardTypes()
+{
+    Speaking arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.loaded(QStringLiteral("ar")));
+    MainWindow window;
+    PreferencesDialog preferences(window);
+    preferences.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preferences));
+    for (QLineEdit* box : {preferences.thresholdBox, preferences.cellSizeBox}) {
+        box->setFocus();
+        box->clear();
+    }
+    // "0.25" and "12" as the Arabic-Indic and the Extended Arabic-Indic digits.
+    for (const QChar c : QStringLiteral("\u0660\u066b\u0662\u0665"))
+        typeLetter(preferences.thresholdBox, c);
+    QCOMPARE(preferences.thresholdBox->text(), QStringLiteral("0.25"));
+    QCOMPARE(preferences.thresholdBox->cursorPosition(), 4);
+    for (const QChar c : QStringLiteral("\u06f1\u06f2"))
+        typeLetter(preferences.cellSizeBox, c);
+    QCOMPARE(preferences.cellSizeBox->text(), QStringLiteral("12"));
+    // The range the message names is in the digits the box takes.
+    QVERIFY(QCoreApplication::translate("quorl::PreferencesDialog",
+                                        "Incorrect value, threshold should be between 0.0 and 1.0")
+                .contains(QStringLiteral("0.0")));
+    ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
+    preferences.okButton->click();
+    QVERIFY(!answer.seen());
+    QCOMPARE(window.settings.fillThreshold, QStringLiteral("0.25"));
+    QCOMPARE(window.settings.cellSize, QStringLiteral("12"));
 }
 
 void LanguageTest::textsFitTheirPlaces_data()
@@ -239,6 +385,24 @@ void LanguageTest::textsFitTheirPlaces()
     preferences.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preferences));
     expectTextsFit(preferences);
+    // Each label ends 4 pixels before its control. None starts within the
+    // 10 pixels' margin, and where a long text moved the controls on, the
+    // longest starts just there, on the side the language reads from.
+    const bool mirrored = preferences.isRightToLeft();
+    const auto fromStart = [&](const QRect& place) {
+        return mirrored ? QRect(preferences.width() - 1 - place.right(), place.y(), place.width(), place.height())
+                        : place;
+    };
+    int firstLabel = preferences.width();
+    for (const auto& [label, control] : {std::pair<QWidget*, QWidget*>(preferences.thresholdLabel, preferences.thresholdBox),
+                                          {preferences.shapeLabel, preferences.circleButton},
+                                          {preferences.cellSizeLabel, preferences.cellSizeBox}}) {
+        QCOMPARE(fromStart(label->geometry()).right() + 1 + 4, fromStart(control->geometry()).left());
+        firstLabel = std::min(firstLabel, fromStart(label->geometry()).left());
+    }
+    QVERIFY2(firstLabel >= 10, qPrintable(QString::number(firstLabel)));
+    if (fromStart(preferences.thresholdBox->geometry()).left() != 235)
+        QCOMPARE(firstLabel, 10);
 
     AboutDialog about(window);
     about.show();
@@ -255,6 +419,9 @@ void LanguageTest::textsFitTheirPlaces()
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     expectTextsFit(*splash.frame);
+    // The picture at the frame's start: 20 pixels in from its left, or from its right.
+    QCOMPARE(splash.picture->geometry(),
+             QRect(splash.isRightToLeft() ? 264 - 20 - 43 : 20, 19, 43, 43));
     splash.mainWindow()->close();
 }
 
@@ -298,6 +465,129 @@ void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()
              Qt::AlignRight);
     PreferencesDialog preferences(*rightToLeft);
     QVERIFY(preferences.thresholdLabel->x() > preferences.thresholdBox->x());
+}
+
+void LanguageTest::pathsAndPatternsAreIsolated_data()
+{
+    // Every text of the program that holds a quoted file name or value, or a
+    // chooser's file patterns, as the Arabic translation gives it.
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QFile file(QStringLiteral(QUORL_TRANSLATIONS "/quorl_ar.ts"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader ts(&file);
+    QString context;
+    int rows = 0;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (ts.name() == QLatin1String("name"))
+            context = ts.readElementText();
+        else if (ts.name() == QLatin1String("source")) {
+            const QString source = ts.readElementText();
+            if (source.contains(QRegularExpression(QStringLiteral("\"%\\d\"|\\(\\*")))) {
+                QTest::newRow(qPrintable(source.left(60))) << context << source;
+                ++rows;
+            }
+        }
+    }
+    QVERIFY(!ts.hasError());
+    QVERIFY(rows > 40);
+}
+
+void LanguageTest::pathsAndPatternsAreIsolated()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    Speaking arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.loaded(QStringLiteral("ar")));
+    const QString shown = QCoreApplication::translate(qPrintable(context), qPrintable(source));
+    QVERIFY(shown != source);
+    const QRegularExpression quoted(QStringLiteral("\"(%\\d)\""));
+    for (auto match = quoted.globalMatch(source); match.hasNext();) {
+        const QString value = match.next().captured(1);
+        QVERIFY2(shown.contains(QStringLiteral("«\u2066%1\u2069»").arg(value)), qPrintable(shown));
+    }
+    // A filter's patterns: an isolate that runs to the end, where the chooser
+    // wants the closing parenthesis.
+    if (source.contains(QStringLiteral("(*"))) {
+        QVERIFY2(shown.contains(QStringLiteral("\u2066(")) && shown.endsWith(QLatin1Char(')')), qPrintable(shown));
+        QCOMPARE(shown.mid(shown.indexOf(QStringLiteral("\u2066(")) + 1), source.mid(source.indexOf(QLatin1Char('('))));
+    }
+}
+
+void LanguageTest::chooserReadsIsolatedFilters()
+{
+    Speaking arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.loaded(QStringLiteral("ar")));
+    const QString patterns =
+        QCoreApplication::translate("PatternFiles", "Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)");
+    QFileDialog chooser;
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setNameFilters({patterns});
+    chooser.selectNameFilter(patterns);
+    QCOMPARE(chooser.selectedNameFilter(), patterns);
+    const auto* files = chooser.findChild<QFileSystemModel*>();
+    QVERIFY(files);
+    QCOMPARE(files->nameFilters(), QStringList({"*.qrl", "*.rle", "*.cells", "*.lif", "*.life", "*.txt", "*.gz"}));
+}
+
+void LanguageTest::buttonTextsShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "";
+    QTest::newRow("Arabic") << "ar";
+}
+
+void LanguageTest::buttonTextsShowWhole()
+{
+    // The buttons of a message box and of the file chooser, with the icons a
+    // desktop gives them: each text is drawn whole inside its button's frame.
+    QFETCH(QString, language);
+    Speaking speaking(language);
+    QVERIFY(speaking.loaded(language));
+    QTranslator qt;
+    if (!language.isEmpty())
+        QVERIFY(qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&qt);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("quorl"), QStringLiteral("x"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    box.addButton(QCoreApplication::translate("PatternFiles", "Replace"), QMessageBox::AcceptRole);
+    QFileDialog chooser;
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    QList<QPushButton*> buttons;
+    for (QWidget* window : std::initializer_list<QWidget*>{&box, &chooser}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        buttons += window->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>();
+    }
+    QCoreApplication::removeTranslator(&qt);
+    QCOMPARE(box.isRightToLeft(), !language.isEmpty());
+    QVERIFY(buttons.size() >= 5);
+    for (QPushButton* button : buttons) {
+        if (button->icon().isNull())
+            button->setIcon(button->style()->standardIcon(QStyle::SP_DialogOkButton));
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, kInk);
+        button->setPalette(palette);
+        const QRect drawn = inkOf(button->grab().toImage());
+        // The same text drawn alone, with room around it.
+        const QString text = QString(button->text()).remove(QLatin1Char('&'));
+        QImage alone(button->fontMetrics().horizontalAdvance(text) + 40, button->height(), QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        QPainter painter(&alone);
+        painter.setFont(button->font());
+        painter.setPen(kInk);
+        painter.drawText(alone.rect(), Qt::AlignCenter, text);
+        painter.end();
+        const QRect whole = inkOf(alone);
+        const QString where = QStringLiteral("\"%1\" drawn at %2..%3 of %4, %5 wide of %6")
+                                  .arg(text).arg(drawn.left()).arg(drawn.right()).arg(button->width())
+                                  .arg(drawn.width()).arg(whole.width());
+        QVERIFY2(drawn.left() >= 3 && drawn.right() <= button->width() - 4, qPrintable(where));
+        QVERIFY2(drawn.width() >= whole.width(), qPrintable(where));
+    }
 }
 
 QTEST_MAIN(LanguageTest)

@@ -97,13 +97,14 @@ void MainWindowTest::menus()
     for (int m = 0; m < menus.size(); ++m) {
         QMenu* menu = menus[m]->menu();
         QCOMPARE(menu->objectName(), QString::fromLatin1(expected[m].menu));
-        QCOMPARE(menu->title(), QString::fromLatin1(expected[m].title));
+        // The captions, once the access keys' marks are taken out.
+        QCOMPARE(QString(menu->title()).remove(QLatin1Char('&')), QString::fromLatin1(expected[m].title));
         const QList<QAction*> items = menu->actions();
         QCOMPARE(items.size(), expected[m].items.size());
         for (int i = 0; i < items.size(); ++i) {
             const auto& [name, caption, shortcut] = expected[m].items[i];
             QCOMPARE(items[i]->objectName(), QString::fromLatin1(name));
-            QCOMPARE(items[i]->text(), QString::fromLatin1(caption));
+            QCOMPARE(QString(items[i]->text()).remove(QLatin1Char('&')), QString::fromLatin1(caption));
             QCOMPARE(items[i]->shortcut(), shortcut);
             QVERIFY(items[i]->isEnabled());
         }

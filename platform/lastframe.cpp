@@ -1,0 +1,53 @@
+#include "platform/lastframe.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+
+namespace quorl {
+
+namespace {
+
+// Takes the window's next update request and keeps it from the window, so
+// that nothing is painted, and with it no new frame asked for.
+class UpdateRequestCatcher : public QObject {
+public:
+    explicit UpdateRequestCatcher(std::function<void()> caught) : caught_(std::move(caught)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::UpdateRequest)
+            return false;
+        caught_();
+        return true;
+    }
+
+private:
+    std::function<void()> caught_;
+};
+
+} // namespace
+
+void waitForLastFrame(QWidget& window, int timeoutMs)
+{
+    QWindow* const handle = window.window()->windowHandle();
+    if (!handle || !handle->isExposed() || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    // Qt hands out the next update request only once the compositor has
+    // answered the last frame. The catcher sees it first, being the last
+    // filter installed, and keeps it from the window.
+    QEventLoop loop;
+    UpdateRequestCatcher catcher([&loop] { loop.quit(); });
+    handle->installEventFilter(&catcher);
+    handle->requestUpdate();
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    handle->removeEventFilter(&catcher);
+}
+
+} // namespace quorl
