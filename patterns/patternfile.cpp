@@ -1,8 +1,8 @@
 #include "patterns/patternfile.h"
 
-#include "patterns/cellbox.h"
-#include "patterns/gzip.h"
-#include "patterns/patterntext.h"
+#include "patterns/formats/cellbox.h"
+#include "patterns/formats/gzip.h"
+#include "patterns/formats/patterntext.h"
 #include "platform/language.h"
 #include "platform/regularfile.h"
 

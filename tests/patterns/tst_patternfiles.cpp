@@ -1,5 +1,5 @@
 #include "patterns/patternfile.h"
-#include "patterns/patternfiles.h"
+#include "ui/openandsave.h"
 #include "tests/support/board.h"
 #include "tests/support/files.h"
 #include "tests/support/modalanswer.h"
@@ -64,7 +64,7 @@ void fillWithEveryByte(World& world)
 // The user picks `path` in the chooser (or cancels when it is empty).
 void choose(MainWindow& window, const QString& path)
 {
-    window.patternFiles().showChooser = [path](QFileDialog& chooser) {
+    window.openAndSave().showChooser = [path](QFileDialog& chooser) {
         if (path.isEmpty())
             return int(QDialog::Rejected);
         chooser.selectFile(path);
@@ -252,7 +252,7 @@ void PatternFilesTest::imageSizedDataOfNoTextIsAGridImage()
     QVERIFY(std::equal(window.world().bytes().begin(), window.world().bytes().end(),
                        reinterpret_cast<const CellState*>(image.constData())));
     window.world().at(5, 5) = Alive;
-    window.patternFiles().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); }; // Enter on the offer
+    window.openAndSave().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); }; // Enter on the offer
     window.save();
     QVERIFY2(!none.seen(), qPrintable(none.text()));
     const QByteArray after = readFile(file);
@@ -297,7 +297,7 @@ void PatternFilesTest::chooserIsSetUpAtEveryUse()
     QList<QFileDialog::AcceptMode> modes;
     QStringList offered;
     const QString first = path("first.qrl");
-    window.patternFiles().showChooser = [&](QFileDialog& chooser) {
+    window.openAndSave().showChooser = [&](QFileDialog& chooser) {
         modes << chooser.acceptMode();
         offered << chooser.selectedFiles().value(0);
         [&] {
@@ -361,7 +361,7 @@ void PatternFilesTest::sideBarHoldsOneExamplesEntry()
 {
     QFETCH(QStringList, before);
     QFETCH(QStringList, after);
-    const QString examples = PatternFiles::examplesFolder();
+    const QString examples = OpenAndSave::examplesFolder();
     QVERIFY2(!examples.isEmpty(), "the build lays out the examples beside the tests");
     QVERIFY(QDir().mkpath(path("share/quorl/examples")) && QDir().mkpath(path("mine")));
     const auto urls = [&](const QStringList& places) {
@@ -378,7 +378,7 @@ void PatternFilesTest::sideBarHoldsOneExamplesEntry()
 
     MainWindow window;
     QStringList shown;
-    window.patternFiles().showChooser = [&](QFileDialog& chooser) {
+    window.openAndSave().showChooser = [&](QFileDialog& chooser) {
         for (const QUrl& place : chooser.sidebarUrls())
             shown << place.toString();
         return int(QDialog::Rejected);
@@ -658,7 +658,7 @@ void PatternFilesTest::saveAfterOpenOffersAGridImageName()
         }
     }
     QString seen;
-    window.patternFiles().showChooser = [&](QFileDialog& chooser) {
+    window.openAndSave().showChooser = [&](QFileDialog& chooser) {
         seen = chooser.selectedFiles().value(0);
         return int(QDialog::Rejected);
     };
@@ -749,7 +749,7 @@ void PatternFilesTest::saveAfterOpeningATextKeepsTheText()
         ModalAnswer refusal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
         window.open();
     }
-    window.patternFiles().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
+    window.openAndSave().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
     ModalAnswer none([](QWidget*) {});
     window.save();
     QVERIFY(!none.seen());
@@ -758,7 +758,7 @@ void PatternFilesTest::saveAfterOpeningATextKeepsTheText()
     QCOMPARE(readPatternFile(path("glider.qrl"), *back), std::nullopt);
     QVERIFY(sameCells(window.world(), std::vector<CellState>(back->bytes().begin(), back->bytes().end())));
     // The grid image now opens and saves in place, with no question.
-    window.patternFiles().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
+    window.openAndSave().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
     window.open();
     window.save();
     QVERIFY(!none.seen());

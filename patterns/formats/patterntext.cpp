@@ -1,8 +1,8 @@
 // The text formats of shared patterns. Every reader walks its text once,
 // line by line, and hands live cells to one CellBox, which bounds memory.
-#include "patterns/patterntext.h"
+#include "patterns/formats/patterntext.h"
 
-#include "patterns/cellbox.h"
+#include "patterns/formats/cellbox.h"
 
 #include <algorithm>
 #include <cctype>
