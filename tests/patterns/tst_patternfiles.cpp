@@ -131,6 +131,7 @@ private slots:
     void textIsCentredOrRefused();
     void refusedTextLeavesTheCells_data();
     void refusedTextLeavesTheCells();
+    void refusalIsShownInAMessageBox();
     void textsAreReadOnlyToTheirLimit_data();
     void textsAreReadOnlyToTheirLimit();
     void aTextAsLargeAsTheGridReads_data();
@@ -1011,9 +1012,25 @@ void PatternFilesTest::refusedTextLeavesTheCells()
     QFETCH(QString, message);
     const QString file = path("pattern.rle");
     writeFile(file, text);
+    auto world = std::make_unique<World>();
+    setExtentTo(*world, 37, 32); // the main window's first extent
+    place(*world, 0, 0, "o.o/2.7");
+    const std::vector<CellState> before(world->bytes().begin(), world->bytes().end());
+    bool isGridImage = true;
+    QCOMPARE(readPatternFile(file, *world, &isGridImage), std::optional(message.arg(QDir::toNativeSeparators(file))));
+    QVERIFY(!isGridImage);
+    QVERIFY(sameCells(*world, before));
+}
+
+void PatternFilesTest::refusalIsShownInAMessageBox()
+{
+    const QString file = path("pattern.rle");
+    writeFile(file, "x = 3, y = 3\nbo$\n2b?$3o!");
     MainWindow window;
     place(window.world(), 0, 0, "o.o/2.7");
-    expectRefusal(window, &MainWindow::open, file, message.arg(QDir::toNativeSeparators(file)));
+    expectRefusal(window, &MainWindow::open, file,
+                  QStringLiteral("The pattern in \"%1\" cannot be read: line 3: unknown letter '?'.")
+                      .arg(QDir::toNativeSeparators(file)));
 }
 
 void PatternFilesTest::textsAreReadOnlyToTheirLimit_data()
