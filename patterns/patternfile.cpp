@@ -1,8 +1,7 @@
 #include "patterns/patternfile.h"
 
-#include "patterns/cellbox.h"
-#include "patterns/gzip.h"
-#include "patterns/patterntext.h"
+#include "patterns/formats/cellbox.h"
+#include "patterns/formats/patterntext.h"
 #include "platform/language.h"
 #include "platform/regularfile.h"
 
@@ -16,37 +15,12 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace quorl {
 
 namespace {
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
-
-// The encoding of a UTF-16 or UTF-32 text: its byte order mark says which,
-// or, for UTF-16 without one, its first characters, which are ASCII in
-// every pattern format: every other byte is 0, and the others are printable
-// or end a line (a grid image's 0 and 1 cells are not).
-std::optional<QStringConverter::Encoding> wideEncoding(std::string_view data)
-{
-    if (const std::optional<QStringConverter::Encoding> marked =
-            QStringConverter::encodingForData(QByteArrayView(data.data(), qsizetype(data.size()))))
-        return *marked == QStringConverter::Utf8 ? std::nullopt : marked;
-    const std::string_view head = data.substr(0, 16);
-    const auto isAsciiText = [](char c) { return (c >= 0x20 && c < 0x7F) || c == '\t' || c == '\n' || c == '\r'; };
-    const auto zeroAt = [&](std::size_t parity) {
-        for (std::size_t i = 0; i < head.size(); ++i)
-            if (i % 2 == parity ? head[i] != 0 : !isAsciiText(head[i]))
-                return false;
-        return head.size() >= 2;
-    };
-    if (zeroAt(1))
-        return QStringConverter::Utf16LE;
-    if (zeroAt(0))
-        return QStringConverter::Utf16BE;
-    return std::nullopt;
-}
 
 // How a letter that a reader does not know is named: a character that
 // shows as itself in quotes, a space or a character that shows nothing by
@@ -239,23 +213,6 @@ void placeCentred(const TextPattern& pattern, World& world)
         world.at(int(left + cell.x - pattern.left), int(top + cell.y - pattern.top)) = Alive;
 }
 
-// Whether a text that gives no pattern is in one of the formats all the same,
-// so that its problem is told; data of an image's worth that is in none of
-// them is a grid image.
-bool isInAFormat(TextProblem problem)
-{
-    switch (problem) {
-    case TextProblem::NoBytes:
-    case TextProblem::OnlyBlanks:
-    case TextProblem::CellStates:
-    case TextProblem::Binary:
-    case TextProblem::UnknownFormat:
-        return false;
-    default:
-        return true;
-    }
-}
-
 std::optional<QString> placeText(const TextPatternResult& result, std::size_t textSize, const QString& source,
                                  World& world)
 {
@@ -273,157 +230,91 @@ std::optional<QString> placeText(const TextPatternResult& result, std::size_t te
     return std::nullopt;
 }
 
-// Where a pattern's bytes come from: the name the messages give it, and the
-// words for a failure to read them.
-struct DataSource {
-    QString name;
-    std::function<QString()> unreadable;
+// Decodes with Qt's decoders, which keep a character split between two pieces.
+class QtWideTextDecoder : public WideTextDecoder {
+public:
+    explicit QtWideTextDecoder(QStringConverter::Encoding encoding) : decoder_(encoding) {}
+    void appendUtf8(std::string_view piece, std::string& text, std::size_t limit) override
+    {
+        const QByteArray utf8 = QString(decoder_(QByteArrayView(piece.data(), qsizetype(piece.size())))).toUtf8();
+        text.append(utf8.constData(), std::min(std::size_t(utf8.size()), limit - text.size()));
+    }
+
+private:
+    QStringDecoder decoder_;
 };
+
+std::unique_ptr<WideTextDecoder> qtDecoderFor(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf16LE:
+        return std::make_unique<QtWideTextDecoder>(QStringConverter::Utf16LE);
+    case TextEncoding::Utf16BE:
+        return std::make_unique<QtWideTextDecoder>(QStringConverter::Utf16BE);
+    case TextEncoding::Utf32LE:
+        return std::make_unique<QtWideTextDecoder>(QStringConverter::Utf32LE);
+    case TextEncoding::Utf32BE:
+        return std::make_unique<QtWideTextDecoder>(QStringConverter::Utf32BE);
+    case TextEncoding::Utf8:
+        break;
+    }
+    return std::make_unique<QtWideTextDecoder>(QStringConverter::Utf8);
+}
+
+// What a source that gives no pattern is told, in the user's language;
+// `unreadable` words a failure to read it.
+QString sourceProblemMessage(SourceProblem problem, const QString& source, const std::function<QString()>& unreadable)
+{
+    switch (problem) {
+    case SourceProblem::None:
+    case SourceProblem::Unreadable:
+        break;
+    case SourceProblem::GzipDamaged:
+        return QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip, but damaged: it could not "
+                                                          "be inflated.")
+            .arg(source);
+    case SourceProblem::GzipCutShort:
+        return QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip, but cut short: it ends "
+                                                          "before its compressed data does.")
+            .arg(source);
+    case SourceProblem::GzipEmpty:
+        return QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip, but holds nothing: it "
+                                                          "inflates to no bytes at all.")
+            .arg(source);
+    case SourceProblem::GzipTwice:
+        return QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip twice over; Quorl reads "
+                                                          "patterns compressed once.")
+            .arg(source);
+    case SourceProblem::InflatesTooLong:
+        return QCoreApplication::translate("PatternFile", "\"%1\" inflates to more than %2 bytes, too long for a "
+                                                          "pattern text.")
+            .arg(source, localCount(kMaxPatternTextSize));
+    case SourceProblem::TooLong:
+        return QCoreApplication::translate("PatternFile", "\"%1\" is more than %2 bytes long, too long for a pattern "
+                                                          "text.")
+            .arg(source, localCount(kMaxPatternTextSize));
+    }
+    return unreadable();
+}
 
 struct Reading {
     std::optional<QString> failure;
     bool isGridImage = false; // the source's own first bytes are the image now in the cells
 };
 
-// Reads are made in pieces of this size, so that no step holds a second copy
-// of what it reads.
-constexpr std::size_t kChunk = std::size_t(1) << 20;
-// One byte past the longest text tells a text of that length from a longer one.
-constexpr std::size_t kTextRoom = std::size_t(kMaxPatternTextSize) + 1;
-
-Reading gridImage(std::string_view head, World& world, bool fromTheSourceItself)
+// Reads a pattern from `readRaw`, which holds about `rawSize` bytes, into the
+// cells, or leaves them as they are and says why not.
+Reading readPattern(const ReadBytes& readRaw, std::size_t rawSize, const QString& source,
+                    const std::function<QString()>& unreadable, World& world)
 {
-    std::copy_n(head.begin(), kPatternFileSize, reinterpret_cast<char*>(world.bytes().data()));
-    return {std::nullopt, fromTheSourceItself};
-}
-
-// The whole text that starts with `head`, in UTF-8 whatever its encoding, up
-// to kTextRoom bytes; false when reading failed. `sizeHint` is what the text
-// is expected to take: memory is set aside once and never doubled.
-bool readWholeText(std::string_view head, bool more, const ReadBytes& readRest,
-                   std::optional<QStringConverter::Encoding> wide, std::size_t sizeHint, std::string& text)
-{
-    text.reserve(std::min(sizeHint, kTextRoom));
-    if (!wide) {
-        text.append(head.substr(0, kTextRoom));
-        while (more && text.size() < kTextRoom) {
-            const std::size_t had = text.size();
-            // Within what was set aside, unless the source gives more than it said.
-            const std::size_t spare = text.capacity() > had ? text.capacity() - had : kChunk;
-            const std::size_t want = std::min({kTextRoom - had, kChunk, spare});
-            text.resize(had + want);
-            const long long got = readRest(text.data() + had, want);
-            text.resize(had + std::size_t(std::max<long long>(got, 0)));
-            if (got < 0)
-                return false;
-            more = std::size_t(got) == want;
-        }
-        return true;
+    const SourceContents contents = readPatternSource(readRaw, rawSize, qtDecoderFor);
+    if (contents.problem != SourceProblem::None)
+        return {sourceProblemMessage(contents.problem, source, unreadable)};
+    if (contents.isGridImage) {
+        std::copy_n(contents.image.begin(), kPatternFileSize, reinterpret_cast<char*>(world.bytes().data()));
+        return {std::nullopt, contents.imageIsTheSourcesOwn};
     }
-    // Decoded piece by piece: the decoder keeps a character split between two.
-    QStringDecoder decoder(*wide);
-    std::vector<char> piece;
-    while (true) {
-        const QByteArray utf8 = QString(decoder(QByteArrayView(head.data(), qsizetype(head.size())))).toUtf8();
-        text.append(utf8.constData(), std::min(std::size_t(utf8.size()), kTextRoom - text.size()));
-        if (!more || text.size() >= kTextRoom)
-            return true;
-        piece.resize(kChunk);
-        const long long got = readRest(piece.data(), piece.size());
-        if (got < 0)
-            return false;
-        more = std::size_t(got) == piece.size();
-        head = std::string_view(piece.data(), std::size_t(got));
-    }
-}
-
-// Reads data that is not compressed (any more): `head` holds its first image's
-// worth, or all of it when shorter, and readRest gives what follows.
-Reading readUncompressed(std::string_view head, const ReadBytes& readRest, std::size_t sizeHint, bool inflated,
-                         const DataSource& source, World& world)
-{
-    const bool imageSized = qint64(head.size()) >= kPatternFileSize;
-    const std::optional<QStringConverter::Encoding> wide = wideEncoding(head);
-    // Bytes that no text starts with: a grid image, of which only the first image counts.
-    if (imageSized && !wide && !startsAsText(head))
-        return gridImage(head, world, !inflated);
-    std::string text;
-    if (!readWholeText(head, imageSized, readRest, wide, wide ? kTextRoom : sizeHint, text))
-        return {source.unreadable()};
-    const bool tooLong = text.size() > std::size_t(kMaxPatternTextSize);
-    if (tooLong)
-        text.resize(std::size_t(kMaxPatternTextSize)); // enough to tell whether it is a text in a format
-    const TextPatternResult result = readPatternText(text, kMaxExtent);
-    if (imageSized && !isInAFormat(result.problem))
-        return gridImage(head, world, !inflated);
-    if (tooLong && inflated)
-        return {QCoreApplication::translate("PatternFile", "\"%1\" inflates to more than %2 bytes, too long for a "
-                                                           "pattern text.")
-                    .arg(source.name, localCount(kMaxPatternTextSize))};
-    if (tooLong)
-        return {QCoreApplication::translate("PatternFile", "\"%1\" is more than %2 bytes long, too long for a pattern "
-                                                           "text.")
-                    .arg(source.name, localCount(kMaxPatternTextSize))};
-    return {placeText(result, text.size(), source.name, world)};
-}
-
-QString inflateFailure(GzipReader::Status status, const DataSource& source)
-{
-    switch (status) {
-    case GzipReader::Status::Damaged:
-        return QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip, but damaged: it could not "
-                                                          "be inflated.")
-            .arg(source.name);
-    case GzipReader::Status::CutShort:
-        return QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip, but cut short: it ends "
-                                                          "before its compressed data does.")
-            .arg(source.name);
-    case GzipReader::Status::Good:
-    case GzipReader::Status::Unreadable:
-        break;
-    }
-    return source.unreadable();
-}
-
-// Reads a pattern from `readRaw`, which holds about `rawSize` bytes, once and
-// from its start: gzip data is inflated and UTF-16 decoded as they are read.
-Reading readPattern(const ReadBytes& readRaw, std::size_t rawSize, const DataSource& source, World& world)
-{
-    std::string head(std::size_t(kPatternFileSize), '\0');
-    long long got = readRaw(head.data(), head.size());
-    if (got < 0)
-        return {source.unreadable()};
-    head.resize(std::size_t(got));
-    if (!isGzip(head))
-        return readUncompressed(head, readRaw, rawSize + 1, false, source, world);
-
-    // The compressed bytes already read, then the rest.
-    std::size_t given = 0;
-    GzipReader inflater([&](char* data, std::size_t count) -> long long {
-        const std::size_t fromHead = std::min(count, head.size() - given);
-        std::copy_n(head.data() + given, fromHead, data);
-        given += fromHead;
-        if (fromHead == count || qint64(head.size()) < kPatternFileSize)
-            return static_cast<long long>(fromHead);
-        const long long more = readRaw(data + fromHead, count - fromHead);
-        return more < 0 ? -1 : static_cast<long long>(fromHead) + more;
-    });
-    std::string inflatedHead(std::size_t(kPatternFileSize), '\0');
-    got = inflater.read(inflatedHead.data(), inflatedHead.size());
-    if (got < 0)
-        return {inflateFailure(inflater.status(), source)};
-    inflatedHead.resize(std::size_t(got));
-    if (inflatedHead.empty())
-        return {QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip, but holds nothing: it "
-                                                           "inflates to no bytes at all.")
-                    .arg(source.name)};
-    if (isGzip(inflatedHead))
-        return {QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip twice over; Quorl reads "
-                                                           "patterns compressed once.")
-                    .arg(source.name)};
-    const DataSource inflatedSource{source.name, [&] { return inflateFailure(inflater.status(), source); }};
-    return readUncompressed(inflatedHead, [&](char* data, std::size_t count) { return inflater.read(data, count); },
-                            kTextRoom, true, inflatedSource, world);
+    return {placeText(contents.text, contents.textSize, source, world)};
 }
 
 } // namespace
@@ -443,17 +334,18 @@ std::optional<QString> readPatternFile(const QString& path, World& world, bool* 
     if (!file.isOpen())
         return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be opened for reading: %2.")
             .arg(shown(path), file.errorString());
-    const DataSource source{shown(path), [&] {
+    const auto unreadable = [&] {
         if (file.error() == EAGAIN)
             return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be read: it has no data to "
                                                               "give, and reading it would wait.")
                 .arg(shown(path));
         return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be read: %2.")
             .arg(shown(path), file.errorString());
-    }};
+    };
     // Read into buffers of its own, so that a short or failed read leaves the grid as it was.
     const Reading reading = readPattern([&](char* data, std::size_t count) { return file.read(data, count); },
-                                        std::size_t(std::max<long long>(file.size(), 0)), source, world);
+                                        std::size_t(std::max<long long>(file.size(), 0)), shown(path), unreadable,
+                                        world);
     if (isGridImage)
         *isGridImage = !reading.failure && reading.isGridImage;
     return reading.failure;
@@ -469,7 +361,7 @@ std::optional<QString> readPatternData(const QByteArray& data, const QString& so
         return taken;
     };
     // Data in memory never fails to be read.
-    return readPattern(readData, std::size_t(data.size()), {sourceName, [] { return QString(); }}, world).failure;
+    return readPattern(readData, std::size_t(data.size()), sourceName, [] { return QString(); }, world).failure;
 }
 
 std::optional<QString> writePatternFile(const QString& path, std::span<const CellState, kCellCount> cells,

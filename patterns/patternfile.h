@@ -1,5 +1,6 @@
 #pragma once
 
+#include "patterns/formats/patternsource.h"
 #include "world/world.h"
 
 #include <QString>
@@ -8,16 +9,6 @@
 #include <span>
 
 namespace quorl {
-
-// A pattern file is the raw image of the whole cell array, byte x + 1001 * y
-// holding cell (x, y): 1,002,001 bytes with no header. Bytes after the image
-// are ignored when reading and kept when writing.
-inline constexpr qint64 kPatternFileSize = kCellCount;
-
-// The longest pattern text read, as a file or as what a compressed file
-// inflates to: far more than any pattern that fits the grid needs, in any
-// of the formats, and little enough to hold in memory.
-inline constexpr qint64 kMaxPatternTextSize = qint64(64) << 20;
 
 // Replaces the cells with the file's pattern, as readPatternData reads it;
 // the file is read once, only as far as that needs, and never past

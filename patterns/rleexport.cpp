@@ -1,7 +1,7 @@
 #include "patterns/rleexport.h"
 
 #include "patterns/patternfile.h"
-#include "patterns/rletext.h"
+#include "patterns/formats/rletext.h"
 #include "platform/language.h"
 
 #include <QCoreApplication>

@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>OpenAndSave</name>
+    <message>
+        <source>Quorl Form (*.qrl)</source>
+        <translation>نموذج Quorl ⁦(*.qrl)</translation>
+    </message>
+    <message>
+        <source>Pattern text (*.rle *.cells *.lif *.life *.txt)</source>
+        <translation>نص نمط ⁦(*.rle *.cells *.lif *.life *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>كل الملفات ⁦(*)</translation>
+    </message>
+    <message>
+        <source>Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</source>
+        <translation>الأنماط ⁦(*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists, and Quorl does not read it as a grid image. Replace what it holds with the grid? Its contents will be lost.</source>
+        <translation>الملف «⁦%1⁩» موجود من قبل، ولا يقرؤه Quorl صورةَ شبكة. أتستبدل الشبكةَ بما فيه؟ سيضيع محتواه.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>استبدال</translation>
+    </message>
+</context>
+<context>
     <name>PatternFile</name>
     <message>
         <source>The file &quot;%1&quot; is shorter than a pattern file: %2 of %3 bytes.</source>
@@ -269,33 +296,6 @@
     <message>
         <source>The pattern in &quot;%1&quot; cannot be read: it places a live cell %2 or more cells from its origin, too far to count.</source>
         <translation>تتعذّر قراءة النمط في «⁦%1⁩»: فهو يضع خلية حية على بُعد %2 خلية أو أكثر من أصله، وهذا أبعد من أن يُعدّ.</translation>
-    </message>
-</context>
-<context>
-    <name>PatternFiles</name>
-    <message>
-        <source>Quorl Form (*.qrl)</source>
-        <translation>نموذج Quorl ⁦(*.qrl)</translation>
-    </message>
-    <message>
-        <source>Pattern text (*.rle *.cells *.lif *.life *.txt)</source>
-        <translation>نص نمط ⁦(*.rle *.cells *.lif *.life *.txt)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>كل الملفات ⁦(*)</translation>
-    </message>
-    <message>
-        <source>Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</source>
-        <translation>الأنماط ⁦(*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; already exists, and Quorl does not read it as a grid image. Replace what it holds with the grid? Its contents will be lost.</source>
-        <translation>الملف «⁦%1⁩» موجود من قبل، ولا يقرؤه Quorl صورةَ شبكة. أتستبدل الشبكةَ بما فيه؟ سيضيع محتواه.</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>استبدال</translation>
     </message>
 </context>
 <context>

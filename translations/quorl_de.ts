@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>OpenAndSave</name>
+    <message>
+        <source>Quorl Form (*.qrl)</source>
+        <translation>Quorl-Form (*.qrl)</translation>
+    </message>
+    <message>
+        <source>Pattern text (*.rle *.cells *.lif *.life *.txt)</source>
+        <translation>Mustertext (*.rle *.cells *.lif *.life *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</source>
+        <translation>Muster (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists, and Quorl does not read it as a grid image. Replace what it holds with the grid? Its contents will be lost.</source>
+        <translation>Die Datei „%1“ existiert bereits, und Quorl liest sie nicht als Gitterabbild. Ihren Inhalt durch das Gitter ersetzen? Der bisherige Inhalt geht verloren.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+</context>
+<context>
     <name>PatternFile</name>
     <message>
         <source>The file &quot;%1&quot; is shorter than a pattern file: %2 of %3 bytes.</source>
@@ -269,33 +296,6 @@
     <message>
         <source>The pattern in &quot;%1&quot; cannot be read: it places a live cell %2 or more cells from its origin, too far to count.</source>
         <translation>Das Muster in „%1“ kann nicht gelesen werden: Es setzt eine lebende Zelle %2 oder mehr Zellen von seinem Ursprung entfernt, zu weit, um sie zu zählen.</translation>
-    </message>
-</context>
-<context>
-    <name>PatternFiles</name>
-    <message>
-        <source>Quorl Form (*.qrl)</source>
-        <translation>Quorl-Form (*.qrl)</translation>
-    </message>
-    <message>
-        <source>Pattern text (*.rle *.cells *.lif *.life *.txt)</source>
-        <translation>Mustertext (*.rle *.cells *.lif *.life *.txt)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</source>
-        <translation>Muster (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; already exists, and Quorl does not read it as a grid image. Replace what it holds with the grid? Its contents will be lost.</source>
-        <translation>Die Datei „%1“ existiert bereits, und Quorl liest sie nicht als Gitterabbild. Ihren Inhalt durch das Gitter ersetzen? Der bisherige Inhalt geht verloren.</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Ersetzen</translation>
     </message>
 </context>
 <context>

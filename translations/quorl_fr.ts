@@ -53,6 +53,33 @@
     </message>
 </context>
 <context>
+    <name>OpenAndSave</name>
+    <message>
+        <source>Quorl Form (*.qrl)</source>
+        <translation>Forme Quorl (*.qrl)</translation>
+    </message>
+    <message>
+        <source>Pattern text (*.rle *.cells *.lif *.life *.txt)</source>
+        <translation>Texte de motif (*.rle *.cells *.lif *.life *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</source>
+        <translation>Motifs (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists, and Quorl does not read it as a grid image. Replace what it holds with the grid? Its contents will be lost.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» existe déjà, et Quorl ne le lit pas comme une image de grille. Remplacer son contenu par la grille&#xa0;? Son contenu sera perdu.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+</context>
+<context>
     <name>PatternFile</name>
     <message>
         <source>The file &quot;%1&quot; is shorter than a pattern file: %2 of %3 bytes.</source>
@@ -269,33 +296,6 @@
     <message>
         <source>The pattern in &quot;%1&quot; cannot be read: it places a live cell %2 or more cells from its origin, too far to count.</source>
         <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: il place une cellule vivante à %2 cellules ou plus de son origine, trop loin pour être comptée.</translation>
-    </message>
-</context>
-<context>
-    <name>PatternFiles</name>
-    <message>
-        <source>Quorl Form (*.qrl)</source>
-        <translation>Forme Quorl (*.qrl)</translation>
-    </message>
-    <message>
-        <source>Pattern text (*.rle *.cells *.lif *.life *.txt)</source>
-        <translation>Texte de motif (*.rle *.cells *.lif *.life *.txt)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</source>
-        <translation>Motifs (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; already exists, and Quorl does not read it as a grid image. Replace what it holds with the grid? Its contents will be lost.</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» existe déjà, et Quorl ne le lit pas comme une image de grille. Remplacer son contenu par la grille&#xa0;? Son contenu sera perdu.</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Remplacer</translation>
     </message>
 </context>
 <context>

@@ -47,7 +47,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setAcceptDrops(true);
     painter_ = std::make_unique<CellPainter>(*world_, *surface_, settings);
     mouseEditor_ = std::make_unique<MouseEditor>(*world_, *painter_, settings);
-    patternFiles_ = std::make_unique<PatternFiles>(*world_, this);
+    openAndSave_ = std::make_unique<OpenAndSave>(*world_, this);
     createActions();
 
     // The client area starts at 382 x 332 pixels below the menu bar; the
@@ -185,26 +185,26 @@ void MainWindow::newRandomGrid()
 
 void MainWindow::open()
 {
-    patternFiles_->open();
+    openAndSave_->open();
     painter_->drawAllCells();
     describeGrid();
 }
 
 void MainWindow::openFile(const QString& path)
 {
-    patternFiles_->openFile(path);
+    openAndSave_->openFile(path);
     painter_->drawAllCells();
     describeGrid();
 }
 
 void MainWindow::openText(const QByteArray& text)
 {
-    patternFiles_->openText(text);
+    openAndSave_->openText(text);
     painter_->drawAllCells();
     describeGrid();
 }
 
-void MainWindow::save() { patternFiles_->save(); }
+void MainWindow::save() { openAndSave_->save(); }
 
 void MainWindow::clearGrid()
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "patterns/patternfiles.h"
 #include "platform/drawingsurface.h"
 #include "platform/randomnumbers.h"
+#include "ui/openandsave.h"
 #include "view/cellpainter.h"
 #include "view/mouseeditor.h"
 #include "view/settings.h"
@@ -30,7 +30,7 @@ public:
     DrawingSurface& surface() { return *surface_; }
     CellPainter& painter() { return *painter_; }
     MouseEditor& mouseEditor() { return *mouseEditor_; }
-    PatternFiles& patternFiles() { return *patternFiles_; }
+    OpenAndSave& openAndSave() { return *openAndSave_; }
     bool isRunning() const { return generationTimer_.isActive(); }
     const QTimer& generationTimer() const { return generationTimer_; }
 
@@ -79,7 +79,7 @@ private:
     DrawingSurface* surface_ = nullptr;
     std::unique_ptr<CellPainter> painter_;
     std::unique_ptr<MouseEditor> mouseEditor_;
-    std::unique_ptr<PatternFiles> patternFiles_;
+    std::unique_ptr<OpenAndSave> openAndSave_;
     ClockSeededRandom random_;
     QTimer generationTimer_;
     QTimer descriptionTimer_;

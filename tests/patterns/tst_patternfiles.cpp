@@ -1,5 +1,5 @@
 #include "patterns/patternfile.h"
-#include "patterns/patternfiles.h"
+#include "ui/openandsave.h"
 #include "tests/support/board.h"
 #include "tests/support/files.h"
 #include "tests/support/modalanswer.h"
@@ -64,7 +64,7 @@ void fillWithEveryByte(World& world)
 // The user picks `path` in the chooser (or cancels when it is empty).
 void choose(MainWindow& window, const QString& path)
 {
-    window.patternFiles().showChooser = [path](QFileDialog& chooser) {
+    window.openAndSave().showChooser = [path](QFileDialog& chooser) {
         if (path.isEmpty())
             return int(QDialog::Rejected);
         chooser.selectFile(path);
@@ -131,6 +131,7 @@ private slots:
     void textIsCentredOrRefused();
     void refusedTextLeavesTheCells_data();
     void refusedTextLeavesTheCells();
+    void refusalIsShownInAMessageBox();
     void textsAreReadOnlyToTheirLimit_data();
     void textsAreReadOnlyToTheirLimit();
     void aTextAsLargeAsTheGridReads_data();
@@ -252,7 +253,7 @@ void PatternFilesTest::imageSizedDataOfNoTextIsAGridImage()
     QVERIFY(std::equal(window.world().bytes().begin(), window.world().bytes().end(),
                        reinterpret_cast<const CellState*>(image.constData())));
     window.world().at(5, 5) = Alive;
-    window.patternFiles().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); }; // Enter on the offer
+    window.openAndSave().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); }; // Enter on the offer
     window.save();
     QVERIFY2(!none.seen(), qPrintable(none.text()));
     const QByteArray after = readFile(file);
@@ -297,7 +298,7 @@ void PatternFilesTest::chooserIsSetUpAtEveryUse()
     QList<QFileDialog::AcceptMode> modes;
     QStringList offered;
     const QString first = path("first.qrl");
-    window.patternFiles().showChooser = [&](QFileDialog& chooser) {
+    window.openAndSave().showChooser = [&](QFileDialog& chooser) {
         modes << chooser.acceptMode();
         offered << chooser.selectedFiles().value(0);
         [&] {
@@ -361,7 +362,7 @@ void PatternFilesTest::sideBarHoldsOneExamplesEntry()
 {
     QFETCH(QStringList, before);
     QFETCH(QStringList, after);
-    const QString examples = PatternFiles::examplesFolder();
+    const QString examples = OpenAndSave::examplesFolder();
     QVERIFY2(!examples.isEmpty(), "the build lays out the examples beside the tests");
     QVERIFY(QDir().mkpath(path("share/quorl/examples")) && QDir().mkpath(path("mine")));
     const auto urls = [&](const QStringList& places) {
@@ -378,7 +379,7 @@ void PatternFilesTest::sideBarHoldsOneExamplesEntry()
 
     MainWindow window;
     QStringList shown;
-    window.patternFiles().showChooser = [&](QFileDialog& chooser) {
+    window.openAndSave().showChooser = [&](QFileDialog& chooser) {
         for (const QUrl& place : chooser.sidebarUrls())
             shown << place.toString();
         return int(QDialog::Rejected);
@@ -658,7 +659,7 @@ void PatternFilesTest::saveAfterOpenOffersAGridImageName()
         }
     }
     QString seen;
-    window.patternFiles().showChooser = [&](QFileDialog& chooser) {
+    window.openAndSave().showChooser = [&](QFileDialog& chooser) {
         seen = chooser.selectedFiles().value(0);
         return int(QDialog::Rejected);
     };
@@ -749,7 +750,7 @@ void PatternFilesTest::saveAfterOpeningATextKeepsTheText()
         ModalAnswer refusal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
         window.open();
     }
-    window.patternFiles().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
+    window.openAndSave().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
     ModalAnswer none([](QWidget*) {});
     window.save();
     QVERIFY(!none.seen());
@@ -758,7 +759,7 @@ void PatternFilesTest::saveAfterOpeningATextKeepsTheText()
     QCOMPARE(readPatternFile(path("glider.qrl"), *back), std::nullopt);
     QVERIFY(sameCells(window.world(), std::vector<CellState>(back->bytes().begin(), back->bytes().end())));
     // The grid image now opens and saves in place, with no question.
-    window.patternFiles().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
+    window.openAndSave().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
     window.open();
     window.save();
     QVERIFY(!none.seen());
@@ -1011,9 +1012,25 @@ void PatternFilesTest::refusedTextLeavesTheCells()
     QFETCH(QString, message);
     const QString file = path("pattern.rle");
     writeFile(file, text);
+    auto world = std::make_unique<World>();
+    setExtentTo(*world, 37, 32); // the main window's first extent
+    place(*world, 0, 0, "o.o/2.7");
+    const std::vector<CellState> before(world->bytes().begin(), world->bytes().end());
+    bool isGridImage = true;
+    QCOMPARE(readPatternFile(file, *world, &isGridImage), std::optional(message.arg(QDir::toNativeSeparators(file))));
+    QVERIFY(!isGridImage);
+    QVERIFY(sameCells(*world, before));
+}
+
+void PatternFilesTest::refusalIsShownInAMessageBox()
+{
+    const QString file = path("pattern.rle");
+    writeFile(file, "x = 3, y = 3\nbo$\n2b?$3o!");
     MainWindow window;
     place(window.world(), 0, 0, "o.o/2.7");
-    expectRefusal(window, &MainWindow::open, file, message.arg(QDir::toNativeSeparators(file)));
+    expectRefusal(window, &MainWindow::open, file,
+                  QStringLiteral("The pattern in \"%1\" cannot be read: line 3: unknown letter '?'.")
+                      .arg(QDir::toNativeSeparators(file)));
 }
 
 void PatternFilesTest::textsAreReadOnlyToTheirLimit_data()

@@ -1,6 +1,6 @@
-#include "patterns/gzip.h"
+#include "patterns/formats/gzip.h"
 #include "patterns/patternfile.h"
-#include "patterns/patterntext.h"
+#include "patterns/formats/patterntext.h"
 #include "tests/support/files.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "patterns/patternfile.h"
-#include "patterns/patterntext.h"
-#include "patterns/rletext.h"
+#include "patterns/formats/patterntext.h"
+#include "patterns/formats/rletext.h"
 #include "tests/support/board.h"
 #include "tests/support/files.h"
 

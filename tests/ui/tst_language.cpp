@@ -521,7 +521,7 @@ void LanguageTest::chooserReadsIsolatedFilters()
     Speaking arabic(QStringLiteral("ar"));
     QVERIFY(arabic.loaded(QStringLiteral("ar")));
     const QString patterns =
-        QCoreApplication::translate("PatternFiles", "Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)");
+        QCoreApplication::translate("OpenAndSave", "Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)");
     QFileDialog chooser;
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     chooser.setNameFilters({patterns});
@@ -553,7 +553,7 @@ void LanguageTest::buttonTextsShowWhole()
     QCoreApplication::installTranslator(&qt);
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("quorl"), QStringLiteral("x"),
                     QMessageBox::Ok | QMessageBox::Cancel);
-    box.addButton(QCoreApplication::translate("PatternFiles", "Replace"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("OpenAndSave", "Replace"), QMessageBox::AcceptRole);
     QFileDialog chooser;
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     QList<QPushButton*> buttons;

@@ -39,7 +39,7 @@ void SoakTest::longRunAtTheFullExtent()
     QCOMPARE(window.world().maxY(), 999);
     window.newRandomGrid(); // a soup of density 0.5
     auto reference = std::make_unique<World>(window.world());
-    window.patternFiles().showChooser = [&file](QFileDialog& chooser) {
+    window.openAndSave().showChooser = [&file](QFileDialog& chooser) {
         chooser.selectFile(file);
         return int(QDialog::Accepted);
     };

@@ -1,4 +1,4 @@
-#include "patterns/rletext.h"
+#include "patterns/formats/rletext.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "patterns/gzip.h"
+#include "patterns/formats/gzip.h"
 
 #include <zlib.h>
 

@@ -1,4 +1,4 @@
-#include "patterns/cellbox.h"
+#include "patterns/formats/cellbox.h"
 
 #include <algorithm>
 

@@ -15,11 +15,11 @@ enum class FileAction { Open, Save };
 
 // Open and Save of the main window: a file chooser that offers the last
 // chosen path, and the whole cell array read or written in one transfer.
-class PatternFiles {
-    Q_DECLARE_TR_FUNCTIONS(PatternFiles)
+class OpenAndSave {
+    Q_DECLARE_TR_FUNCTIONS(OpenAndSave)
 
 public:
-    PatternFiles(World& world, QWidget* parent);
+    OpenAndSave(World& world, QWidget* parent);
 
     // Shows the chooser set up for the action and returns the chosen full
     // path, or empty text on Cancel. Each use offers the last chosen path,

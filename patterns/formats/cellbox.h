@@ -1,6 +1,6 @@
 #pragma once
 
-#include "patterns/patterntext.h"
+#include "patterns/formats/patterntext.h"
 
 #include <cstdint>
 #include <vector>

@@ -86,9 +86,8 @@ TextPatternResult readLife106(std::string_view text, int maxSide);
 // a plane with a shift or a grid of no known kind, OtherRule for anything else.
 TextProblem ruleProblem(std::string_view rule);
 
-// True when the first bytes hold none that a text never has (the control
-// characters other than tab, line and page ends): bytes that may begin a
-// pattern text rather than a grid image.
-bool startsAsText(std::string_view data);
+// Whether a text may hold the byte: any but the control characters other
+// than tab, line and page ends.
+bool isTextByte(unsigned char c);
 
 } // namespace quorl

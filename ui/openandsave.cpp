@@ -1,4 +1,4 @@
-#include "patterns/patternfiles.h"
+#include "ui/openandsave.h"
 
 #include "patterns/patternfile.h"
 #include "platform/messages.h"
@@ -59,9 +59,9 @@ QString inAWritableFolder(const QString& path)
 
 } // namespace
 
-PatternFiles::PatternFiles(World& world, QWidget* parent) : world_(world), parent_(parent) {}
+OpenAndSave::OpenAndSave(World& world, QWidget* parent) : world_(world), parent_(parent) {}
 
-QString PatternFiles::choosePath(FileAction action)
+QString OpenAndSave::choosePath(FileAction action)
 {
     // A chooser for this use alone. One kept between uses goes on reading
     // its folder after it has closed, and its name box's completion list
@@ -100,14 +100,14 @@ QString PatternFiles::choosePath(FileAction action)
     return lastPath_;
 }
 
-void PatternFiles::open()
+void OpenAndSave::open()
 {
     const QString path = choosePath(FileAction::Open);
     if (!path.isEmpty())
         openFile(path);
 }
 
-void PatternFiles::openFile(const QString& path)
+void OpenAndSave::openFile(const QString& path)
 {
     lastPath_ = QFileInfo(path).absoluteFilePath();
     bool isGridImage = false;
@@ -119,7 +119,7 @@ void PatternFiles::openFile(const QString& path)
         showMessage(parent_, *failure);
 }
 
-void PatternFiles::openText(const QByteArray& text)
+void OpenAndSave::openText(const QByteArray& text)
 {
     //: What messages call a text dropped on the window, where they would name a file.
     const QString source = QCoreApplication::translate("PatternFile", "dropped text");
@@ -127,7 +127,7 @@ void PatternFiles::openText(const QByteArray& text)
         showMessage(parent_, *failure);
 }
 
-QString PatternFiles::examplesFolder()
+QString OpenAndSave::examplesFolder()
 {
     // Installed as <prefix>/share/quorl/examples beside <prefix>/bin or
     // <prefix>/games; the build tree lays them out the same way.
@@ -135,7 +135,7 @@ QString PatternFiles::examplesFolder()
     return folder.exists() ? folder.canonicalPath() : QString();
 }
 
-void PatternFiles::save()
+void OpenAndSave::save()
 {
     const QString path = choosePath(FileAction::Save);
     if (path.isEmpty())
@@ -145,12 +145,10 @@ void PatternFiles::save()
     const QFileInfo existing(path);
     const bool replaces = existing.isFile() && existing.size() > 0 && !holdsGridImage(path);
     if (replaces && !confirm(parent_,
-                             QCoreApplication::translate("PatternFiles",
-                                                         "The file \"%1\" already exists, and Quorl does not read "
-                                                         "it as a grid image. Replace what it holds with the grid? "
-                                                         "Its contents will be lost.")
+                             tr("The file \"%1\" already exists, and Quorl does not read it as a grid image. "
+                                "Replace what it holds with the grid? Its contents will be lost.")
                                  .arg(QDir::toNativeSeparators(path)),
-                             QCoreApplication::translate("PatternFiles", "Replace")))
+                             tr("Replace")))
         return;
     if (const std::optional<QString> failure =
             writePatternFile(path, world_.bytes(), replaces ? WriteMode::WholeFile : WriteMode::InPlace))

@@ -1,8 +1,8 @@
 // The text formats of shared patterns. Every reader walks its text once,
 // line by line, and hands live cells to one CellBox, which bounds memory.
-#include "patterns/patterntext.h"
+#include "patterns/formats/patterntext.h"
 
-#include "patterns/cellbox.h"
+#include "patterns/formats/cellbox.h"
 
 #include <algorithm>
 #include <cctype>
@@ -246,8 +246,6 @@ bool isPlainTextRow(std::string_view line)
                        [](char c) { return c == '.' || kPlainLive.find(c) != std::string_view::npos || isBlank(c); });
 }
 
-bool isTextByte(unsigned char c) { return (c >= 0x20 && c != 0x7F) || (c >= '\t' && c <= '\r'); }
-
 enum class Kind { None, Rle, PlainText, Life105, Life106 };
 
 Kind kindOf(std::string_view text)
@@ -429,11 +427,7 @@ void addRunOnPlane(CellBox& box, const Rule& plane, std::int64_t x, std::int64_t
 
 TextProblem ruleProblem(std::string_view rule) { return readRule(rule).problem; }
 
-bool startsAsText(std::string_view data)
-{
-    const std::string_view head = data.substr(0, 4096);
-    return std::all_of(head.begin(), head.end(), [](char c) { return isTextByte(static_cast<unsigned char>(c)); });
-}
+bool isTextByte(unsigned char c) { return (c >= 0x20 && c != 0x7F) || (c >= '\t' && c <= '\r'); }
 
 TextPatternResult readRle(std::string_view text, int maxSide)
 {
