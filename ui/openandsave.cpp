@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QUrl>
 
 namespace quorl {
@@ -90,6 +91,11 @@ QString OpenAndSave::choosePath(FileAction action)
     chooser.setAcceptMode(action == FileAction::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     if (const QString offered = action == FileAction::Open ? lastPath_ : saveOffer_; !offered.isEmpty())
         chooser.selectFile(offered);
+    // The name box holds a file's name or a path, which reads left to right
+    // in every language: in a right-to-left one, "/tmp/x.rle" would
+    // otherwise show its slash at the end.
+    if (auto* nameBox = chooser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        nameBox->setLayoutDirection(Qt::LeftToRight);
 
     if (showChooser(chooser) != QDialog::Accepted)
         return {};

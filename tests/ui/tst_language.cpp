@@ -4,6 +4,7 @@
 #include "tests/support/modalanswer.h"
 #include "ui/aboutdialog.h"
 #include "ui/mainwindow.h"
+#include "ui/openandsave.h"
 #include "ui/preferencesdialog.h"
 #include "ui/splashwindow.h"
 
@@ -142,6 +143,7 @@ private slots:
     void pathsAndPatternsAreIsolated_data();
     void pathsAndPatternsAreIsolated();
     void chooserReadsIsolatedFilters();
+    void chooserNameBoxReadsLeftToRight();
     void buttonTextsShowWhole_data();
     void buttonTextsShowWhole();
 };
@@ -530,6 +532,34 @@ void LanguageTest::chooserReadsIsolatedFilters()
     const auto* files = chooser.findChild<QFileSystemModel*>();
     QVERIFY(files);
     QCOMPARE(files->nameFilters(), QStringList({"*.qrl", "*.rle", "*.cells", "*.lif", "*.life", "*.txt", "*.gz"}));
+}
+
+void LanguageTest::chooserNameBoxReadsLeftToRight()
+{
+    // The path offered again after a failed Open shows as the path it is.
+    Speaking arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.loaded(QStringLiteral("ar")));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    auto world = std::make_unique<World>();
+    OpenAndSave files(*world, nullptr);
+    {
+        ModalAnswer refusal([](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
+        files.openFile(QStringLiteral("/nonexistent/x.rle"));
+        QVERIFY(refusal.seen());
+    }
+    Qt::LayoutDirection direction = Qt::RightToLeft;
+    QString shown;
+    ModalAnswer chooser([&](QWidget* window) {
+        if (const auto* nameBox = window->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            direction = nameBox->layoutDirection();
+            shown = nameBox->text();
+        }
+        static_cast<QDialog*>(window)->reject();
+    });
+    files.open();
+    QVERIFY(chooser.seen());
+    QVERIFY2(shown.contains(QStringLiteral("x.rle")), qPrintable(shown));
+    QCOMPARE(direction, Qt::LeftToRight);
 }
 
 void LanguageTest::buttonTextsShowWhole_data()
