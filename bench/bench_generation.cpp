@@ -1,9 +1,9 @@
 // Times one generation, with and without drawing, at the extents that real
 // screens give at cell size 5 and at the array's limit.
-#include "platform/drawingsurface.h"
 #include "platform/randomnumbers.h"
 #include "tests/support/referencestep.h"
 #include "view/cellpainter.h"
+#include "view/drawingsurface.h"
 #include "world/world.h"
 
 #include <QApplication>

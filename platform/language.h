@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace quorl {
 
 // Loads the program's translation and Qt's own for the first of the user's
@@ -28,11 +26,5 @@ QString localCount(long long count);
 // The text with every Arabic-Indic digit (as an Arabic keyboard types it)
 // turned into its digit 0 to 9, and the Arabic decimal separator into a point.
 QString withLatinDigits(QString text);
-
-// Windows that place their controls by hand call this once they are
-// placed: in a right-to-left language the places are mirrored inside the
-// container, as Qt's layouts mirror theirs. The drawing surface is never
-// mirrored: it shows a grid of coordinates, not text.
-void mirrorPlacesForRightToLeft(QWidget& container);
 
 } // namespace quorl

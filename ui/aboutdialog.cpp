@@ -1,10 +1,10 @@
 #include "ui/aboutdialog.h"
 
-#include "platform/language.h"
 #include "platform/lastframe.h"
-#include "platform/messages.h"
-#include "ui/pictures.h"
+#include "ui/common/messages.h"
+#include "ui/common/righttoleft.h"
 #include "ui/mainwindow.h"
+#include "ui/pictures.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/registryfile.h"
-#include "ui/systeminfolauncher.h"
+#include "ui/systeminfo/registryfile.h"
+#include "ui/systeminfo/systeminfolauncher.h"
 
 #include <QDialog>
 

@@ -300,7 +300,7 @@ void MainWindow::dropEvent(QDropEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     generationTimer_.stop();
-    surface_->finishShowing();
+    surface_->framePacer().finishShowing();
     event->accept();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/drawingsurface.h"
 #include "platform/randomnumbers.h"
 #include "ui/openandsave.h"
 #include "view/cellpainter.h"
+#include "view/drawingsurface.h"
 #include "view/mouseeditor.h"
 #include "view/settings.h"
 #include "world/world.h"

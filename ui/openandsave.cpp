@@ -1,7 +1,7 @@
 #include "ui/openandsave.h"
 
 #include "patterns/patternfile.h"
-#include "platform/messages.h"
+#include "ui/common/messages.h"
 
 #include <QCoreApplication>
 #include <QDir>

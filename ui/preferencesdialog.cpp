@@ -2,8 +2,9 @@
 
 #include "platform/language.h"
 #include "platform/lastframe.h"
-#include "platform/messages.h"
 #include "platform/text.h"
+#include "ui/common/messages.h"
+#include "ui/common/righttoleft.h"
 #include "ui/mainwindow.h"
 #include "world/numbertext.h"
 

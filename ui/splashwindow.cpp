@@ -1,6 +1,6 @@
 #include "ui/splashwindow.h"
 
-#include "platform/language.h"
+#include "ui/common/righttoleft.h"
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
 #include "ui/version.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/drawingsurface.h"
+#include "view/drawingsurface.h"
 #include "view/settings.h"
 #include "world/world.h"
 

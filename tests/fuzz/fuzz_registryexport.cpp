@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes as a registry export file.
-#include "platform/registryfile.h"
+#include "ui/systeminfo/registryfile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "platform/messages.h"
 #include "tests/support/modalanswer.h"
 #include "ui/aboutdialog.h"
+#include "ui/common/messages.h"
 #include "ui/mainwindow.h"
 #include "ui/preferencesdialog.h"
 #include "ui/splashwindow.h"

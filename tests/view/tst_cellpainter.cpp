@@ -1,7 +1,7 @@
-#include "platform/drawingsurface.h"
 #include "platform/language.h"
 #include "tests/support/board.h"
 #include "view/cellpainter.h"
+#include "view/drawingsurface.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "ui/systeminfolauncher.h"
+#include "ui/systeminfo/systeminfolauncher.h"
 
-#include "platform/messages.h"
-#include "platform/programs.h"
+#include "ui/common/messages.h"
+#include "ui/systeminfo/programs.h"
 
 namespace quorl {
 

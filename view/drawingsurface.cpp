@@ -1,12 +1,8 @@
-#include "platform/drawingsurface.h"
-
-#include "platform/lastframe.h"
+#include "view/drawingsurface.h"
 
 #include <QMouseEvent>
 #include <QPaintEngine>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QThread>
 
 #include <algorithm>
@@ -16,18 +12,10 @@ namespace quorl {
 
 namespace {
 
-// Longer than any compositor takes for a frame of a window it shows.
-constexpr qint64 kFrameWaitLimitMs = 1000;
 // A frame of fewer pixels (a whole 1920 x 1080 screen's) is copied on one
 // thread: waking others costs more processor time than the copy saves.
 constexpr qsizetype kPixelsForOneBand = qsizetype(1) << 22;
 constexpr int kMostBands = 4;
-// The refresh of a screen that does not tell its own.
-constexpr qreal kDefaultRefreshRate = 60;
-
-// Wayland compositors tell a window when to draw its next frame; other
-// window systems leave the pace to the program.
-bool framesComeFromTheCompositor() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 } // namespace
 
@@ -83,15 +71,7 @@ QRegion coarsened(const QRegion& region, int maxRects)
     return result;
 }
 
-void DrawingSurface::finishShowing(int timeoutMs)
-{
-    showTimer_.stop();
-    waitingForFrame_ = false;
-    finished_ = true;
-    waitForLastFrame(*window(), timeoutMs);
-}
-
-DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent)
+DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent), framePacer_(new FramePacer(*this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
@@ -99,15 +79,7 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent)
     // right-to-left language, and so does what is kept on a resize.
     setLayoutDirection(Qt::LeftToRight);
     copyThreads_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostBands - 1));
-    showTimer_.setSingleShot(true);
-    showTimer_.setTimerType(Qt::PreciseTimer);
-    // The next refresh's time has come, or a frame asked of the compositor
-    // never came (a window it hides, or a request lost): what was drawn does
-    // not stay off the screen for good.
-    connect(&showTimer_, &QTimer::timeout, this, [this] {
-        waitingForFrame_ = false;
-        showDrawn();
-    });
+    connect(framePacer_, &FramePacer::frameDue, this, &DrawingSurface::showDrawn);
 }
 
 void DrawingSurface::matchPictureToSize()
@@ -195,97 +167,29 @@ void DrawingSurface::markDrawn(const QRegion& area)
     // A region, not one bounding rectangle: a glider in one corner and a
     // blinker in the other repaint a few hundred pixels, not the screen.
     drawn_ += area & rect();
-    scheduleShow();
-}
-
-qint64 DrawingSurface::refreshNs() const
-{
-    const qreal rate = screen() && screen()->refreshRate() >= 1 ? screen()->refreshRate() : kDefaultRefreshRate;
-    return qint64(1e9 / rate);
-}
-
-void DrawingSurface::scheduleShow()
-{
-    if (showPosted_ || showTimer_.isActive() || waitingForFrame_ || drawn_.isEmpty() || finished_)
-        return;
-    if (framesComeFromTheCompositor() && isVisible()) {
-        requestShow();
-        return;
-    }
-    // What is drawn between two refreshes of the screen could never be seen
-    // alone: a frame goes at the next refresh after the last one. Anything
-    // drawn after a refresh or more without a frame (a press, New or Clear
-    // on a stopped grid) goes once the current event is done, ahead of any
-    // timer or input that waits.
-    const qint64 sinceShown = shownClock_.isValid() ? shownClock_.nsecsElapsed() : refreshNs();
-    const qint64 waitMs = (refreshNs() - sinceShown) / 1000000;
-    if (isVisible() && waitMs > 0) {
-        showTimer_.start(int(waitMs));
-        return;
-    }
-    showPosted_ = true;
-    QMetaObject::invokeMethod(this, [this] {
-        showPosted_ = false;
-        showDrawn();
-    }, Qt::QueuedConnection);
+    if (!drawn_.isEmpty())
+        framePacer_->scheduleShow();
 }
 
 int DrawingSurface::msUntilShown() const
 {
-    if (drawn_.isEmpty())
-        return -1;
-    if (showTimer_.isActive() && !waitingForFrame_)
-        return showTimer_.remainingTime();
-    return 0;
-}
-
-void DrawingSurface::requestShow()
-{
-    // The window's next update request comes when the compositor has taken
-    // the last frame and wants the next; updating before that makes Qt wait
-    // for it, and the generations with it.
-    QWindow* const frames = window()->windowHandle();
-    if (!frames) {
-        showDrawn();
-        return;
-    }
-    if (frames != frameSource_) {
-        if (frameSource_)
-            frameSource_->removeEventFilter(this);
-        frameSource_ = frames;
-        frames->installEventFilter(this);
-    }
-    waitingForFrame_ = true;
-    frames->requestUpdate();
-    showTimer_.start(int(kFrameWaitLimitMs));
-}
-
-bool DrawingSurface::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != frameSource_ || event->type() != QEvent::UpdateRequest || !waitingForFrame_)
-        return QWidget::eventFilter(watched, event);
-    waitingForFrame_ = false;
-    showTimer_.stop();
-    showDrawn();
-    // The widget window would answer the request by repainting all of
-    // itself; what it asked for is painted already.
-    return true;
+    return drawn_.isEmpty() ? -1 : framePacer_->msUntilShown();
 }
 
 void DrawingSurface::showDrawn()
 {
-    shownClock_.start();
     // Every rectangle becomes a request to the window system: a compositor
     // that reads them too slowly fills the connection, which ends the
     // program. A few larger ones cost less than a thousand small ones.
     const QRegion shown = coarsened(drawn_, kMaxShownRects);
     drawn_ = QRegion();
-    if (!isVisible() || finished_)
+    if (!isVisible() || framePacer_->finished())
         return; // showing it again will paint all of it
     // Painted now, and handed to the window system at once.
     repaint(shown);
     ++framesShown_;
-    scheduleShow(); // what was drawn meanwhile
+    if (!drawn_.isEmpty())
+        framePacer_->scheduleShow(); // what was drawn meanwhile
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event)
@@ -354,7 +258,7 @@ bool DrawingSurface::copyRows(const QPainter& painter, QImage& store, const QReg
 
 void DrawingSurface::showEvent(QShowEvent* event)
 {
-    finished_ = false;
+    framePacer_->resume();
     QWidget::showEvent(event);
 }
 

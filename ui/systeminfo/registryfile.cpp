@@ -1,4 +1,4 @@
-#include "platform/registryfile.h"
+#include "ui/systeminfo/registryfile.h"
 
 #include "platform/regularfile.h"
 

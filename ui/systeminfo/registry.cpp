@@ -1,4 +1,4 @@
-#include "platform/registry.h"
+#include "ui/systeminfo/registry.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "platform/programs.h"
+#include "ui/systeminfo/programs.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // What reaches the window: the areas marked as drawn, copied from the
 // surface's picture to their places, in few enough rectangles that no
 // window system chokes on them, and nothing besides.
-#include "platform/drawingsurface.h"
 #include "tests/support/screen.h"
+#include "view/drawingsurface.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -154,7 +154,7 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
     // Painted somewhere that is not the window's store, all of it still comes out.
     const QString grabbed = pictureDifference(surface.grab().toImage(), after);
     QVERIFY2(grabbed.isEmpty(), qPrintable(QStringLiteral("painted elsewhere: ") + grabbed));
-    surface.finishShowing(); // before the window goes
+    surface.framePacer().finishShowing(); // before the window goes
 }
 
 void DrawingSurfaceTest::aWholeScreenOfChangesEveryTickIsShown()
@@ -183,7 +183,7 @@ void DrawingSurfaceTest::aWholeScreenOfChangesEveryTickIsShown()
     QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(surface, surface), last).isEmpty(),
                               qPrintable(pictureDifference(shownOnScreen(surface, surface), last)), 10000);
     QVERIFY(paints.mostRects <= DrawingSurface::kMaxShownRects);
-    surface.finishShowing();
+    surface.framePacer().finishShowing();
 }
 
 void DrawingSurfaceTest::afterACostlyFrameTheNextGoesAtTheNextRefresh()
@@ -210,7 +210,7 @@ void DrawingSurfaceTest::afterACostlyFrameTheNextGoesAtTheNextRefresh()
     QVERIFY2(surface.msUntilShown() >= 0 && surface.msUntilShown() <= refreshMs,
              qPrintable(QStringLiteral("the next frame goes in %1 ms, a refresh is %2 ms")
                             .arg(surface.msUntilShown()).arg(refreshMs)));
-    surface.finishShowing();
+    surface.framePacer().finishShowing();
 }
 
 void DrawingSurfaceTest::aPressOnAStoppedGridIsShownAtOnce()
@@ -241,7 +241,7 @@ void DrawingSurfaceTest::aPressOnAStoppedGridIsShownAtOnce()
     }
     // On Wayland, at the compositor's next frame.
     QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(window, surface).pixel(100, 50), qRgb(255, 0, 0), 5000);
-    surface.finishShowing();
+    surface.framePacer().finishShowing();
 }
 
 void DrawingSurfaceTest::aFrameTheWindowSystemNeverGrantsIsShownAllTheSame()
@@ -263,7 +263,7 @@ void DrawingSurfaceTest::aFrameTheWindowSystemNeverGrantsIsShownAllTheSame()
     QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, surface), drawn).isEmpty(),
                               qPrintable(pictureDifference(shownOnScreen(window, surface), drawn)), 5000);
     window.windowHandle()->removeEventFilter(&swallower);
-    surface.finishShowing();
+    surface.framePacer().finishShowing();
 }
 
 QTEST_MAIN(DrawingSurfaceTest)

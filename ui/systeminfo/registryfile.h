@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/registry.h"
+#include "ui/systeminfo/registry.h"
 
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "platform/messages.h"
+#include "ui/common/messages.h"
 
 #include "platform/lastframe.h"
 

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "view/framepacer.h"
+
 #include <QImage>
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QThreadPool>
-#include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <cstdint>
 #include <vector>
@@ -41,11 +39,8 @@ struct PixelRows {
 // The main window's drawing surface: pixels with the origin top-left and y
 // downwards, one pixel per logical pixel of the window. It keeps a picture of
 // everything drawn, so that uncovering the window shows it again; drawing
-// marks what changed, and the window shows it at the next refresh of the
-// screen (on Wayland, when the compositor asks for the next frame), with the
-// picture as it stands then. What is drawn after a refresh or more without
-// a frame, as a press on a stopped grid, is shown once the current event is
-// done.
+// marks what changed, and the window shows it when its frame pacer says the
+// frame is due, with the picture as it stands then.
 class DrawingSurface : public QWidget {
     Q_OBJECT
 public:
@@ -67,11 +62,9 @@ public:
     void markDrawn(const QRect& area);
     void markDrawn(const QRegion& area);
 
-    // Before its window is hidden or destroyed: shows nothing more and, on
-    // Wayland, waits (at most timeoutMs) until the compositor has answered
-    // the window's last frame. Qt 6.4 crashes when a window goes away while
-    // that answer is on its way to it. Elsewhere it returns at once.
-    void finishShowing(int timeoutMs = 500);
+    // When what was drawn is shown; before the window goes, its
+    // finishShowing ends the showing.
+    FramePacer& framePacer() { return *framePacer_; }
 
     const QImage& picture();
     // Counts the times the whole picture changed at once: cleared, or cut or
@@ -91,7 +84,6 @@ signals:
     void resized();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -99,11 +91,6 @@ protected:
 
 private:
     void matchPictureToSize();
-    qint64 refreshNs() const;
-    // Shows what was drawn at the next frame's time, unless it is on its way.
-    void scheduleShow();
-    // Asks the window for its next frame; showDrawn follows when it comes.
-    void requestShow();
     // Shows what was drawn.
     void showDrawn();
     // Copies the region of the picture into the image the painter paints
@@ -113,12 +100,7 @@ private:
     QImage picture_;
     QRegion drawn_;
     quint64 revision_ = 0;
-    QTimer showTimer_;          // runs until the next refresh, or while a frame asked for is awaited
-    bool showPosted_ = false;   // a show once the current event is done
-    QElapsedTimer shownClock_;  // since the last screen update
-    QPointer<QWindow> frameSource_; // the window whose frames we wait for
-    bool waitingForFrame_ = false;
-    bool finished_ = false;     // the window goes: nothing more is shown
+    FramePacer* framePacer_; // a child: when what was drawn is shown
     quint64 framesShown_ = 0;
     mutable QThreadPool copyThreads_; // copy a large frame's bands of rows
 };
