@@ -308,6 +308,7 @@ def expect_start_grid(s):
 
 
 def live_cells(s, screen):
+    """How many of the start grid's 37 x 32 cells the screenshot shows alive."""
     return sum(s.cell_colour(screen, cx, cy) == RED for cx in range(1, 38) for cy in range(1, 33))
 
 
@@ -346,6 +347,7 @@ def check_window_class(s):
 
 
 def check_start_grid(s):
+    """The grid found in the main window, drawn as the start grid."""
     s.find_surface()
     expect_start_grid(s)
 
