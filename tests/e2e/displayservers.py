@@ -1,7 +1,7 @@
 """Private display servers for the end-to-end suites and the window benchmark:
 Xvfb, weston's headless backend and sway's headless backend, each on a
-screen of a given size, with a runtime folder, a home and config folders of
-its own that are removed afterwards.
+screen of a given size, with a home, settings, data, cache and runtime folder
+of its own (make_private_home) that are removed afterwards.
 
 sway refuses to run as root: then it and the programs run on it run as an
 unprivileged user of their own, made once with useradd and entered with
@@ -9,6 +9,7 @@ runuser.
 """
 
 import glob
+import json
 import os
 import shutil
 import subprocess
@@ -35,6 +36,37 @@ def poll(what, check, timeout, failure=ServerFailure):
         time.sleep(0.05)
 
 
+# The folders of a private home and the variables that name them: the layout
+# that tests/support/private-home gives a shell command and every CTest run.
+PRIVATE_FOLDERS = {"XDG_CONFIG_HOME": "config", "XDG_DATA_HOME": "data", "XDG_CACHE_HOME": "cache",
+                   "XDG_RUNTIME_DIR": "runtime"}
+
+
+def make_private_home(prefix):
+    """A new home with a settings, data, cache and runtime folder of its own,
+    all empty, as tests/support/private-home makes one for a shell command:
+    the home and the variables that point a program into it, QUORL_PRIVATE_HOME
+    naming the home as that script does. Its maker removes it."""
+    home = tempfile.mkdtemp(prefix=prefix)
+    variables = {"HOME": home, "QUORL_PRIVATE_HOME": home}
+    for variable, folder in PRIVATE_FOLDERS.items():
+        variables[variable] = os.path.join(home, folder)
+        os.mkdir(variables[variable], 0o700)
+    return home, variables
+
+
+def end_process(process):
+    """Ends a process that still runs: asked first, killed after 5 s."""
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait(5)
+
+
 def unprivileged_user():
     """The user to run sway as: none when not root, else our own, made when missing."""
     if os.geteuid() != 0:
@@ -58,15 +90,13 @@ class DisplayServer:
         self.log_folder = log_folder
         self.user = None
         self.process = None
-        self.home = tempfile.mkdtemp(prefix="quorl-%s-" % kind)
+        # The server's and its clients' settings, caches and data stay in
+        # this run's own folders.
+        self.home, variables = make_private_home("quorl-%s-" % kind)
         os.chmod(self.home, 0o755)
-        self.runtime = os.path.join(self.home, "runtime")
-        os.mkdir(self.runtime, 0o700)
-        # A client's settings, caches and data stay in this run's own folders.
-        self.env = dict(os.environ, HOME=self.home, XDG_RUNTIME_DIR=self.runtime,
-                        XDG_CONFIG_HOME=os.path.join(self.home, "config"),
-                        XDG_DATA_HOME=os.path.join(self.home, "data"),
-                        XDG_CACHE_HOME=os.path.join(self.home, "cache"))
+        self.runtime = variables["XDG_RUNTIME_DIR"]
+        self.private_folders = [variables[variable] for variable in PRIVATE_FOLDERS]
+        self.env = dict(os.environ, **variables)
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SWAYSOCK", "WAYLAND_SOCKET"):
             self.env.pop(name, None)
 
@@ -122,8 +152,8 @@ class DisplayServer:
     def start_sway(self):
         self.user = unprivileged_user()
         if self.user:
-            shutil.chown(self.home, self.user)
-            shutil.chown(self.runtime, self.user)
+            for folder in (self.home, *self.private_folders):
+                shutil.chown(folder, self.user)
         config = os.path.join(self.home, "sway.config")
         with open(config, "w") as f:
             # One output of the given size; windows without borders, so that a
@@ -138,6 +168,20 @@ class DisplayServer:
                       glob.glob(os.path.join(self.runtime, "wayland-*[0-9]")), timeout=20)[0]
         self.env.update(WAYLAND_DISPLAY=os.path.basename(socket), QT_QPA_PLATFORM="wayland",
                         SWAYSOCK=glob.glob(os.path.join(self.runtime, "sway-ipc.*.sock"))[0])
+
+    def sway_windows(self):
+        """sway's windows of programs: the title and rectangle of each."""
+        tree = json.loads(subprocess.run(self.run_as(["swaymsg", "-t", "get_tree"]), env=self.env,
+                                         capture_output=True, text=True).stdout or "{}")
+        found = []
+
+        def walk(node):
+            if node.get("pid"):
+                found.append((node.get("name") or "", node["rect"]))
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+        walk(tree)
+        return found
 
     def run_as(self, command):
         """The command, run as the server's user when it has one of its own."""
@@ -178,14 +222,7 @@ class DisplayServer:
         return poll("sway's process", child, timeout=5)
 
     def stop(self):
-        if self.manager and self.manager.poll() is None:
-            self.manager.terminate()
-            self.manager.wait(5)
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(5)
+        for process in (self.manager, self.process):
+            if process:
+                end_process(process)
         shutil.rmtree(self.home, ignore_errors=True)

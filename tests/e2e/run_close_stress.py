@@ -13,7 +13,6 @@ to the process's end. (weston takes no made-up input, so it has no round.)
 """
 
 import argparse
-import json
 import os
 import subprocess
 import sys
@@ -21,10 +20,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from displayservers import DisplayServer, poll  # noqa: E402
-
-
-class Failure(Exception):
-    pass
+from e2esupport import Failure  # noqa: E402
 
 
 # What the toolkit prints when a window goes while a frame's answer is on its way.
@@ -50,17 +46,7 @@ def main():
         quorl = server.runnable(arguments.quorl)
 
         def views():
-            tree = json.loads(subprocess.run(server.run_as(["swaymsg", "-t", "get_tree"]), env=server.env,
-                                             capture_output=True, text=True).stdout or "{}")
-            found = []
-
-            def walk(node):
-                if node.get("pid"):
-                    found.append(node.get("name") or "")
-                for child in node.get("nodes", []) + node.get("floating_nodes", []):
-                    walk(child)
-            walk(tree)
-            return found
+            return [name for name, _ in server.sway_windows()]
 
         def keys(*typed):
             done = subprocess.run(server.run_as(["wtype", "-s", "150", "-d", "40", *typed]), env=server.env,

@@ -3,8 +3,9 @@
 
 Starts Xvfb on a free display, starts quorl with no arguments, and goes
 through the program's user paths with xdotool, reading what it drew from
-screenshots. Every process it starts is ended, whatever happens; a failing
-step leaves a screenshot in the output folder.
+screenshots, in named steps that each report. Every process it starts is
+ended, whatever happens; a failing step tells what it expected and what it
+saw, and leaves a screenshot in the output folder.
 
 Usage: run_e2e.py QUORL_BINARY OUTPUT_FOLDER [--window-manager openbox] [--version VERSION] [--languages]
 
@@ -22,50 +23,13 @@ import subprocess
 import sys
 import tempfile
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from displayservers import poll  # noqa: E402
+from displayservers import DisplayServer, end_process  # noqa: E402
+from e2esupport import GRID, PATTERN_SIZE, RED, SIDE, WHITE, Failure, LeftOut, Screenshot, read_pattern, \
+    run_steps, wait_for  # noqa: E402
 
-GRID = (240, 240, 240)
-RED = (255, 0, 0)
-WHITE = (255, 255, 255)
-SIDE = 1001
-PATTERN_SIZE = SIDE * SIDE
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, check, timeout=15.0):
-    """Polls check() until it returns something true; fails after timeout."""
-    return poll(what, check, timeout, Failure)
-
-
-class Screen:
-    """One screenshot of the whole X screen."""
-
-    def __init__(self, env):
-        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
-                              env=env, check=True, capture_output=True).stdout
-        # Binary PPM: "P6\n<width> <height>\n<max>\n" then RGB bytes.
-        fields = []
-        pos = 0
-        while len(fields) < 4:
-            while data[pos:pos + 1].isspace():
-                pos += 1
-            end = pos
-            while not data[end:end + 1].isspace():
-                end += 1
-            fields.append(data[pos:end])
-            pos = end
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.pixels = data[pos + 1:]
-
-    def at(self, x, y):
-        i = 3 * (y * self.width + x)
-        return tuple(self.pixels[i:i + 3])
+SCREEN = (1280, 1024)
 
 
 class Session:
@@ -73,52 +37,25 @@ class Session:
         self.quorl = quorl
         self.out = out
         self.window_manager = window_manager
+        self.server = None
+        self.app = None
         self.processes = []
         self.env = None
-        self.tmp = tempfile.mkdtemp(prefix="quorl-e2e-")
-        self.home = os.path.join(self.tmp, "home")
-        for folder in ("config", "data", "cache", "runtime"):
-            os.makedirs(os.path.join(self.home, folder), mode=0o700)
+        self.tmp = tempfile.mkdtemp(prefix="quorl-e2e-")  # the files the steps open and save
         self.origin = None  # the drawing surface's top-left pixel on the screen
         self.right_to_left = False
+        self.english_picture = None  # the grid as the first language checked shows it
 
     # --- processes -------------------------------------------------------
     def start_x(self):
-        read, write = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                                 "-nolisten", "tcp"], pass_fds=[write],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(xvfb)
-        os.close(write)
-        display = b""
-        with os.fdopen(read, "rb") as pipe:
-            while not display.endswith(b"\n"):
-                chunk = pipe.read(1)
-                if not chunk:
-                    raise Failure("Xvfb did not start")
-                display += chunk
-        self.env = dict(self.private_env(os.environ), DISPLAY=":" + display.decode().strip())
-        self.env.pop("QT_QPA_PLATFORM", None)
-        if self.window_manager:
-            self.start_window_manager()
-
-    def private_env(self, env):
-        """env with a home, settings, data, cache and runtime folder of this
-        run's own: nothing started here reads or writes the user's. It is in
-        English, whatever language the user running the suite speaks."""
-        env = {name: value for name, value in env.items() if name not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
-        return dict(env, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
-                    XDG_DATA_HOME=os.path.join(self.home, "data"), XDG_CACHE_HOME=os.path.join(self.home, "cache"),
-                    XDG_RUNTIME_DIR=os.path.join(self.home, "runtime"), LANG="C.UTF-8")
-
-    def start_window_manager(self):
-        log = open(os.path.join(self.out, self.window_manager + ".log"), "w")
-        manager = subprocess.Popen([self.window_manager], env=self.env, stdout=log, stderr=log)
-        self.processes.append(manager)
-        # A window manager owns the screen's WM_S0 selection once it runs.
-        wait_for("the window manager", lambda: manager.poll() is None and subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
-            text=True).stdout.find("window id") >= 0, timeout=15)
+        """An X server of this run's own, with a home, settings, data, cache
+        and runtime folder of its own: nothing started here reads or writes
+        the user's. Its programs speak English, whatever language the user
+        running the suite speaks."""
+        self.server = DisplayServer("xvfb", *SCREEN, self.out, window_manager=self.window_manager).start()
+        self.env = {name: value for name, value in self.server.env.items()
+                    if name not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+        self.env["LANG"] = "C.UTF-8"
 
     def start_quorl(self, *arguments, env=None):
         command = [self.quorl, *arguments]
@@ -147,12 +84,9 @@ class Session:
 
     def stop_all(self):
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+            end_process(process)
+        if self.server:
+            self.server.stop()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     # --- X helpers -------------------------------------------------------
@@ -199,11 +133,30 @@ class Session:
         self.xdotool("click", str(button))
 
     def screen(self):
-        return Screen(self.env)
+        """A screenshot of the whole X screen."""
+        return Screenshot(subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                                         env=self.env, check=True, capture_output=True).stdout)
 
     def shot(self, name):
-        subprocess.run(["import", "-window", "root", os.path.join(self.out, name + ".png")],
-                       env=self.env, capture_output=True)
+        """A picture of the screen in the output folder: its path, or None
+        when there is no screen to take."""
+        if not self.env:
+            return None
+        path = os.path.join(self.out, name + ".png")
+        taken = subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True)
+        return path if taken.returncode == 0 else None
+
+    def describe_screen(self):
+        """What a failed step saw: the program's windows on the screen, and
+        its status once it has ended."""
+        shown = []
+        for window in self.visible_windows():
+            x, y, w, h = self.geometry(window)
+            shown.append("%r %d x %d at (%d, %d)" % (self.xdotool("getwindowname", window), w, h, x, y))
+        described = "the program's windows shown: " + (", ".join(shown) or "none")
+        if self.app and self.app.poll() is not None:
+            described += "; the program ended with status %d" % self.app.returncode
+        return described
 
     # --- the main window -------------------------------------------------
     def main_window(self):
@@ -315,14 +268,6 @@ class Session:
         wait_for("the chooser to close", lambda: chooser[0] not in self.visible_windows())
 
 
-def read_pattern(path):
-    with open(path, "rb") as f:
-        data = f.read(PATTERN_SIZE)
-    if len(data) != PATTERN_SIZE:
-        raise Failure("%s is %d bytes long" % (path, len(data)))
-    return bytearray(data)
-
-
 def generation(cells, max_x, max_y):
     """B3/S23 on the extent 1..max_x by 1..max_y; the cells around it are frozen."""
     live = lambda b: b in (1, 3)
@@ -345,139 +290,196 @@ def expect_start_grid(s):
     """The start grid: 37 x 32 light grey outlines on a 382 x 332 surface."""
     _, _, w, h = s.geometry(s.main_window())
     if w != 382:
-        raise Failure("main window is %d pixels wide" % w)
+        raise Failure("the main window 382 pixels wide", "%d pixels wide" % w)
     screen = s.screen()
     for cx in range(1, 38):
         for cy in range(1, 33):
             if s.cell_colour(screen, cx, cy) != GRID or s.surface_pixel(screen, 10 * cx, 10 * cy) != WHITE:
-                raise Failure("cell (%d, %d) is not drawn as an empty outline" % (cx, cy))
+                raise Failure("cell (%d, %d) drawn as an empty outline" % (cx, cy), "its corner %r, its inside %r" % (
+                    s.cell_colour(screen, cx, cy), s.surface_pixel(screen, 10 * cx, 10 * cy)))
     for x in range(375, 382):
         for y in range(0, 332, 3):
             if s.surface_pixel(screen, x, y) != WHITE:
-                raise Failure("something is drawn beyond column 37")
+                raise Failure("nothing drawn beyond column 37", "%r at (%d, %d)" % (s.surface_pixel(screen, x, y), x, y))
     for y in range(325, 332):
         for x in range(0, 382, 3):
             if s.surface_pixel(screen, x, y) != WHITE:
-                raise Failure("something is drawn beyond row 32")
+                raise Failure("nothing drawn beyond row 32", "%r at (%d, %d)" % (s.surface_pixel(screen, x, y), x, y))
 
 
-def run(session):
-    s = session
+def live_cells(s, screen):
+    """How many of the start grid's 37 x 32 cells the screenshot shows alive."""
+    return sum(s.cell_colour(screen, cx, cy) == RED for cx in range(1, 38) for cy in range(1, 33))
+
+
+def shows_start(s):
+    """The screen shows the start state that was saved, every outline's inside white."""
+    sc = s.screen()
+    return all(s.cell_colour(sc, cx, cy) == (RED if s.saved[cx + SIDE * cy] == 1 else GRID) and
+               s.surface_pixel(sc, 10 * cx, 10 * cy) == WHITE
+               for cx in range(1, 38) for cy in range(1, 33))
+
+
+# The main paths, step by step: each starts from the state the one before left.
+
+def start_program(s):
+    """The splash first, then the main window about 2.5 s later."""
     s.start_x()
     s.start_quorl()
-
-    # The splash first, then the main window about 2.5 s later.
     splash = wait_for("the splash window", lambda: [
         w for w in s.xdotool("search", "--onlyvisible", "--classname", "quorl").split()
         if s.geometry(w)[2:] == (279, 140)], timeout=20)
     if s.windows("^Quorl$"):
-        raise Failure("the main window is shown while the splash is up")
-    main = s.main_window()
+        raise Failure("no main window while the splash is up", "the main window shown beside the splash")
+    s.main = s.main_window()
     wait_for("the splash to close", lambda: splash[0] not in s.xdotool(
         "search", "--onlyvisible", "--classname", "quorl").split())
 
-    # The desktop matches the window to its launcher by the class of WM_CLASS.
+
+def check_window_class(s):
+    """The desktop matches the window to its launcher by the class of WM_CLASS."""
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app",
                            "org.quorl.Quorl.desktop")) as entry:
         wm_class = [line.split("=", 1)[1].strip() for line in entry if line.startswith("StartupWMClass=")]
-    shown = subprocess.run(["xprop", "-id", main, "WM_CLASS"], env=s.env, capture_output=True, text=True).stdout
+    shown = subprocess.run(["xprop", "-id", s.main, "WM_CLASS"], env=s.env, capture_output=True, text=True).stdout
     if not wm_class or not shown.strip().endswith('"%s"' % wm_class[0]):
-        raise Failure("WM_CLASS is %r, the desktop entry's StartupWMClass %r" % (shown.strip(), wm_class))
+        raise Failure("WM_CLASS ending in the desktop entry's StartupWMClass %r" % wm_class, shown.strip())
 
+
+def check_start_grid(s):
+    """The grid found in the main window, drawn as the start grid."""
     s.find_surface()
     expect_start_grid(s)
 
-    # New: red cells inside the extent only.
-    s.keys(main, "ctrl+n")
+
+def fill_by_new(s):
+    """New: red cells inside the extent only."""
+    s.keys(s.main, "ctrl+n")
     screen = wait_for("New to fill the grid", lambda: (lambda sc: sc if any(
         s.cell_colour(sc, cx, cy) == RED for cx in range(1, 38) for cy in range(1, 33)) else None)(s.screen()))
-    alive = sum(s.cell_colour(screen, cx, cy) == RED for cx in range(1, 38) for cy in range(1, 33))
+    alive = live_cells(s, screen)
     if not 200 < alive < 1000:
-        raise Failure("New made %d of 1184 cells alive" % alive)
-
+        raise Failure("New to make between 200 and 1000 of 1184 cells alive", "%d alive" % alive)
+    s.filled = screen
     # The picture the AppStream data shows (app/screenshots/quorl.png is one).
-    subprocess.run(["import", "-window", main, os.path.join(s.out, "quorl-screenshot.png")],
+    subprocess.run(["import", "-window", s.main, os.path.join(s.out, "quorl-screenshot.png")],
                    env=s.env, capture_output=True)
 
-    # A press toggles the cell under the pointer.
-    before = s.cell_colour(screen, 3, 2)
+
+def toggle_by_press(s):
+    """A press toggles the cell under the pointer."""
+    before = s.cell_colour(s.filled, 3, 2)
     s.click(s.origin[0] + 30, s.origin[1] + 20)
     wait_for("the pressed cell to toggle", lambda: s.cell_colour(s.screen(), 3, 2) != before)
 
-    # Save through the real chooser.
-    start = os.path.join(s.tmp, "start.qrl")
-    s.keys(main, "ctrl+s")
-    s.choose_file(start, delay_ms=100)
-    wait_for("the saved file", lambda: os.path.exists(start) and os.path.getsize(start) == PATTERN_SIZE)
-    saved = read_pattern(start)
+
+def save_start(s):
+    """Save through the real chooser, the name typed at a person's pace."""
+    s.start_file = os.path.join(s.tmp, "start.qrl")
+    s.keys(s.main, "ctrl+s")
+    s.choose_file(s.start_file, delay_ms=100)
+    wait_for("the saved file", lambda: os.path.exists(s.start_file) and os.path.getsize(s.start_file) == PATTERN_SIZE)
+    s.saved = read_pattern(s.start_file)
     s.expect_only_main_window("Save with a typed name")
 
-    # Go by the keyboard alone, as without a pointer: Alt and the Quorl menu's
-    # access key open it, Go's chooses; then Stop through the menu, and save
-    # what it came to.
-    s.keys(main, "alt+q")
-    popup = wait_for("Alt+Q to open the Quorl menu", lambda: [w for w in s.visible_windows() if w != main],
+
+def go_by_keyboard(s):
+    """Go by the keyboard alone, as without a pointer: Alt and the Quorl
+    menu's access key open it, Go's chooses."""
+    s.keys(s.main, "alt+q")
+    popup = wait_for("Alt+Q to open the Quorl menu", lambda: [w for w in s.visible_windows() if w != s.main],
                      timeout=3)[0]
     s.keys(popup, "g")
     wait_for("the menu to close on Go's access key", lambda: popup not in s.visible_windows(), timeout=3)
     first = s.screen()
     wait_for("the grid to evolve", lambda: any(
         s.cell_colour(s.screen(), cx, cy) != s.cell_colour(first, cx, cy) for cx in range(1, 38) for cy in range(1, 33)))
+
+
+def stop_and_save_the_run(s):
+    """Stop through the menu, and save what the run came to, the name typed fast."""
     s.menu(2, 2)
     end = os.path.join(s.tmp, "end.qrl")
-    s.keys(main, "ctrl+s")
+    s.keys(s.main, "ctrl+s")
     s.choose_file(end)
     wait_for("the second file", lambda: os.path.exists(end) and os.path.getsize(end) == PATTERN_SIZE)
-    evolved = read_pattern(end)
+    s.evolved = read_pattern(end)
     s.expect_only_main_window("Save with a name typed fast")
-    cells = bytearray(saved)
+
+
+def check_evolution(s):
+    """The saved end state is the start state after some generations of B3/S23."""
+    cells = bytearray(s.saved)
     for generations in range(1, 20001):
         generation(cells, 37, 32)
-        if cells == evolved:
+        if cells == s.evolved:
             break
     else:
-        raise Failure("the saved state is no B3/S23 evolution of the start state")
+        raise Failure("the saved end state a B3/S23 evolution of the start state",
+                      "no match in 20,000 generations")
     print("run of %d generations checked" % generations)
 
-    # Clear, then Open the start state again, typed at two speeds.
-    def shows_start():
-        sc = s.screen()
-        return all(s.cell_colour(sc, cx, cy) == (RED if saved[cx + SIDE * cy] == 1 else GRID) and
-                   s.surface_pixel(sc, 10 * cx, 10 * cy) == WHITE
-                   for cx in range(1, 38) for cy in range(1, 33))
-    for delay_ms in (100, 12):  # a person's pace, then xdotool's own
+
+def clear_then_open(delay_ms):
+    """Clear, then Open the start state again, its name typed at delay_ms a key."""
+    def step(s):
         s.menu(0, 3)  # Clear
         wait_for("Clear", lambda: all(s.cell_colour(s.screen(), cx, 5) == GRID for cx in range(1, 38)))
-        s.keys(main, "ctrl+o")
-        s.choose_file(start, delay_ms)
-        wait_for("Open to show the start state", shows_start)
+        s.keys(s.main, "ctrl+o")
+        s.choose_file(s.start_file, delay_ms)
+        wait_for("Open to show the start state", lambda: shows_start(s))
         s.expect_only_main_window("Open with a typed name")
-        if not shows_start():
-            raise Failure("something covers the grid after Open")
+        if not shows_start(s):
+            raise Failure("the start state shown after Open", "something covering the grid")
+    return step
 
-    # Paths that are no regular file, a read-only disk and a full one: each
-    # brings its message at once, and the grid stays as it was.
-    pipe = os.path.join(s.tmp, "pipe.qrl")
-    os.mkfifo(pipe)
-    cases = [("ctrl+o", pipe), ("ctrl+s", pipe), ("ctrl+o", "/dev/zero")]
-    if s.can_mount:
-        cases += [("ctrl+s", os.path.join(s.read_only, "x.qrl")), ("ctrl+s", os.path.join(s.full, "x.qrl"))]
-    else:
-        print("e2e: no read-only or full disk checks: this user cannot mount file systems")
-    for key, path in cases:
-        s.keys(main, key)
+
+# What Open and Save refuse: paths that are no regular file, a read-only disk
+# and a full one, the last two only where the program may be given a mount
+# namespace of its own.
+REFUSALS = [("Open", "ctrl+o", "a pipe"), ("Save", "ctrl+s", "a pipe"), ("Open", "ctrl+o", "/dev/zero"),
+            ("Save", "ctrl+s", "a read-only disk"), ("Save", "ctrl+s", "a full disk")]
+MOUNTED = ("a read-only disk", "a full disk")
+
+
+def refused_path(s, what):
+    if what == "a pipe":
+        pipe = os.path.join(s.tmp, "pipe.qrl")
+        if not os.path.exists(pipe):
+            os.mkfifo(pipe)
+        return pipe
+    return {"/dev/zero": "/dev/zero", "a read-only disk": os.path.join(s.read_only, "x.qrl"),
+            "a full disk": os.path.join(s.full, "x.qrl")}[what]
+
+
+def refuse(key, what):
+    """The path brings its message at once, and the grid stays as it was."""
+    def step(s):
+        if what in MOUNTED and not s.can_mount:
+            raise LeftOut("this user cannot mount file systems")
+        path = refused_path(s, what)
+        s.keys(s.main, key)
         s.choose_file(path)
         box = wait_for("the message about " + path, lambda: [
-            w for w in s.windows("^quorl$") if w != main], timeout=1.0)[0]
+            w for w in s.windows("^quorl$") if w != s.main], timeout=1.0)[0]
         s.keys(box, "Return")
         wait_for("the message to close", lambda: box not in s.visible_windows(), timeout=3)
         s.expect_only_main_window("the message about " + path)
-        if not shows_start():
-            raise Failure("the grid changed after the message about " + path)
-    if s.can_mount and os.path.exists(s.seen_by_quorl(os.path.join(s.full, "x.qrl"))):
-        raise Failure("a Save that filled the disk left its incomplete file behind")
+        if not shows_start(s):
+            raise Failure("the start state still shown after the message about " + path, "the grid changed")
+    return step
 
-    # Preferences: a new cell size changes the grid.
+
+def check_no_incomplete_file(s):
+    """A Save that filled the disk left no incomplete file behind."""
+    if not s.can_mount:
+        raise LeftOut("this user cannot mount file systems")
+    if os.path.exists(s.seen_by_quorl(os.path.join(s.full, "x.qrl"))):
+        raise Failure("no file left by a Save that filled the disk", "an incomplete x.qrl on the full disk")
+
+
+def set_cell_size(s):
+    """Preferences, centred on the screen: a new cell size changes the grid."""
     s.menu(1, 0)
     prefs = wait_for("Preferences", lambda: s.windows("^Preferences$"))[0]
     # Centred on the screen by its outer size, frame included.
@@ -486,7 +488,8 @@ def run(session):
     screen = s.screen()
     for start, size, whole in ((x - left, w + left + right, screen.width), (y - top, h + top + bottom, screen.height)):
         if abs(start - (whole - size) // 2) > 1:
-            raise Failure("Preferences is not centred: its frame starts at %d of %d, %d wide" % (start, whole, size))
+            raise Failure("Preferences centred on the screen",
+                          "its frame starts at %d of %d, %d wide" % (start, whole, size))
     s.keys(prefs, "Tab", "Tab", "Tab", "Tab", "ctrl+a")
     s.type(prefs, "20")
     s.keys(prefs, "Tab", "Return")
@@ -494,7 +497,9 @@ def run(session):
     wait_for("the grid at cell size 20", lambda: s.cell_colour(s.screen(), 18, 16, 20) in (GRID, RED) and
              s.surface_pixel(s.screen(), 15, 15) == WHITE)
 
-    # A bad value brings the "Error!" box; it is answered and the dialog cancelled.
+
+def refuse_bad_value(s):
+    """A bad value brings the "Error!" box; it is answered and the dialog cancelled."""
     s.menu(1, 0)
     prefs = wait_for("Preferences", lambda: s.windows("^Preferences$"))[0]
     s.keys(prefs, "Tab", "Tab", "Tab", "Tab", "ctrl+a")
@@ -506,28 +511,59 @@ def run(session):
     s.keys(prefs, "Escape")
     wait_for("Preferences to close", lambda: not s.windows("^Preferences$"))
 
-    # About opens, and Escape closes it.
+
+def open_and_close_about(s):
+    """About opens, and Escape closes it."""
     s.menu(2, 0)
     about = wait_for("About", lambda: s.windows("^About quorl$"))[0]
     s.keys(about, "Escape")
     wait_for("About to close", lambda: not s.windows("^About quorl$"))
 
-    # Ctrl+Q ends the program.
-    s.keys(main, "ctrl+q")
+
+def quit_by_keyboard(s):
+    """Ctrl+Q ends the program, with status 0."""
+    s.keys(s.main, "ctrl+q")
     wait_for("quorl to exit", lambda: s.app.poll() is not None, timeout=10)
     if s.app.returncode != 0:
-        raise Failure("quorl exited with %d" % s.app.returncode)
+        raise Failure("quorl to exit with status 0", "status %d" % s.app.returncode)
 
-    # The chooser kept its memory in this run's own settings folder, with one
-    # examples entry in its side bar.
-    kept = os.path.join(s.home, "config", "QtProject.conf")
+
+def check_chooser_settings(s):
+    """The chooser kept its memory in this run's own settings folder, with
+    one examples entry in its side bar."""
+    kept = os.path.join(s.server.env["XDG_CONFIG_HOME"], "QtProject.conf")
     if not os.path.exists(kept):
-        raise Failure("the file chooser's settings are not in the run's own folder " + kept)
+        raise Failure("the file chooser's settings in the run's own folder " + kept, "no such file")
     with open(kept) as settings:
         shortcuts = [line for line in settings if line.startswith("shortcuts=")]
     entries = shortcuts[0].split("=", 1)[1].split(",") if shortcuts else []
     if sum(entry.strip().rstrip("/").endswith("/share/quorl/examples") for entry in entries) != 1:
-        raise Failure("the side bar holds not one examples entry: " + ", ".join(entries))
+        raise Failure("one examples entry in the side bar", ", ".join(entries) or "no entry")
+
+
+def main_path_steps():
+    """The steps of the user's main paths, in their order."""
+    return [
+        ("the splash, then the main window", start_program),
+        ("the window's class names its desktop entry", check_window_class),
+        ("the start grid", check_start_grid),
+        ("New fills the grid", fill_by_new),
+        ("a press toggles a cell", toggle_by_press),
+        ("Save of a name typed at a person's pace", save_start),
+        ("Go by the keyboard alone", go_by_keyboard),
+        ("Stop, and Save of a name typed fast", stop_and_save_the_run),
+        ("the saved run is a B3/S23 evolution", check_evolution),
+        ("Clear, then Open of a name typed at a person's pace", clear_then_open(100)),
+        ("Clear, then Open of a name typed at xdotool's pace", clear_then_open(12)),
+        *(("%s of %s refused, the grid kept" % (command, what), refuse(key, what))
+          for command, key, what in REFUSALS),
+        ("no file left by a Save that filled the disk", check_no_incomplete_file),
+        ("Preferences centred, and a new cell size", set_cell_size),
+        ("Preferences' error box for a bad value, then Cancel", refuse_bad_value),
+        ("About opens and Escape closes it", open_and_close_about),
+        ("Ctrl+Q ends the program with status 0", quit_by_keyboard),
+        ("the chooser's settings in the run's own folder", check_chooser_settings),
+    ]
 
 
 # The language rows: the environment, then what the program shows in it.
@@ -559,14 +595,11 @@ def surface_picture(s):
     return [s.surface_pixel(screen, x, y) for y in range(332) for x in range(382)]
 
 
-def run_languages(session):
+def check_language(name, variables, right_to_left, shown):
     """The program in the user's language, from the environment as a desktop
     sets it: its messages, its windows and Qt's own; the grid is the same
-    pixel for pixel in every language, right to left too."""
-    s = session
-    s.start_x()
-    english_picture = None
-    for name, variables, right_to_left, shown in LANGUAGES:
+    pixel for pixel as in the first language checked, right to left too."""
+    def step(s):
         env = dict(s.env)
         for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
             env.pop(variable, None)
@@ -581,7 +614,8 @@ def run_languages(session):
         text = s.message_text(box)
         # A selection hands on a no-break space as a space.
         if text != (shown["message"] % missing).replace("\u00a0", " "):
-            raise Failure("%s: the message reads %r" % (name, text))
+            raise Failure("%s: the message %r" % (name, (shown["message"] % missing).replace("\u00a0", " ")),
+                          "%r" % text)
         s.keys(box, "Return")
         wait_for("the message to close", lambda: box not in s.visible_windows(), timeout=3)
 
@@ -631,18 +665,24 @@ def run_languages(session):
         wait_for("the question to close", lambda: question not in s.visible_windows(), timeout=3)
         with open(text) as f:
             if f.read() != "x = 1, y = 1\no!\n":
-                raise Failure("%s: the text was replaced after Escape" % name)
+                raise Failure("%s: the text kept after Escape" % name, "the text replaced")
         picture = wait_for("the grid redrawn", lambda: (lambda p: p if p[20 * 382 + 26] == RED else None)(
             surface_picture(s)))
-        if english_picture is None:
-            english_picture = picture
-        elif picture != english_picture:
-            differ = [i for i in range(len(picture)) if picture[i] != english_picture[i]]
-            raise Failure("%s: %d pixels of the grid differ from English, the first at (%d, %d)"
-                          % (name, len(differ), differ[0] % 382, differ[0] // 382))
+        if s.english_picture is None:
+            s.english_picture = picture
+        elif picture != s.english_picture:
+            differ = [i for i in range(len(picture)) if picture[i] != s.english_picture[i]]
+            raise Failure("%s: the grid as in English" % name, "%d pixels differ, the first at (%d, %d)"
+                          % (len(differ), differ[0] % 382, differ[0] // 382))
         s.keys(main, "ctrl+q")
         wait_for("quorl to exit", lambda: s.app.poll() is not None, timeout=10)
-        print("e2e: %s checked" % name)
+    return step
+
+
+def language_steps():
+    """The program in each language, one step a language."""
+    return [("an X server of its own", Session.start_x),
+            *(("the program in %s" % row[0], check_language(*row)) for row in LANGUAGES)]
 
 
 EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
@@ -663,60 +703,70 @@ HELP_LANGUAGES = [
 ]
 
 
-def run_command_line(session, version):
-    """The command line answered with no display of any kind, and quorl FILE
-    opening the file."""
-    s = session
-    # Where there is no window system at all, the answers and the usage
-    # errors come before the program would need one; were they given after
-    # the toolkit's application object is made, it would abort here.
-    env = {name: value for name, value in s.private_env(os.environ).items()
-           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    cases = [
-        (["--version"], 0, lambda out: out.strip() == "quorl " + version),
-        (["-v"], 0, lambda out: out.strip() == "quorl " + version),
-        (["--help"], 0, lambda out: "[file]" in out and "--version" in out and "help-all" not in out),
-        (["-x"], 1, None),
-        (["--help-all"], 1, None),  # not offered: no list of the toolkit's options without a display
-        (["a.qrl", "b.qrl"], 1, None),
-        ([""], 1, None),
-        (["-platform"], 1, None),
-    ]
-    for arguments, status, shows in cases:
-        answer = subprocess.run([s.quorl, *arguments], env=env, capture_output=True, text=True, timeout=20)
-        said = "quorl %r printed %r and %r and ended with %d" % (arguments, answer.stdout, answer.stderr,
-                                                                  answer.returncode)
-        if answer.returncode != status:
-            raise Failure(said)
-        if shows and not shows(answer.stdout):
-            raise Failure(said)
-        if status != 0 and (answer.stdout or not answer.stderr.startswith("quorl: ") or "--help" not in answer.stderr):
-            raise Failure("a usage error is not told on the error output with a pointer to --help: " + said)
+def without_display(s):
+    """The run's environment without a window system of any kind."""
+    return {name: value for name, value in s.env.items() if name not in ("DISPLAY", "QT_QPA_PLATFORM")}
 
-    # The help in the first language of the environment that the program
-    # speaks, with Qt's own words in the same language.
+
+def answer_without_display(version):
+    """The command line answered with no display of any kind. Were the
+    answers and the usage errors given after the toolkit's application
+    object is made, it would abort here."""
+    def step(s):
+        env = without_display(s)
+        cases = [
+            (["--version"], 0, lambda out: out.strip() == "quorl " + version),
+            (["-v"], 0, lambda out: out.strip() == "quorl " + version),
+            (["--help"], 0, lambda out: "[file]" in out and "--version" in out and "help-all" not in out),
+            (["-x"], 1, None),
+            (["--help-all"], 1, None),  # not offered: no list of the toolkit's options without a display
+            (["a.qrl", "b.qrl"], 1, None),
+            ([""], 1, None),
+            (["-platform"], 1, None),
+        ]
+        for arguments, status, shows in cases:
+            answer = subprocess.run([s.quorl, *arguments], env=env, capture_output=True, text=True, timeout=20)
+            said = "printed %r and %r and ended with %d" % (answer.stdout, answer.stderr, answer.returncode)
+            if answer.returncode != status or shows and not shows(answer.stdout):
+                raise Failure("quorl %r to end with %d%s" % (arguments, status, " and print its answer" if shows else ""),
+                              said)
+            if status != 0 and (answer.stdout or not answer.stderr.startswith("quorl: ") or
+                                "--help" not in answer.stderr):
+                raise Failure("quorl %r's usage error told on the error output with a pointer to --help" % arguments,
+                              said)
+    return step
+
+
+def help_in_languages(s):
+    """The help in the first language of the environment that the program
+    speaks, with Qt's own words in the same language."""
+    env = without_display(s)
     for variables, description, options in HELP_LANGUAGES:
         answer = subprocess.run([s.quorl, "--help"], env=dict(env, **variables), capture_output=True, text=True,
                                 timeout=20)
         if answer.returncode != 0 or description not in answer.stdout or options not in answer.stdout.splitlines():
-            raise Failure("quorl --help with %r printed %r and ended with %d" % (variables, answer.stdout,
-                                                                                answer.returncode))
+            raise Failure("quorl --help with %r to print %r and %r, and end with 0" % (variables, description, options),
+                          "printed %r and ended with %d" % (answer.stdout, answer.returncode))
 
+
+def open_from_command_line(s):
+    """quorl FILE opens the file, centred in the 37 x 32 start grid: the
+    glider's box starts at cell (18, 15)."""
     s.start_quorl(os.path.join(EXAMPLES, "glider.rle"))
     s.find_surface()
-    # Centred in the 37 x 32 start grid: the glider's box starts at cell (18, 15).
     glider = [".o.", "..o", "ooo"]
     def shows_glider():
         sc = s.screen()
         return all(s.cell_colour(sc, 18 + x, 15 + y) == (RED if glider[y][x] == "o" else GRID)
-                   for x in range(3) for y in range(3)) and \
-            sum(s.cell_colour(sc, cx, cy) == RED for cx in range(1, 38) for cy in range(1, 33)) == 5
+                   for x in range(3) for y in range(3)) and live_cells(s, sc) == 5
     wait_for("the glider from the command line", shows_glider)
     s.keys(s.main_window(), "ctrl+q")
     wait_for("quorl to exit", lambda: s.app.poll() is not None, timeout=10)
 
-    # A file it cannot open: the message stands over the main window, where
-    # the window manager placed it, as every other message does.
+
+def refuse_from_command_line(s):
+    """A file it cannot open: the message stands over the main window, where
+    the window manager placed it, as every other message does."""
     s.start_quorl(os.path.join(s.tmp, "no-such-folder", "glider.rle"))
     main = s.main_window()
     box = wait_for("the message about the missing file",
@@ -724,12 +774,23 @@ def run_command_line(session, version):
     x, y, w, h = s.geometry(box)
     mx, my, mw, mh = s.geometry(main)
     if not (mx <= x + w // 2 < mx + mw and my <= y + h // 2 < my + mh):
-        raise Failure("the message about the file on the command line is at %d, %d, the main window at %d, %d"
-                      % (x, y, mx, my))
+        raise Failure("the message about the file on the command line over the main window at %d, %d" % (mx, my),
+                      "the message at %d, %d" % (x, y))
     s.keys(box, "Return")
     wait_for("the message to close", lambda: box not in s.visible_windows(), timeout=3)
     s.keys(main, "ctrl+q")
     wait_for("quorl to exit", lambda: s.app.poll() is not None, timeout=10)
+
+
+def command_line_steps(version):
+    """The command line answered with no display of any kind, and quorl FILE
+    opening the file, on the X server that the steps before started."""
+    return [
+        ("the command line answered without a display", answer_without_display(version)),
+        ("--help in the user's language", help_in_languages),
+        ("quorl FILE opens the file", open_from_command_line),
+        ("quorl FILE's message over the main window", refuse_from_command_line),
+    ]
 
 
 def main():
@@ -743,23 +804,14 @@ def main():
     out = options.out
     os.makedirs(out, exist_ok=True)
     session = Session(os.path.abspath(options.quorl), out, options.window_manager)
+    steps = language_steps() if options.languages else main_path_steps()
+    if options.version:
+        steps += command_line_steps(options.version)
     try:
-        if options.languages:
-            run_languages(session)
-        else:
-            run(session)
-        if options.version:
-            run_command_line(session, options.version)
-    except Exception as error:  # every failure leaves its picture
-        if session.env:
-            session.shot("failure")
-        traceback.print_exc()
-        print("e2e: 0 passed, 1 failed (%s); screenshot in %s" % (error, out))
-        return 1
+        passed = run_steps("e2e", steps, session)
     finally:
         session.stop_all()
-    print("e2e: 1 passed, 0 failed")
-    return 0
+    return 0 if passed else 1
 
 
 if __name__ == "__main__":

@@ -23,7 +23,6 @@ Usage: run_wayland.py {weston,sway} QUORL_BINARY OUTPUT_FOLDER [--qt-test BINARY
 
 import argparse
 import glob
-import json
 import os
 import random
 import subprocess
@@ -32,48 +31,13 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from displayservers import DisplayServer, poll  # noqa: E402
+from displayservers import DisplayServer, end_process  # noqa: E402
+from e2esupport import GRID, PATTERN_SIZE, RED, SIDE, WHITE, Failure, Screenshot, read_pattern, \
+    wait_for  # noqa: E402
 
-GRID = (240, 240, 240)
-RED = (255, 0, 0)
-WHITE = (255, 255, 255)
-SIDE = 1001
-PATTERN_SIZE = SIDE * SIDE
 CELL = 10  # the default cell size
 SPLASH_SIZE = (279, 140)
 SCREEN = (3840, 2160)
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, check, timeout=15.0):
-    return poll(what, check, timeout, Failure)
-
-
-class Screenshot:
-    """A binary PPM of the whole output."""
-
-    def __init__(self, data):
-        fields = []
-        pos = 0
-        while len(fields) < 4:
-            while data[pos:pos + 1].isspace():
-                pos += 1
-            end = pos
-            while not data[end:end + 1].isspace():
-                end += 1
-            fields.append(data[pos:end])
-            pos = end
-        if fields[0] != b"P6":
-            raise Failure("the screenshot is no binary PPM")
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.pixels = data[pos + 1:]
-
-    def at(self, x, y):
-        i = 3 * (y * self.width + x)
-        return tuple(self.pixels[i:i + 3])
 
 
 def nearest_even(value):
@@ -127,15 +91,7 @@ class Session:
 
     def views(self):
         """Sway's windows of the program: name and rectangle of each."""
-        tree = json.loads(self.run(["swaymsg", "-t", "get_tree"], text=True).stdout or "{}")
-        found = []
-        def walk(node):
-            if node.get("pid"):
-                found.append((node.get("name") or "", node["rect"]))
-            for child in node.get("nodes", []) + node.get("floating_nodes", []):
-                walk(child)
-        walk(tree)
-        return found
+        return self.server.sway_windows()
 
     def keys(self, *arguments):
         """wtype, after a short delay, so that the window has the new keyboard first."""
@@ -184,12 +140,8 @@ class Session:
         return wrong
 
     def stop(self):
-        if self.app and self.app.poll() is None:
-            self.app.terminate()
-            try:
-                self.app.wait(5)
-            except subprocess.TimeoutExpired:
-                self.app.kill()
+        if self.app:
+            end_process(self.app)
         if self.server:
             self.server.stop()
 
@@ -206,14 +158,6 @@ def run_qt_tests(session, tests):
         if done.returncode != 0:
             raise Failure("%s failed on %s (see %s.log)" % (name, session.kind, name))
         print("%s passed on %s" % (name, session.kind))
-
-
-def read_pattern(path):
-    with open(path, "rb") as f:
-        data = f.read(PATTERN_SIZE + 1)
-    if len(data) != PATTERN_SIZE:
-        raise Failure("%s is %d bytes long" % (path, len(data)))
-    return data
 
 
 def wait_for_splash_then_main(s):
