@@ -10,6 +10,7 @@
 // SERVERMS"; then it stops the grid, prints "stopped X Y", a point of the
 // surface on the screen, and takes presses there for a few seconds, for
 // whoever times them from outside.
+#include "tests/support/mainwindowinside.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -78,8 +79,8 @@ int main(int argc, char* argv[])
     const qint64 serverPid = argc > 1 ? QByteArray(argv[1]).toLongLong() : 0;
 
     MainWindow window;
-    window.settings.cellSize = QStringLiteral("5");
-    window.settings.fillThreshold = QStringLiteral("0.5");
+    test::inside(window).settings.cellSize = QStringLiteral("5");
+    test::inside(window).settings.fillThreshold = QStringLiteral("0.5");
     window.showMaximized();
     // Maximised is the whole screen less its panels. Without a window
     // manager to maximise it (a bare X server), the window takes that size
@@ -94,8 +95,8 @@ int main(int argc, char* argv[])
     runUntil([&] {
         if (!window.windowHandle() || !window.windowHandle()->isExposed())
             return false;
-        if (window.surface().size() != settledSize) {
-            settledSize = window.surface().size();
+        if (test::inside(window).surface.size() != settledSize) {
+            settledSize = test::inside(window).surface.size();
             settling.restart();
         }
         return settling.elapsed() > 500;
@@ -113,7 +114,7 @@ int main(int argc, char* argv[])
     runUntil([&] { return ticks >= 100; }, 60000); // settle
 
     ticks = 0;
-    const quint64 framesBefore = window.surface().framesShown();
+    const quint64 framesBefore = test::inside(window).surface.framesShown();
     const double before = processorSeconds();
     const double serverBefore = processorSecondsOf(serverPid);
     QElapsedTimer clock;
@@ -124,13 +125,13 @@ int main(int argc, char* argv[])
     const double used = processorSeconds() - before;
     const double serverUsed = processorSecondsOf(serverPid) - serverBefore;
     const auto generations = double(ticks);
-    std::printf("figures %d %d %d %d %.1f %.1f %.2f %.2f\n", window.surface().width(), window.surface().height(),
-                window.world().maxX(), window.world().maxY(), generations / seconds, double(window.surface().framesShown() - framesBefore) / seconds,
+    std::printf("figures %d %d %d %d %.1f %.1f %.2f %.2f\n", test::inside(window).surface.width(), test::inside(window).surface.height(),
+                test::inside(window).world.maxX(), test::inside(window).world.maxY(), generations / seconds, double(test::inside(window).surface.framesShown() - framesBefore) / seconds,
                 1000.0 * used / std::max(generations, 1.0), 1000.0 * serverUsed / std::max(generations, 1.0));
 
     window.stop();
     runUntil([] { return false; }, 500);
-    const QPoint centre = window.surface().mapToGlobal(window.surface().rect().center());
+    const QPoint centre = test::inside(window).surface.mapToGlobal(test::inside(window).surface.rect().center());
     std::printf("stopped %d %d\n", centre.x(), centre.y());
     std::fflush(stdout);
     runUntil([] { return false; }, 6000);

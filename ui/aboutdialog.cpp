@@ -3,7 +3,6 @@
 #include "platform/lastframe.h"
 #include "ui/common/messages.h"
 #include "ui/common/righttoleft.h"
-#include "ui/mainwindow.h"
 #include "ui/pictures.h"
 
 #include <QKeyEvent>
@@ -85,6 +84,19 @@ const char* const kParagraphs[] = {
                       "This text is the Quorl team's own account of the game.\n"),
 };
 
+// Where each part stands, in the inside's pixels, left to right (a
+// right-to-left language mirrors them); the inside opens at a fixed place
+// on the screen.
+constexpr QRect kWindowPlace(156, 129, 383, 248);
+constexpr QPoint kPicturePlace(8, 5);
+constexpr QRect kTitlePlace(62, 7, 307, 40);
+constexpr QRect kExplanationPlace(8, 54, 369, 147);
+constexpr QRect kSystemInfoPlace(197, 216, 84, 23);
+constexpr QRect kOkPlace(288, 216, 84, 23);
+// The etched separator above the buttons: a grey row over a white one.
+constexpr QLine kSeparatorGrey(8, 208, 379, 208);
+constexpr QLine kSeparatorWhite(7, 209, 377, 209);
+
 // A translation longer than its button's place widens the button to the
 // left, keeping its right edge; a text that fits leaves the place as it is.
 void widenToTheirTexts(std::initializer_list<QPushButton*> buttons)
@@ -116,23 +128,22 @@ QString aboutText()
     return text;
 }
 
-AboutDialog::AboutDialog(MainWindow& mainWindow) : QDialog(&mainWindow), mainWindow_(mainWindow)
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(gridPicture(32))));
-    // The inside opens at a fixed place on the screen.
-    setGeometry(156, 129, 383, 248);
-    setFixedSize(383, 248);
+    setGeometry(kWindowPlace);
+    setFixedSize(kWindowPlace.size());
 
-    picture = gridPictureBox(this, QPoint(8, 5));
+    picture = gridPictureBox(this, kPicturePlace);
 
     title = new QLabel(tr("Quorl, a game of cells\nby the Quorl team, December 2026"), this);
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSize(12);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    title->setGeometry(62, 7, 307, 40);
+    title->setGeometry(kTitlePlace);
 
     explanation = new QPlainTextEdit(this);
     explanation->setReadOnly(true);
@@ -148,14 +159,14 @@ AboutDialog::AboutDialog(MainWindow& mainWindow) : QDialog(&mainWindow), mainWin
     QTextOption lines = explanation->document()->defaultTextOption();
     lines.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     explanation->document()->setDefaultTextOption(lines);
-    explanation->setGeometry(8, 54, 369, 147);
+    explanation->setGeometry(kExplanationPlace);
     explanation->setAccessibleName(tr("About the game"));
     explanation->verticalScrollBar()->setAccessibleName(tr("Scrolls the text about the game"));
 
     systemInfoButton = new QPushButton(tr("System Info..."), this);
-    systemInfoButton->setGeometry(197, 216, 84, 23);
+    systemInfoButton->setGeometry(kSystemInfoPlace);
     okButton = new QPushButton(tr("OK"), this);
-    okButton->setGeometry(288, 216, 84, 23);
+    okButton->setGeometry(kOkPlace);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &AboutDialog::accept);
     connect(systemInfoButton, &QPushButton::clicked, this, [this] { launcher_.startSystemInformation(); });
@@ -166,13 +177,6 @@ AboutDialog::AboutDialog(MainWindow& mainWindow) : QDialog(&mainWindow), mainWin
     widenToTheirTexts({systemInfoButton, okButton});
     mirrorPlacesForRightToLeft(*this);
     setWindowTitle(tr("About %1").arg(kApplicationTitle));
-}
-
-void AboutDialog::accept()
-{
-    QDialog::accept();
-    mainWindow_.blankSurface();
-    mainWindow_.painter().drawAllCells();
 }
 
 void AboutDialog::done(int result)
@@ -194,12 +198,11 @@ void AboutDialog::keyPressEvent(QKeyEvent* event)
 void AboutDialog::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    // The etched separator above the buttons: a grey row over a white one.
     QPainter painter(this);
     painter.setPen(QPen(Qt::white, 1));
-    painter.drawLine(7, 209, 377, 209);
+    painter.drawLine(kSeparatorWhite);
     painter.setPen(QPen(QColor(128, 128, 128), 1));
-    painter.drawLine(8, 208, 379, 208);
+    painter.drawLine(kSeparatorGrey);
 }
 
 } // namespace quorl

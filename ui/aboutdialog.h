@@ -11,20 +11,16 @@ class QPushButton;
 
 namespace quorl {
 
-class MainWindow;
-
 // The explanatory text of the About window, each line ended by CR LF.
 QString aboutText();
 
 // The modal About window: the product's picture and title, a text about the
-// game, and a button that starts the system-information tool.
+// game, and a button that starts the system-information tool. OK and Escape
+// leave it accepted, the frame's close box rejected.
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutDialog(MainWindow& mainWindow);
-
-    // OK: closes, and the main window redraws.
-    void accept() override;
+    explicit AboutDialog(QWidget* parent = nullptr);
 
     QLabel* picture = nullptr;
     QLabel* title = nullptr;
@@ -39,7 +35,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    MainWindow& mainWindow_;
     RegistryFile registry_{RegistryFile::systemPath()};
     SystemInfoLauncher launcher_{registry_, this};
 };

@@ -2,11 +2,9 @@
 
 #include "platform/busypointer.h"
 #include "platform/language.h"
-#include "platform/text.h"
 #include "ui/aboutdialog.h"
 #include "ui/pictures.h"
 #include "ui/preferencesdialog.h"
-#include "world/numbertext.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -45,8 +43,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     QAccessible::installFactory(accessibleSurface);
     surface_->setAccessibleName(tr("Grid"));
     setAcceptDrops(true);
-    painter_ = std::make_unique<CellPainter>(*world_, *surface_, settings);
-    mouseEditor_ = std::make_unique<MouseEditor>(*world_, *painter_, settings);
+    painter_ = std::make_unique<CellPainter>(*world_, *surface_, settings_);
+    mouseEditor_ = std::make_unique<MouseEditor>(*world_, *painter_, settings_);
     openAndSave_ = std::make_unique<OpenAndSave>(*world_, this);
     createActions();
 
@@ -150,7 +148,7 @@ void MainWindow::updateExtent()
     // surface shows no cells at all.
     const bool outOfSight = !surface_->geometry().intersects(rect());
     const QSize shown = outOfSight ? QSize(0, 0) : surface_->size();
-    world_->setExtent(shown.width(), shown.height(), cellSizeOf(settings));
+    world_->setExtent(shown.width(), shown.height(), cellSizeOf(settings_));
 }
 
 void MainWindow::emptyGrid()
@@ -166,7 +164,7 @@ void MainWindow::fillAtRandom()
 {
     stop();
     BusyPointer busy;
-    const std::optional<double> threshold = realNumber(textOf(settings.fillThreshold));
+    const std::optional<double> threshold = fillThresholdOf(settings_);
     updateExtent();
     if (!threshold)
         return; // no probability to fill with: every cell keeps its state
@@ -175,6 +173,12 @@ void MainWindow::fillAtRandom()
 }
 
 void MainWindow::blankSurface() { surface_->clear(); }
+
+void MainWindow::redrawGrid()
+{
+    blankSurface();
+    painter_->drawAllCells();
+}
 
 void MainWindow::newRandomGrid()
 {
@@ -215,15 +219,31 @@ void MainWindow::clearGrid()
 
 void MainWindow::editPreferences()
 {
-    PreferencesDialog dialog(*this);
+    PreferencesDialog dialog(settings_, *this);
     dialog.exec();
+    // OK takes the settings, Cancel only redraws, the frame's close box
+    // only closes.
+    switch (dialog.outcome()) {
+    case PreferencesDialog::Outcome::Accepted:
+        settings_ = dialog.settings();
+        updateExtent();
+        redrawGrid();
+        break;
+    case PreferencesDialog::Outcome::Cancelled:
+        redrawGrid();
+        break;
+    case PreferencesDialog::Outcome::Closed:
+        break;
+    }
     describeGrid(); // a new cell size shows more or fewer cells
 }
 
 void MainWindow::about()
 {
-    AboutDialog dialog(*this);
-    dialog.exec();
+    AboutDialog dialog(this);
+    // OK and Escape redraw the grid; the frame's close box only closes.
+    if (dialog.exec() == QDialog::Accepted)
+        redrawGrid();
 }
 
 void MainWindow::go()

@@ -17,20 +17,23 @@ class QAction;
 
 namespace quorl {
 
+class MainWindow;
+
+namespace test {
+struct MainWindowInside;
+// What the tests reach inside the main window (tests/support/mainwindowinside.h).
+MainWindowInside inside(MainWindow& window);
+} // namespace test
+
 // The one main window. It owns the world, the settings and the generation
-// timer, which runs exactly while the grid does; every other window writes
-// its results into it.
+// timer, which runs exactly while the grid does; the dialogs hand back what
+// the user chose, and the window applies it.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    World& world() { return *world_; }
-    DrawingSurface& surface() { return *surface_; }
-    CellPainter& painter() { return *painter_; }
-    MouseEditor& mouseEditor() { return *mouseEditor_; }
-    OpenAndSave& openAndSave() { return *openAndSave_; }
     bool isRunning() const { return generationTimer_.isActive(); }
     const QTimer& generationTimer() const { return generationTimer_; }
 
@@ -63,9 +66,6 @@ public:
     // comes late runs one generation all the same; ticks never queue up.
     void tick();
 
-    // The three settings, as text.
-    Settings settings;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -73,8 +73,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void createActions();
+    friend test::MainWindowInside test::inside(MainWindow& window);
 
+    void createActions();
+    // Blanks the surface and draws every visible cell on it.
+    void redrawGrid();
+
+    Settings settings_;
     std::unique_ptr<World> world_ = std::make_unique<World>();
     DrawingSurface* surface_ = nullptr;
     std::unique_ptr<CellPainter> painter_;

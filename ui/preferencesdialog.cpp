@@ -5,8 +5,7 @@
 #include "platform/text.h"
 #include "ui/common/messages.h"
 #include "ui/common/righttoleft.h"
-#include "ui/mainwindow.h"
-#include "world/numbertext.h"
+#include "view/numbertext.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -39,6 +38,9 @@ constexpr Bounds kCellSize{
     5, 20, QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, the cell size \"%1\" is not a number"),
     QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, cell size should be between 5 and 20 pixels")};
 
+// True when value lies outside minimum..maximum; the bounds themselves are valid.
+bool outOfRange(double minimum, double maximum, double value) { return value < minimum || value > maximum; }
+
 // What is wrong with a box's text, or nothing when it reads as a number
 // within the bounds.
 std::optional<QString> complaint(const QLineEdit* box, const Bounds& bounds)
@@ -49,14 +51,15 @@ std::optional<QString> complaint(const QLineEdit* box, const Bounds& bounds)
         const QString text = box->fontMetrics().elidedText(box->text(), Qt::ElideRight, 200);
         return PreferencesDialog::tr(bounds.notANumber).arg(text);
     }
-    if (PreferencesDialog::outOfRange(bounds.minimum, bounds.maximum, *value))
+    if (outOfRange(bounds.minimum, bounds.maximum, *value))
         return PreferencesDialog::tr(bounds.rangeMessage);
     return std::nullopt;
 }
 
 } // namespace
 
-PreferencesDialog::PreferencesDialog(MainWindow& mainWindow) : QDialog(&mainWindow), mainWindow_(mainWindow)
+PreferencesDialog::PreferencesDialog(const Settings& settings, QWidget& parent)
+    : QDialog(&parent), settings_(settings)
 {
     setWindowTitle(tr("Preferences"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -68,15 +71,10 @@ PreferencesDialog::PreferencesDialog(MainWindow& mainWindow) : QDialog(&mainWind
     createControls();
     mirrorPlacesForRightToLeft(*this);
     // Centred by its outer size. The dialog's own frame is known only once
-    // the window manager has framed it; until then the main window's frame,
-    // which is known now, stands in for it.
-    centreOnScreen(mainWindow_.frameGeometry().size() - mainWindow_.geometry().size());
+    // the window manager has framed it; until then the parent's frame, which
+    // is known now, stands in for it.
+    centreOnScreen(parent.frameGeometry().size() - parent.geometry().size());
     showSettings();
-}
-
-bool PreferencesDialog::outOfRange(double minimum, double maximum, double value)
-{
-    return value < minimum || value > maximum;
 }
 
 void PreferencesDialog::createControls()
@@ -181,7 +179,7 @@ void PreferencesDialog::fitToTexts()
 
 void PreferencesDialog::centreOnScreen(QSize frame)
 {
-    const QScreen* screen = mainWindow_.screen();
+    const QScreen* screen = parentWidget()->screen();
     if (!screen)
         return;
     const QSize size = this->size() + frame;
@@ -194,12 +192,11 @@ void PreferencesDialog::centreOnScreen(QSize frame)
 
 void PreferencesDialog::showSettings()
 {
-    thresholdBox->setText(mainWindow_.settings.fillThreshold);
-    const std::optional<std::int16_t> shape = wholeNumber(textOf(mainWindow_.settings.shape));
-    if (shape && (*shape == 0 || *shape == 1))
-        (*shape == 0 ? circleButton : squareButton)->setChecked(true);
-    shape_ = mainWindow_.settings.shape;
-    cellSizeBox->setText(mainWindow_.settings.cellSize);
+    thresholdBox->setText(settings_.fillThreshold);
+    if (const std::optional<CellShape> shape = shapeOf(settings_))
+        (*shape == CellShape::Circle ? circleButton : squareButton)->setChecked(true);
+    shape_ = settings_.shape;
+    cellSizeBox->setText(settings_.cellSize);
 }
 
 void PreferencesDialog::chooseShape(int code) { shape_ = QString::number(code); }
@@ -243,7 +240,7 @@ void PreferencesDialog::checkBox(QLineEdit* box)
 
 void PreferencesDialog::accept()
 {
-    // Bad text never reaches the main window. A press on OK that took the
+    // Bad text never leaves the dialog. A press on OK that took the
     // focus from a bad box has its check on the way; a box the focus never
     // left (text dropped into it) is checked here, with the same message.
     for (QLineEdit* box : {thresholdBox, cellSizeBox}) {
@@ -253,13 +250,9 @@ void PreferencesDialog::accept()
             checkBox(box);
         return;
     }
-    mainWindow_.settings.fillThreshold = thresholdBox->text();
-    mainWindow_.settings.shape = shape_;
-    mainWindow_.settings.cellSize = cellSizeBox->text();
+    settings_ = {cellSizeBox->text(), shape_, thresholdBox->text()};
+    outcome_ = Outcome::Accepted;
     QDialog::accept();
-    mainWindow_.updateExtent();
-    mainWindow_.blankSurface();
-    mainWindow_.painter().drawAllCells();
 }
 
 void PreferencesDialog::done(int result)
@@ -270,9 +263,8 @@ void PreferencesDialog::done(int result)
 
 void PreferencesDialog::reject()
 {
+    outcome_ = Outcome::Cancelled;
     QDialog::reject();
-    mainWindow_.blankSurface();
-    mainWindow_.painter().drawAllCells();
 }
 
 void PreferencesDialog::moveEvent(QMoveEvent* event)
@@ -289,7 +281,8 @@ void PreferencesDialog::moveEvent(QMoveEvent* event)
 
 void PreferencesDialog::closeEvent(QCloseEvent* event)
 {
-    // The frame's close box only closes: no redraw, unlike Cancel.
+    // The frame's close box only closes, leaving the outcome Closed: no
+    // redraw, unlike Cancel.
     QDialog::reject();
     event->accept();
 }

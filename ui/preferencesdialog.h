@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/settings.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -12,25 +14,29 @@ class QRadioButton;
 
 namespace quorl {
 
-class MainWindow;
-
 // The modal Preferences dialog: edits the fill threshold, the cell shape and
-// the cell size of the main window, checking each number as its box is left.
+// the cell size it is given, checking each number as its box is left, and
+// hands back the settings and how it was left; its parent applies them.
 class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit PreferencesDialog(MainWindow& mainWindow);
+    // How the dialog was left: by OK, by Cancel (or Escape), or by the
+    // frame's close box or any other way.
+    enum class Outcome { Closed, Cancelled, Accepted };
 
-    // True when value lies outside minimum..maximum; the bounds themselves are valid.
-    static bool outOfRange(double minimum, double maximum, double value);
+    // Centred on the parent's screen.
+    PreferencesDialog(const Settings& settings, QWidget& parent);
 
     // The shape code of the selected option button: "0" circle, "1" square.
     const QString& shape() const { return shape_; }
+    // The settings it was given, and after OK the three the user chose.
+    const Settings& settings() const { return settings_; }
+    Outcome outcome() const { return outcome_; }
 
-    // OK: copies the three settings into the main window, then recomputes
-    // the extent and redraws. Does nothing while a box holds bad text.
+    // OK: takes the three settings from the boxes and the option buttons, and
+    // closes. Does nothing while a box holds bad text.
     void accept() override;
-    // Cancel: the settings stay; the main window redraws.
+    // Cancel: the settings stay as they were given.
     void reject() override;
 
     QLabel* thresholdLabel = nullptr;
@@ -64,7 +70,8 @@ private:
     // Shows the box's message and puts the focus back when its text is bad.
     void checkBox(QLineEdit* box);
 
-    MainWindow& mainWindow_;
+    Settings settings_;
+    Outcome outcome_ = Outcome::Closed;
     QString shape_ = QStringLiteral("0");
     // The box whose check is queued, having just lost the focus.
     QLineEdit* pendingCheck_ = nullptr;

@@ -22,6 +22,17 @@ namespace {
 
 constexpr int kShowMs = 2500;
 
+// Where each part stands, left to right (a right-to-left language mirrors
+// them): the frame in the window, the rest in the frame; a label grows from
+// its place to its text's size, the credit keeps its own.
+constexpr QSize kWindowSize(279, 140);
+constexpr QRect kFramePlace(10, 4, 264, 129);
+constexpr QPoint kPicturePlace(20, 19);
+constexpr QPoint kProductNamePlace(72, 22);
+constexpr QPoint kVersionPlace(20, 67);
+constexpr QPoint kCompanyPlace(21, 87);
+constexpr QRect kCopyrightPlace(22, 104, 172, 17);
+
 QFont arial(double points, bool bold)
 {
     QFont font(QStringLiteral("Arial"));
@@ -69,7 +80,7 @@ SplashWindow::SplashWindow(QString patternFile)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), patternFile_(std::move(patternFile))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(279, 140);
+    setFixedSize(kWindowSize);
     setWindowIcon(gridIcon());
     createControls();
     timer.setSingleShot(true);
@@ -92,14 +103,14 @@ void SplashWindow::createControls()
 {
     frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setGeometry(10, 4, 264, 129);
+    frame->setGeometry(kFramePlace);
     frame->installEventFilter(this);
     // A window without a title, and the frame a click on which goes on.
     setAccessibleName(tr("Quorl is starting"));
     frame->setAccessibleName(tr("Quorl is starting"));
     frame->setAccessibleDescription(tr("A click here or a key goes on to the grid."));
 
-    picture = gridPictureBox(frame, QPoint(20, 19));
+    picture = gridPictureBox(frame, kPicturePlace);
 
     const auto label = [this](const QString& text, QPoint place, const QFont& font) {
         auto* l = new QLabel(text, frame);
@@ -108,12 +119,12 @@ void SplashWindow::createControls()
         l->adjustSize();
         return l;
     };
-    productName = label(tr("Quorl"), QPoint(72, 22), arial(32.25, true));
-    version = label(tr("Version"), QPoint(20, 67), arial(12, true));
-    company = label(tr("The Quorl Workshop"), QPoint(21, 87), arial(12, true));
+    productName = label(tr("Quorl"), kProductNamePlace, arial(32.25, true));
+    version = label(tr("Version"), kVersionPlace, arial(12, true));
+    company = label(tr("The Quorl Workshop"), kCompanyPlace, arial(12, true));
     copyright = new QLabel(tr("Quorl team, December 2026"), frame);
     copyright->setFont(arial(8.25, false));
-    copyright->setGeometry(22, 104, 172, 17);
+    copyright->setGeometry(kCopyrightPlace);
 }
 
 MainWindow* SplashWindow::mainWindow() const { return main_.data(); }

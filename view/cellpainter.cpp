@@ -1,8 +1,6 @@
 #include "view/cellpainter.h"
 
 #include "platform/busypointer.h"
-#include "platform/text.h"
-#include "world/numbertext.h"
 
 #include <algorithm>
 #include <array>
@@ -195,10 +193,10 @@ int CellPainter::halfSize(int cellSize) { return int(std::nearbyint(cellSize / 2
 std::optional<CellPainter::Look> CellPainter::currentLook() const
 {
     const std::optional<std::int16_t> size = drawableCellSizeOf(settings_);
-    const std::optional<std::int16_t> shape = wholeNumber(textOf(settings_.shape));
-    if (!size || !shape || (*shape != 0 && *shape != 1))
+    const std::optional<CellShape> shape = shapeOf(settings_);
+    if (!size || !shape)
         return std::nullopt;
-    return Look{*size, halfSize(*size), *shape == 0 ? Shape::Circle : Shape::Square};
+    return Look{*size, halfSize(*size), *shape};
 }
 
 void CellPainter::keepRecordFor(const Look& look)
@@ -225,7 +223,7 @@ void CellPainter::drawCell(int x, int y, const Look& look)
     const QRgb colour = colourOf(world_.at(x, y));
     const int cx = look.size * x;
     const int cy = look.size * y;
-    if (look.shape == Shape::Circle)
+    if (look.shape == CellShape::Circle)
         surface_.circle(cx, cy, look.half - 1, colour);
     else
         drawSquare(cx, cy, look.half, colour);
@@ -328,7 +326,7 @@ void CellPainter::prepareRow(int y, const Look& look, const PixelRows& pixels, R
     scratch.fastLast = pixels.width - 1 - h >= 0 ? (pixels.width - 1 - h) / c : -1;
     // Touching squares (no background between them) wholly on the surface
     // take a pass of their own with wider stores.
-    scratch.touching = look.shape == Shape::Square && 2 * h + 1 == c && c * y - h >= 0 && c * y + h < pixels.height;
+    scratch.touching = look.shape == CellShape::Square && 2 * h + 1 == c && c * y - h >= 0 && c * y + h < pixels.height;
     // Otherwise the outline is stamped: only its pixel rows that are on the surface.
     scratch.offsets.clear();
     if (!scratch.touching)
@@ -384,10 +382,10 @@ void CellPainter::stampClipped(int x, int y, const Look& look, const PixelRows& 
 
 void CellPainter::prepareOutline(const Look& look)
 {
-    const std::pair<Shape, int> shape(look.shape, look.half);
+    const std::pair<CellShape, int> shape(look.shape, look.half);
     if (outlineShape_ == shape)
         return;
-    if (look.shape == Shape::Circle) {
+    if (look.shape == CellShape::Circle) {
         outline_ = circleOutline(look.half - 1);
     } else {
         // The square's four sides: every pixel h away from the centre across or down.

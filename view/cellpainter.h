@@ -52,11 +52,10 @@ public:
     static int halfSize(int cellSize);
 
 private:
-    enum class Shape { Circle, Square };
     struct Look {
         int size;
         int half;
-        Shape shape;
+        CellShape shape;
         bool operator==(const Look&) const = default;
     };
     // What the record of drawn states holds true for.
@@ -108,7 +107,7 @@ private:
     DrawingSurface& surface_;
     const Settings& settings_;
     std::vector<QPoint> outline_;
-    std::optional<std::pair<Shape, int>> outlineShape_; // shape and half-size of outline_
+    std::optional<std::pair<CellShape, int>> outlineShape_; // shape and half-size of outline_
     RowScratch scratch_;                   // for drawAllCells
     std::vector<RowScratch> bandScratch_;  // one for each band
     std::vector<QRect> shownAreas_;

@@ -1,7 +1,7 @@
 #include "view/settings.h"
 
 #include "platform/text.h"
-#include "world/numbertext.h"
+#include "view/numbertext.h"
 
 namespace quorl {
 
@@ -16,6 +16,21 @@ std::optional<std::int16_t> drawableCellSizeOf(const Settings& settings)
     if (size && *size >= 1)
         return size;
     return std::nullopt;
+}
+
+std::optional<CellShape> shapeOf(const Settings& settings)
+{
+    const std::optional<std::int16_t> code = wholeNumber(textOf(settings.shape));
+    if (code == 0)
+        return CellShape::Circle;
+    if (code == 1)
+        return CellShape::Square;
+    return std::nullopt;
+}
+
+std::optional<double> fillThresholdOf(const Settings& settings)
+{
+    return realNumber(textOf(settings.fillThreshold));
 }
 
 } // namespace quorl

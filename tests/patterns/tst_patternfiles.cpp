@@ -1,4 +1,5 @@
 #include "patterns/patternfile.h"
+#include "tests/support/mainwindowinside.h"
 #include "ui/openandsave.h"
 #include "tests/support/board.h"
 #include "tests/support/files.h"
@@ -64,7 +65,7 @@ void fillWithEveryByte(World& world)
 // The user picks `path` in the chooser (or cancels when it is empty).
 void choose(MainWindow& window, const QString& path)
 {
-    window.openAndSave().showChooser = [path](QFileDialog& chooser) {
+    inside(window).openAndSave.showChooser = [path](QFileDialog& chooser) {
         if (path.isEmpty())
             return int(QDialog::Rejected);
         chooser.selectFile(path);
@@ -78,14 +79,14 @@ bool sameCells(const World& a, const std::vector<CellState>& b) { return std::eq
 // "quorl" box naming the file and the reason, with every cell as it was.
 void expectRefusal(MainWindow& window, void (MainWindow::*command)(), const QString& file, const QString& reason)
 {
-    const std::vector<CellState> before(window.world().bytes().begin(), window.world().bytes().end());
+    const std::vector<CellState> before(inside(window).world.bytes().begin(), inside(window).world.bytes().end());
     choose(window, file);
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
     (window.*command)();
     QVERIFY(answer.seen());
     QCOMPARE(answer.title(), QStringLiteral("quorl"));
     QVERIFY2(answer.text().contains(reason) && answer.text().contains(QDir::toNativeSeparators(file)), qPrintable(answer.text()));
-    QVERIFY(sameCells(window.world(), before));
+    QVERIFY(sameCells(inside(window).world, before));
 }
 
 } // namespace
@@ -146,20 +147,20 @@ private:
 void PatternFilesTest::roundTripKeepsEveryByte()
 {
     MainWindow window;
-    fillWithEveryByte(window.world());
-    const std::vector<CellState> saved(window.world().bytes().begin(), window.world().bytes().end());
+    fillWithEveryByte(inside(window).world);
+    const std::vector<CellState> saved(inside(window).world.bytes().begin(), inside(window).world.bytes().end());
     choose(window, path("every.qrl"));
     window.save();
     QCOMPARE(QFileInfo(path("every.qrl")).size(), kPatternFileSize);
 
     MainWindow other;
-    const auto extent = std::pair(other.world().maxX(), other.world().maxY());
+    const auto extent = std::pair(inside(other).world.maxX(), inside(other).world.maxY());
     choose(other, path("every.qrl"));
     other.open();
-    QVERIFY(sameCells(other.world(), saved));
-    QCOMPARE(std::pair(other.world().maxX(), other.world().maxY()), extent);
-    QCOMPARE(other.settings.cellSize, QStringLiteral("10"));
-    QCOMPARE(other.surface().picture().pixel(6, 6), CellPainter::colourOf(saved[World::index(1, 1)]));
+    QVERIFY(sameCells(inside(other).world, saved));
+    QCOMPARE(std::pair(inside(other).world.maxX(), inside(other).world.maxY()), extent);
+    QCOMPARE(inside(other).settings.cellSize, QStringLiteral("10"));
+    QCOMPARE(inside(other).surface.picture().pixel(6, 6), CellPainter::colourOf(saved[World::index(1, 1)]));
 }
 
 void PatternFilesTest::saveWritesInPlaceOrReplacesWhole_data()
@@ -250,15 +251,15 @@ void PatternFilesTest::imageSizedDataOfNoTextIsAGridImage()
     ModalAnswer none([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     window.open();
     QVERIFY2(!none.seen(), qPrintable(none.text()));
-    QVERIFY(std::equal(window.world().bytes().begin(), window.world().bytes().end(),
+    QVERIFY(std::equal(inside(window).world.bytes().begin(), inside(window).world.bytes().end(),
                        reinterpret_cast<const CellState*>(image.constData())));
-    window.world().at(5, 5) = Alive;
-    window.openAndSave().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); }; // Enter on the offer
+    inside(window).world.at(5, 5) = Alive;
+    inside(window).openAndSave.showChooser = [](QFileDialog&) { return int(QDialog::Accepted); }; // Enter on the offer
     window.save();
     QVERIFY2(!none.seen(), qPrintable(none.text()));
     const QByteArray after = readFile(file);
     QCOMPARE(after.size(), image.size());
-    QVERIFY(std::equal(window.world().bytes().begin(), window.world().bytes().end(),
+    QVERIFY(std::equal(inside(window).world.bytes().begin(), inside(window).world.bytes().end(),
                        reinterpret_cast<const CellState*>(after.constData())));
     QVERIFY(after.mid(int(kPatternFileSize)) == image.mid(int(kPatternFileSize)));
 }
@@ -280,15 +281,15 @@ void PatternFilesTest::aFileThatWouldWaitIsNotWaitedFor()
 void PatternFilesTest::cancelReadsAndWritesNothing()
 {
     MainWindow window;
-    place(window.world(), 1, 1, "oo");
+    place(inside(window).world, 1, 1, "oo");
     choose(window, QString());
-    window.surface().horizontalLine(0, 100, 0, qRgb(0, 255, 0));
+    inside(window).surface.horizontalLine(0, 100, 0, qRgb(0, 255, 0));
     window.save();
-    QCOMPARE(window.surface().picture().pixel(50, 0), qRgb(0, 255, 0)); // Save does not redraw
+    QCOMPARE(inside(window).surface.picture().pixel(50, 0), qRgb(0, 255, 0)); // Save does not redraw
     window.blankSurface();
     window.open();
-    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 1, 1, 2, 1)), QStringLiteral("oo"));
-    QCOMPARE(window.surface().picture().pixel(6, 6), qRgb(255, 0, 0)); // Open redraws even when cancelled
+    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 1, 1, 2, 1)), QStringLiteral("oo"));
+    QCOMPARE(inside(window).surface.picture().pixel(6, 6), qRgb(255, 0, 0)); // Open redraws even when cancelled
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
 }
 
@@ -298,7 +299,7 @@ void PatternFilesTest::chooserIsSetUpAtEveryUse()
     QList<QFileDialog::AcceptMode> modes;
     QStringList offered;
     const QString first = path("first.qrl");
-    window.openAndSave().showChooser = [&](QFileDialog& chooser) {
+    inside(window).openAndSave.showChooser = [&](QFileDialog& chooser) {
         modes << chooser.acceptMode();
         offered << chooser.selectedFiles().value(0);
         [&] {
@@ -379,7 +380,7 @@ void PatternFilesTest::sideBarHoldsOneExamplesEntry()
 
     MainWindow window;
     QStringList shown;
-    window.openAndSave().showChooser = [&](QFileDialog& chooser) {
+    inside(window).openAndSave.showChooser = [&](QFileDialog& chooser) {
         for (const QUrl& place : chooser.sidebarUrls())
             shown << place.toString();
         return int(QDialog::Rejected);
@@ -473,13 +474,13 @@ void PatternFilesTest::failedOpenLeavesTheCells()
     if (kind != QLatin1String("device"))
         QVERIFY(make(kind, file, socket));
     MainWindow window;
-    place(window.world(), 0, 0, "o.o/2.7");
-    const CellState cell = window.world().at(1, 1);
-    window.surface().horizontalLine(0, 100, 6, qRgb(0, 255, 0));
+    place(inside(window).world, 0, 0, "o.o/2.7");
+    const CellState cell = inside(window).world.at(1, 1);
+    inside(window).surface.horizontalLine(0, 100, 6, qRgb(0, 255, 0));
     expectRefusal(window, &MainWindow::open, file, reason);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(window.surface().picture().pixel(6, 6), CellPainter::colourOf(cell)); // redrawn, as after any Open
+    QCOMPARE(inside(window).surface.picture().pixel(6, 6), CellPainter::colourOf(cell)); // redrawn, as after any Open
 }
 
 void PatternFilesTest::failedSaveIsReported_data()
@@ -512,7 +513,7 @@ void PatternFilesTest::failedSaveIsReported()
     if (kind != QLatin1String("device") && kind != QLatin1String("kernel"))
         QVERIFY(make(kind, file, socket));
     MainWindow window;
-    fillWithEveryByte(window.world());
+    fillWithEveryByte(inside(window).world);
     expectRefusal(window, &MainWindow::save, file, reason);
 }
 
@@ -659,7 +660,7 @@ void PatternFilesTest::saveAfterOpenOffersAGridImageName()
         }
     }
     QString seen;
-    window.openAndSave().showChooser = [&](QFileDialog& chooser) {
+    inside(window).openAndSave.showChooser = [&](QFileDialog& chooser) {
         seen = chooser.selectedFiles().value(0);
         return int(QDialog::Rejected);
     };
@@ -696,7 +697,7 @@ void PatternFilesTest::saveAsksBeforeReplacingWhatIsNoGridImage()
     makeContents(file, contents);
     const QByteArray before = readFile(file);
     MainWindow window;
-    fillWithEveryByte(window.world());
+    fillWithEveryByte(inside(window).world);
     choose(window, file);
     ModalAnswer answer([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -725,7 +726,7 @@ void PatternFilesTest::saveAsksBeforeReplacingWhatIsNoGridImage()
     // Written: a replaced file is the image alone; a grid image keeps its tail.
     const QByteArray tail = asked ? QByteArray() : before.mid(int(kPatternFileSize));
     QCOMPARE(after.size(), int(kPatternFileSize) + tail.size());
-    QVERIFY(std::equal(window.world().bytes().begin(), window.world().bytes().end(),
+    QVERIFY(std::equal(inside(window).world.bytes().begin(), inside(window).world.bytes().end(),
                        reinterpret_cast<const CellState*>(after.constData())));
     QCOMPARE(after.mid(int(kPatternFileSize)), tail);
 }
@@ -750,16 +751,16 @@ void PatternFilesTest::saveAfterOpeningATextKeepsTheText()
         ModalAnswer refusal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
         window.open();
     }
-    window.openAndSave().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
+    inside(window).openAndSave.showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
     ModalAnswer none([](QWidget*) {});
     window.save();
     QVERIFY(!none.seen());
     QCOMPARE(readFile(file), text);
     auto back = std::make_unique<World>();
     QCOMPARE(readPatternFile(path("glider.qrl"), *back), std::nullopt);
-    QVERIFY(sameCells(window.world(), std::vector<CellState>(back->bytes().begin(), back->bytes().end())));
+    QVERIFY(sameCells(inside(window).world, std::vector<CellState>(back->bytes().begin(), back->bytes().end())));
     // The grid image now opens and saves in place, with no question.
-    window.openAndSave().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
+    inside(window).openAndSave.showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
     window.open();
     window.save();
     QVERIFY(!none.seen());
@@ -824,7 +825,7 @@ void PatternFilesTest::openWhileRunningKeepsRunning()
     window.open();
     QVERIFY(window.isRunning());
     window.tick();
-    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
+    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
 }
 
 void PatternFilesTest::everyTextFormatGivesTheSameGrid_data()
@@ -867,14 +868,14 @@ void PatternFilesTest::everyTextFormatGivesTheSameGrid()
     const QString file = path("glider.txt");
     writeFile(file, text);
     MainWindow window;
-    std::fill(window.world().bytes().begin(), window.world().bytes().end(), CellState(7)); // all replaced
+    std::fill(inside(window).world.bytes().begin(), inside(window).world.bytes().end(), CellState(7)); // all replaced
     choose(window, file);
     window.open();
     // Centred in the 37 x 32 extent: the 3 x 3 box's top-left cell at (18, 15).
     auto expected = std::make_unique<World>();
     place(*expected, 18, 15, ".o./..o/ooo");
-    QVERIFY(sameCells(window.world(), std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));
-    QCOMPARE(window.surface().picture().pixel(190 - 4, 150 - 4), qRgb(255, 0, 0)); // drawn: cell (19, 15)
+    QVERIFY(sameCells(inside(window).world, std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));
+    QCOMPARE(inside(window).surface.picture().pixel(190 - 4, 150 - 4), qRgb(255, 0, 0)); // drawn: cell (19, 15)
 
     // Saved, it is a raw image that opens back to the same array.
     choose(window, path("glider.qrl"));
@@ -1027,7 +1028,7 @@ void PatternFilesTest::refusalIsShownInAMessageBox()
     const QString file = path("pattern.rle");
     writeFile(file, "x = 3, y = 3\nbo$\n2b?$3o!");
     MainWindow window;
-    place(window.world(), 0, 0, "o.o/2.7");
+    place(inside(window).world, 0, 0, "o.o/2.7");
     expectRefusal(window, &MainWindow::open, file,
                   QStringLiteral("The pattern in \"%1\" cannot be read: line 3: unknown letter '?'.")
                       .arg(QDir::toNativeSeparators(file)));
@@ -1052,7 +1053,7 @@ void PatternFilesTest::textsAreReadOnlyToTheirLimit()
     if (compressed)
         QVERIFY(QFileInfo(file).size() < 200000);
     MainWindow window;
-    place(window.world(), 0, 0, "o.o/2.7");
+    place(inside(window).world, 0, 0, "o.o/2.7");
     expectRefusal(window, &MainWindow::open, file, message.arg(QDir::toNativeSeparators(file)));
 }
 
@@ -1096,13 +1097,13 @@ void PatternFilesTest::droppedTextOpensAsAFileWould()
     window.openText("#N Glider\rx = 3, y = 3\rbo$2bo$3o!\r");
     auto expected = std::make_unique<World>();
     place(*expected, 18, 15, ".o./..o/ooo");
-    QVERIFY(sameCells(window.world(), std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));
+    QVERIFY(sameCells(inside(window).world, std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));
 
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
     window.openText("x = 3, y = 3\nbo$\n2b?$3o!");
     QVERIFY(answer.seen());
     QCOMPARE(answer.text(), QStringLiteral("The pattern in \"dropped text\" cannot be read: line 3: unknown letter '?'."));
-    QVERIFY(sameCells(window.world(), std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));
+    QVERIFY(sameCells(inside(window).world, std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));
 }
 
 QTEST_MAIN(PatternFilesTest)

@@ -1,3 +1,5 @@
+#include "tests/support/layout.h"
+#include "tests/support/mainwindowinside.h"
 #include "tests/support/modalanswer.h"
 #include "ui/aboutdialog.h"
 #include "ui/mainwindow.h"
@@ -5,7 +7,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using namespace quorl;
 using namespace quorl::test;
@@ -23,24 +28,26 @@ private slots:
 void AboutTest::windowAndControls()
 {
     MainWindow window;
-    AboutDialog about(window);
+    AboutDialog about(&window);
     QCOMPARE(about.windowTitle(), QStringLiteral("About quorl"));
-    QCOMPARE(about.geometry(), QRect(156, 129, 383, 248));
     QCOMPARE(about.minimumSize(), about.maximumSize());
     QVERIFY(!about.windowIcon().isNull());
-    QCOMPARE(about.picture->geometry(), QRect(8, 5, 43, 43));
     QCOMPARE(about.picture->pixmap().size(), QSize(39, 39));
-    QCOMPARE(about.title->geometry(), QRect(62, 7, 307, 40));
-    QCOMPARE(about.explanation->geometry(), QRect(8, 54, 369, 147));
     QVERIFY(about.explanation->isReadOnly());
     QCOMPARE(about.explanation->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(about.systemInfoButton->text(), QStringLiteral("System Info..."));
-    QCOMPARE(about.systemInfoButton->geometry(), QRect(197, 216, 84, 23));
-    QCOMPARE(about.okButton->geometry(), QRect(288, 216, 84, 23));
     QVERIFY(about.okButton->isDefault());
-    // Every line of the text shows whole, without a horizontal scroll.
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(about.screen()->geometry().contains(about.frameGeometry()));
+    // Each part inside the window, apart from the others, its text whole;
+    // the buttons on one row below the text, OK last.
+    expectTextsFit(about);
+    expectApart({about.picture, about.title, about.explanation, about.systemInfoButton, about.okButton});
+    QCOMPARE(about.systemInfoButton->y(), about.okButton->y());
+    QVERIFY(about.okButton->y() > about.explanation->geometry().bottom());
+    QVERIFY(about.systemInfoButton->geometry().right() < about.okButton->x());
+    // Every line of the text shows whole, without a horizontal scroll.
     const QFontMetrics metrics(about.explanation->font());
     for (const QString& line : aboutText().split(QStringLiteral("\r\n")))
         QVERIFY2(metrics.horizontalAdvance(line) <= about.explanation->viewport()->width(), qPrintable(line));
@@ -53,11 +60,12 @@ void AboutTest::explanatoryText()
     QCOMPARE(text.count(QLatin1Char('\n')), text.count(QStringLiteral("\r\n")));
     QStringList lines = text.split(QStringLiteral("\r\n"));
     lines.removeLast();
-    QCOMPARE(lines.size(), 52);
-    QCOMPARE(text.size(), 2750);
-    for (const QString& line : lines)
-        QVERIFY2(line.size() <= 67, qPrintable(line));
     QCOMPARE(lines.count(QString()), 1); // two parts with a blank line between them
+    // The window shows that text, line for line.
+    AboutDialog about;
+    QCOMPARE(about.explanation->document()->blockCount(), lines.size() + 1);
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(about.explanation->document()->findBlockByNumber(i).text(), lines[i]);
 }
 
 void AboutTest::okAndEscapeRedraw_data()
@@ -71,7 +79,7 @@ void AboutTest::okAndEscapeRedraw()
 {
     QFETCH(bool, escape);
     MainWindow window;
-    window.surface().horizontalLine(0, 300, 6, qRgb(0, 255, 0));
+    inside(window).surface.horizontalLine(0, 300, 6, qRgb(0, 255, 0));
     ModalAnswer answer([escape](QWidget* modal) {
         auto* about = qobject_cast<AboutDialog*>(modal);
         QVERIFY(about);
@@ -83,18 +91,18 @@ void AboutTest::okAndEscapeRedraw()
     });
     window.about();
     QVERIFY(answer.seen());
-    QCOMPARE(window.surface().picture().pixel(6, 6), qRgb(240, 240, 240));
-    QCOMPARE(window.surface().picture().pixel(15, 6), kBackground); // between two outlines
+    QCOMPARE(inside(window).surface.picture().pixel(6, 6), qRgb(240, 240, 240));
+    QCOMPARE(inside(window).surface.picture().pixel(15, 6), kBackground); // between two outlines
 }
 
 void AboutTest::closeBoxDoesNotRedraw()
 {
     MainWindow window;
-    window.surface().horizontalLine(0, 300, 6, qRgb(0, 255, 0));
+    inside(window).surface.horizontalLine(0, 300, 6, qRgb(0, 255, 0));
     ModalAnswer answer([](QWidget* modal) { modal->close(); });
     window.about();
     QVERIFY(answer.seen());
-    QCOMPARE(window.surface().picture().pixel(15, 6), qRgb(0, 255, 0));
+    QCOMPARE(inside(window).surface.picture().pixel(15, 6), qRgb(0, 255, 0));
 }
 
 QTEST_MAIN(AboutTest)

@@ -1,3 +1,4 @@
+#include "tests/support/mainwindowinside.h"
 #include "tests/support/modalanswer.h"
 #include "ui/aboutdialog.h"
 #include "ui/common/messages.h"
@@ -60,7 +61,7 @@ QList<QStringList> readEveryWindow()
         menu->hide();
     }
 
-    PreferencesDialog preferences(window);
+    PreferencesDialog preferences(Settings(), window);
     preferences.show();
     if (!QTest::qWaitForWindowExposed(&preferences))
         return {};
@@ -76,7 +77,7 @@ QList<QStringList> readEveryWindow()
             return {};
     }
 
-    AboutDialog about(window);
+    AboutDialog about(&window);
     about.show();
     if (!QTest::qWaitForWindowExposed(&about))
         return {};
@@ -178,12 +179,12 @@ void AccessibilityTest::gridDescribesWhatIsSeen()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&window.surface());
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&inside(window).surface);
     const auto description = [grid] { return grid->text(QAccessible::Description); };
     QCOMPARE(description(), QStringLiteral("37 by 32 cells shown, 0 of them alive; stopped."));
 
     // A press, a resize, a run: each is told, the run's count at most once a second.
-    QTest::mouseClick(&window.surface(), Qt::LeftButton, {}, QPoint(30, 20));
+    QTest::mouseClick(&inside(window).surface, Qt::LeftButton, {}, QPoint(30, 20));
     QCOMPARE(description(), QStringLiteral("37 by 32 cells shown, 1 of them alive; stopped."));
     window.resize(window.width() + 100, window.height());
     QTRY_COMPARE(description(), QStringLiteral("47 by 32 cells shown, 1 of them alive; stopped."));
@@ -196,8 +197,8 @@ void AccessibilityTest::gridDescribesWhatIsSeen()
 
     // A cell size that makes the extent reach past the grid shows the grid's
     // 999 columns, and counts no cell beyond them.
-    window.settings.cellSize = QStringLiteral("1");
-    window.world().at(1000, 1) = 1;
+    inside(window).settings.cellSize = QStringLiteral("1");
+    inside(window).world.at(1000, 1) = 1;
     window.resize(1100, window.height());
     QTRY_COMPARE(description(), QStringLiteral("999 by 331 cells shown, 0 of them alive; stopped."));
 }

@@ -1,6 +1,7 @@
 // A run of the main window as large as the screen makes it: whatever the
 // window system, each tick of the timer is one generation, and after Stop
 // the window shows exactly the grid.
+#include "tests/support/mainwindowinside.h"
 #include "tests/support/referencestep.h"
 #include "tests/support/screen.h"
 #include "ui/mainwindow.h"
@@ -23,12 +24,12 @@ private slots:
 void FullScreenRunTest::eachTickIsOneGeneration()
 {
     MainWindow window;
-    window.settings.cellSize = QStringLiteral("5");
+    inside(window).settings.cellSize = QStringLiteral("5");
     window.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(window.surface().width() > 382, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(inside(window).surface.width() > 382, 10000);
     window.newRandomGrid();
-    World expected = window.world();
+    World expected = inside(window).world;
     // Counted after the window's own handler of the tick has run.
     int ticks = 0;
     connect(&window.generationTimer(), &QTimer::timeout, this, [&ticks] { ++ticks; });
@@ -39,7 +40,7 @@ void FullScreenRunTest::eachTickIsOneGeneration()
     window.stop();
     for (int i = 0; i < ticks; ++i)
         referenceGeneration(expected);
-    QVERIFY2(std::ranges::equal(window.world().bytes(), expected.bytes()),
+    QVERIFY2(std::ranges::equal(inside(window).world.bytes(), expected.bytes()),
              qPrintable(QStringLiteral("the cells after %1 ticks are not those of %1 generations").arg(ticks)));
     window.close();
 }
@@ -55,11 +56,11 @@ void FullScreenRunTest::afterStopTheWindowShowsTheGrid()
 {
     QFETCH(QString, shape);
     MainWindow window;
-    window.settings.cellSize = QStringLiteral("5");
-    window.settings.shape = shape;
+    inside(window).settings.cellSize = QStringLiteral("5");
+    inside(window).settings.shape = shape;
     window.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(window.surface().width() > 382, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(inside(window).surface.width() > 382, 10000);
     window.blankSurface();
     window.newRandomGrid();
     // A fresh soup, its changes all over the screen at every generation.
@@ -69,15 +70,15 @@ void FullScreenRunTest::afterStopTheWindowShowsTheGrid()
 
     // The same grid drawn whole on a surface of its own.
     DrawingSurface reference;
-    reference.resize(window.surface().size());
+    reference.resize(inside(window).surface.size());
     reference.clear();
-    CellPainter(window.world(), reference, window.settings).drawAllCells();
+    CellPainter(inside(window).world, reference, inside(window).settings).drawAllCells();
     const QImage expected = reference.picture().convertToFormat(QImage::Format_RGB32);
-    QVERIFY2(pictureDifference(window.surface().picture(), expected).isEmpty(),
-             qPrintable(QStringLiteral("drawn: ") + pictureDifference(window.surface().picture(), expected)));
-    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, window.surface()), expected).isEmpty(),
+    QVERIFY2(pictureDifference(inside(window).surface.picture(), expected).isEmpty(),
+             qPrintable(QStringLiteral("drawn: ") + pictureDifference(inside(window).surface.picture(), expected)));
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, inside(window).surface), expected).isEmpty(),
                               qPrintable(QStringLiteral("shown: ") +
-                                         pictureDifference(shownOnScreen(window, window.surface()), expected)),
+                                         pictureDifference(shownOnScreen(window, inside(window).surface), expected)),
                               10000);
     window.close(); // as a user ends the program
 }

@@ -1,6 +1,8 @@
 #include "patterns/patternfile.h"
 #include "platform/language.h"
 #include "tests/support/board.h"
+#include "tests/support/layout.h"
+#include "tests/support/mainwindowinside.h"
 #include "tests/support/modalanswer.h"
 #include "ui/aboutdialog.h"
 #include "ui/mainwindow.h"
@@ -95,33 +97,6 @@ QRect inkOf(const QImage& picture)
     return ink;
 }
 
-// Every label and button of the window shows its text whole, inside the window.
-void expectTextsFit(QWidget& window)
-{
-    const QRect inside = window.rect();
-    for (QWidget* child : window.findChildren<QWidget*>()) {
-        if (!child->isVisibleTo(&window))
-            continue;
-        const QRect place(child->mapTo(&window, QPoint(0, 0)), child->size());
-        QVERIFY2(inside.contains(place), qPrintable(child->objectName() + QStringLiteral(" leaves the window")));
-        QString text;
-        int needed = 0;
-        if (auto* label = qobject_cast<QLabel*>(child); label && !label->text().isEmpty()) {
-            text = label->text();
-            needed = label->sizeHint().width();
-            QVERIFY2(label->sizeHint().height() <= label->height(), qPrintable(text));
-        } else if (auto* radio = qobject_cast<QRadioButton*>(child)) {
-            text = radio->text();
-            needed = radio->sizeHint().width();
-        } else if (auto* button = qobject_cast<QPushButton*>(child)) {
-            text = button->text();
-            needed = button->fontMetrics().horizontalAdvance(text) + 2; // inside the frame
-        }
-        QVERIFY2(needed <= child->width(),
-                 qPrintable(QStringLiteral("\"%1\" needs %2 pixels, has %3").arg(text).arg(needed).arg(child->width())));
-    }
-}
-
 } // namespace
 
 class LanguageTest : public QObject {
@@ -192,8 +167,8 @@ void LanguageTest::windowsSpeakTheLanguage()
     QCOMPARE(menuTitle(window, "quorlMenu"), menus[2]);
     QCOMPARE(caption(window.findChild<QAction*>(QStringLiteral("openAction"))->text()), menus[3]);
     QCOMPARE(caption(window.findChild<QAction*>(QStringLiteral("aboutAction"))->text()), menus[4]);
-    QCOMPARE(PreferencesDialog(window).windowTitle(), preferences);
-    QCOMPARE(AboutDialog(window).windowTitle(), about);
+    QCOMPARE(PreferencesDialog(Settings(), window).windowTitle(), preferences);
+    QCOMPARE(AboutDialog(&window).windowTitle(), about);
     QCOMPARE(quorl::aboutText().section(QStringLiteral("\r\n"), 0, 0), aboutText);
     SplashWindow splash;
     QCOMPARE(splash.company->text(), company);
@@ -338,7 +313,7 @@ void LanguageTest::boxesTakeTheDigitsAnArabicKeyboardTypes()
     Speaking arabic(QStringLiteral("ar"));
     QVERIFY(arabic.loaded(QStringLiteral("ar")));
     MainWindow window;
-    PreferencesDialog preferences(window);
+    PreferencesDialog preferences(Settings(), window);
     preferences.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preferences));
     for (QLineEdit* box : {preferences.thresholdBox, preferences.cellSizeBox}) {
@@ -360,8 +335,9 @@ void LanguageTest::boxesTakeTheDigitsAnArabicKeyboardTypes()
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
     preferences.okButton->click();
     QVERIFY(!answer.seen());
-    QCOMPARE(window.settings.fillThreshold, QStringLiteral("0.25"));
-    QCOMPARE(window.settings.cellSize, QStringLiteral("12"));
+    QCOMPARE(preferences.outcome(), PreferencesDialog::Outcome::Accepted);
+    QCOMPARE(preferences.settings().fillThreshold, QStringLiteral("0.25"));
+    QCOMPARE(preferences.settings().cellSize, QStringLiteral("12"));
 }
 
 void LanguageTest::textsFitTheirPlaces_data()
@@ -383,7 +359,7 @@ void LanguageTest::textsFitTheirPlaces()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY2(window.menuBar()->sizeHint().width() <= window.width(), "the menu titles need more than the window");
 
-    PreferencesDialog preferences(window);
+    PreferencesDialog preferences(Settings(), window);
     preferences.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preferences));
     expectTextsFit(preferences);
@@ -406,7 +382,7 @@ void LanguageTest::textsFitTheirPlaces()
     if (fromStart(preferences.thresholdBox->geometry()).left() != 235)
         QCOMPARE(firstLabel, 10);
 
-    AboutDialog about(window);
+    AboutDialog about(&window);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     expectTextsFit(about);
@@ -432,15 +408,15 @@ void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()
     // The same cells, drawn and pressed in English and then in Arabic.
     const auto drawnAndPressed = [](std::unique_ptr<MainWindow>& window) {
         window = std::make_unique<MainWindow>();
-        place(window->world(), 2, 2, "oo./o.o/.o5");
+        place(inside(*window).world, 2, 2, "oo./o.o/.o5");
         window->blankSurface();
-        window->painter().drawAllCells();
+        inside(*window).painter.drawAllCells();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         // Through the window, as the pointer goes: to (3, 2), (4, 2) and (1, 1).
         for (const QPoint at : {QPoint(30, 20), QPoint(44, 16), QPoint(6, 14)})
             QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                              window->surface().mapTo(window.get(), at));
+                              inside(*window).surface.mapTo(window.get(), at));
     };
     std::unique_ptr<MainWindow> english;
     drawnAndPressed(english);
@@ -452,20 +428,20 @@ void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()
     std::unique_ptr<MainWindow> rightToLeft;
     drawnAndPressed(rightToLeft);
     QCOMPARE(rightToLeft->layoutDirection(), Qt::RightToLeft);
-    QCOMPARE(rightToLeft->surface().layoutDirection(), Qt::LeftToRight);
-    QCOMPARE(rightToLeft->surface().geometry(), english->surface().geometry());
-    QCOMPARE(pictureOf(rightToLeft->world(), 0, 0, 6, 6), pictureOf(english->world(), 0, 0, 6, 6));
-    QCOMPARE(pictureOf(rightToLeft->world(), 0, 0, 6, 6), std::string("....../.o..../..o.o./..o.o./...o5./......"));
-    QVERIFY(rightToLeft->surface().picture() == english->surface().picture());
+    QCOMPARE(inside(*rightToLeft).surface.layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(inside(*rightToLeft).surface.geometry(), inside(*english).surface.geometry());
+    QCOMPARE(pictureOf(inside(*rightToLeft).world, 0, 0, 6, 6), pictureOf(inside(*english).world, 0, 0, 6, 6));
+    QCOMPARE(pictureOf(inside(*rightToLeft).world, 0, 0, 6, 6), std::string("....../.o..../..o.o./..o.o./...o5./......"));
+    QVERIFY(inside(*rightToLeft).surface.picture() == inside(*english).surface.picture());
 
     // The hand-placed controls mirror: the picture at the right, OK left of System Info.
-    AboutDialog about(*rightToLeft);
+    AboutDialog about(rightToLeft.get());
     QCOMPARE(about.picture->geometry(), QRect(383 - 8 - 43, 5, 43, 43));
     QVERIFY(about.okButton->x() < about.systemInfoButton->x());
     // Its lines start at the right, where Arabic reads from.
     QCOMPARE(about.explanation->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
              Qt::AlignRight);
-    PreferencesDialog preferences(*rightToLeft);
+    PreferencesDialog preferences(Settings(), *rightToLeft);
     QVERIFY(preferences.thresholdLabel->x() > preferences.thresholdBox->x());
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/board.h"
 #include "tests/support/files.h"
+#include "tests/support/mainwindowinside.h"
 #include "ui/mainwindow.h"
 
 #include <QAction>
@@ -56,17 +57,17 @@ void MainWindowTest::startsStoppedWithTheGridDrawn()
 {
     MainWindow window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Quorl"));
-    QCOMPARE(window.surface().size(), QSize(382, 332));
-    QCOMPARE(window.world().maxX(), 37);
-    QCOMPARE(window.world().maxY(), 32);
+    QCOMPARE(inside(window).surface.size(), QSize(382, 332));
+    QCOMPARE(inside(window).world.maxX(), 37);
+    QCOMPARE(inside(window).world.maxY(), 32);
     QVERIFY(!window.isRunning());
     QVERIFY(item(window, "stopAction")->isChecked());
     QVERIFY(!item(window, "goAction")->isChecked());
-    QCOMPARE(window.settings.cellSize, QStringLiteral("10"));
-    QCOMPARE(window.settings.shape, QStringLiteral("1"));
-    QCOMPARE(window.settings.fillThreshold, QStringLiteral("0.5"));
+    QCOMPARE(inside(window).settings.cellSize, QStringLiteral("10"));
+    QCOMPARE(inside(window).settings.shape, QStringLiteral("1"));
+    QCOMPARE(inside(window).settings.fillThreshold, QStringLiteral("0.5"));
 
-    const QImage& picture = window.surface().picture();
+    const QImage& picture = inside(window).surface.picture();
     const QRgb grey = qRgb(240, 240, 240);
     QCOMPARE(picture.pixel(6, 6), grey);      // cell (1, 1)
     QCOMPARE(picture.pixel(374, 324), grey);  // cell (37, 32)
@@ -156,21 +157,21 @@ void MainWindowTest::goAndStopMoveTheCheckMark()
 void MainWindowTest::tickWhileStoppedDrawsNothing()
 {
     MainWindow window;
-    place(window.world(), 4, 4, ".o./.o./.o.");
-    const QImage before = window.surface().picture();
+    place(inside(window).world, 4, 4, ".o./.o./.o.");
+    const QImage before = inside(window).surface.picture();
     window.tick();
-    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 4, 4, 3, 3)), QStringLiteral(".o./.o./.o."));
-    QCOMPARE(window.surface().picture(), before);
+    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".o./.o./.o."));
+    QCOMPARE(inside(window).surface.picture(), before);
 }
 
 void MainWindowTest::tickStepsAndRedrawsWhileRunning()
 {
     MainWindow window;
-    place(window.world(), 4, 4, ".o./.o./.o.");
+    place(inside(window).world, 4, 4, ".o./.o./.o.");
     window.go();
     window.tick();
-    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
-    const QImage& picture = window.surface().picture();
+    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
+    const QImage& picture = inside(window).surface.picture();
     QCOMPARE(picture.pixel(36, 46), qRgb(255, 0, 0));    // cell (4, 5) born
     QCOMPARE(picture.pixel(46, 36), qRgb(240, 240, 240)); // cell (5, 4) died
     QVERIFY(window.isRunning());
@@ -197,47 +198,47 @@ void MainWindowTest::newAndClearStopARun()
 void MainWindowTest::newFillsTheExtent()
 {
     MainWindow window;
-    window.settings.fillThreshold = QStringLiteral("1");
+    inside(window).settings.fillThreshold = QStringLiteral("1");
     window.newRandomGrid();
     for (int x = 0; x <= 39; ++x)
         for (int y = 0; y <= 34; ++y) {
             const bool visible = x >= 1 && x <= 37 && y >= 1 && y <= 32;
-            QCOMPARE(window.world().at(x, y), visible ? Alive : Empty);
+            QCOMPARE(inside(window).world.at(x, y), visible ? Alive : Empty);
         }
-    QCOMPARE(window.surface().picture().pixel(374, 324), qRgb(255, 0, 0));
+    QCOMPARE(inside(window).surface.picture().pixel(374, 324), qRgb(255, 0, 0));
 }
 
 void MainWindowTest::newWithUnreadableThresholdChangesNoCell()
 {
     MainWindow window;
-    place(window.world(), 1, 1, "o.o/.o.");
-    window.settings.fillThreshold = QStringLiteral("half");
+    place(inside(window).world, 1, 1, "o.o/.o.");
+    inside(window).settings.fillThreshold = QStringLiteral("half");
     window.newRandomGrid();
-    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 1, 1, 3, 2)), QStringLiteral("o.o/.o."));
+    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 1, 1, 3, 2)), QStringLiteral("o.o/.o."));
     QVERIFY(!window.isRunning());
 }
 
 void MainWindowTest::clearEmptiesTheExtentOnly()
 {
     MainWindow window;
-    std::fill(window.world().bytes().begin(), window.world().bytes().end(), Alive);
+    std::fill(inside(window).world.bytes().begin(), inside(window).world.bytes().end(), Alive);
     window.clearGrid();
-    QCOMPARE(window.world().at(1, 1), Empty);
-    QCOMPARE(window.world().at(37, 32), Empty);
-    QCOMPARE(window.world().at(0, 5), Alive);
-    QCOMPARE(window.world().at(38, 5), Alive);
-    QCOMPARE(window.world().at(5, 33), Alive);
-    QCOMPARE(window.surface().picture().pixel(374, 324), qRgb(240, 240, 240));
+    QCOMPARE(inside(window).world.at(1, 1), Empty);
+    QCOMPARE(inside(window).world.at(37, 32), Empty);
+    QCOMPARE(inside(window).world.at(0, 5), Alive);
+    QCOMPARE(inside(window).world.at(38, 5), Alive);
+    QCOMPARE(inside(window).world.at(5, 33), Alive);
+    QCOMPARE(inside(window).surface.picture().pixel(374, 324), qRgb(240, 240, 240));
 }
 
 void MainWindowTest::clearLeavesOnlyTheExtentsOutlines()
 {
     MainWindow window;
-    window.settings.fillThreshold = QStringLiteral("1");
+    inside(window).settings.fillThreshold = QStringLiteral("1");
     window.newRandomGrid();
-    window.surface().horizontalLine(0, 381, 10, qRgb(0, 255, 0));
-    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(2, 60)); // column 0, outside the extent
-    window.surface().resize(203, 151); // the extent shrinks to 19 x 14; the old outlines stay drawn
+    inside(window).surface.horizontalLine(0, 381, 10, qRgb(0, 255, 0));
+    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(2, 60)); // column 0, outside the extent
+    inside(window).surface.resize(203, 151); // the extent shrinks to 19 x 14; the old outlines stay drawn
     window.clearGrid();
 
     // What a blank surface of that size shows with the extent's empty cells drawn on it.
@@ -246,10 +247,10 @@ void MainWindowTest::clearLeavesOnlyTheExtentsOutlines()
     expected.clear();
     auto world = std::make_unique<World>();
     world->setExtent(203, 151, 10);
-    CellPainter painter(*world, expected, window.settings);
+    CellPainter painter(*world, expected, inside(window).settings);
     painter.drawAllCells();
-    QCOMPARE(window.world().maxX(), 19);
-    QCOMPARE(window.surface().picture(), expected.picture());
+    QCOMPARE(inside(window).world.maxX(), 19);
+    QCOMPARE(inside(window).surface.picture(), expected.picture());
 }
 
 void MainWindowTest::fillsInQuickSuccessionDiffer()
@@ -258,7 +259,7 @@ void MainWindowTest::fillsInQuickSuccessionDiffer()
     std::vector<std::string> fills;
     for (int i = 0; i < 5; ++i) {
         window.newRandomGrid();
-        fills.push_back(pictureOf(window.world(), 1, 1, 37, 32));
+        fills.push_back(pictureOf(inside(window).world, 1, 1, 37, 32));
     }
     std::sort(fills.begin(), fills.end());
     QVERIFY2(std::adjacent_find(fills.begin(), fills.end()) == fills.end(), "two fills gave the same grid");
@@ -269,14 +270,14 @@ void MainWindowTest::resizeChangesNoCellAndDrawsNothing()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    place(window.world(), 36, 31, "oo/oo");
-    const QImage before = window.surface().picture().copy();
+    place(inside(window).world, 36, 31, "oo/oo");
+    const QImage before = inside(window).surface.picture().copy();
     window.resize(window.width() + 100, window.height() + 50);
-    QTRY_COMPARE(window.surface().width(), 482);
-    QCOMPARE(window.world().maxX(), 47);
-    QCOMPARE(window.world().maxY(), 37);
-    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 36, 31, 2, 2)), QStringLiteral("oo/oo"));
-    const QImage after = window.surface().picture();
+    QTRY_COMPARE(inside(window).surface.width(), 482);
+    QCOMPARE(inside(window).world.maxX(), 47);
+    QCOMPARE(inside(window).world.maxY(), 37);
+    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 36, 31, 2, 2)), QStringLiteral("oo/oo"));
+    const QImage after = inside(window).surface.picture();
     QCOMPARE(after.copy(before.rect()), before);
     QCOMPARE(after.pixel(420, 350), kBackground); // the new area shows the background
 }
@@ -285,7 +286,7 @@ void MainWindowTest::blankSurfaceLeavesTheBackground()
 {
     MainWindow window;
     window.blankSurface();
-    const QImage& picture = window.surface().picture();
+    const QImage& picture = inside(window).surface.picture();
     QImage white(picture.size(), picture.format());
     white.fill(kBackground);
     QCOMPARE(picture, white);
@@ -295,9 +296,9 @@ void MainWindowTest::unusableCellSizeEmptiesTheExtent()
 {
     MainWindow window;
     for (const char* text : {"0", "abc", "99999"}) {
-        window.settings.cellSize = QString::fromLatin1(text);
+        inside(window).settings.cellSize = QString::fromLatin1(text);
         window.updateExtent();
-        QVERIFY(window.world().extentIsEmpty());
+        QVERIFY(inside(window).world.extentIsEmpty());
         window.newRandomGrid();
         window.go();
         window.tick();
@@ -318,12 +319,12 @@ void MainWindowTest::aSurfaceOfNoSizeShowsNoCells()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    place(window.world(), 4, 4, ".o./.o./.o.");
-    window.surface().resize(size);
-    QTRY_VERIFY(window.world().extentIsEmpty());
+    place(inside(window).world, 4, 4, ".o./.o./.o.");
+    inside(window).surface.resize(size);
+    QTRY_VERIFY(inside(window).world.extentIsEmpty());
     window.go();
     window.tick();
-    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 4, 4, 3, 3)), QStringLiteral(".o./.o./.o."));
+    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".o./.o./.o."));
 }
 
 void MainWindowTest::aWindowSqueezedToItsMenuBarStopsTheGrid()
@@ -332,10 +333,10 @@ void MainWindowTest::aWindowSqueezedToItsMenuBarStopsTheGrid()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(300, window.menuBar()->height());
-    QTRY_VERIFY(window.world().extentIsEmpty()); // nearest(0 / 10) - 1 = -1
+    QTRY_VERIFY(inside(window).world.extentIsEmpty()); // nearest(0 / 10) - 1 = -1
     window.resize(300, window.menuBar()->height() + 100);
-    QTRY_COMPARE(window.world().maxY(), 9);
-    QCOMPARE(window.world().maxX(), 29);
+    QTRY_COMPARE(inside(window).world.maxY(), 9);
+    QCOMPARE(inside(window).world.maxX(), 29);
 }
 
 void MainWindowTest::exitCloses()
@@ -386,10 +387,10 @@ void MainWindowTest::dropOpensOneLocalFileOrAText()
     QApplication::sendEvent(&window, &drop);
     // The blinker, centred in the 37 x 32 extent, once the drop is over.
     if (opens)
-        QTRY_COMPARE(QString::fromStdString(pictureOf(window.world(), 18, 16, 3, 1)), QStringLiteral("ooo"));
+        QTRY_COMPARE(QString::fromStdString(pictureOf(inside(window).world, 18, 16, 3, 1)), QStringLiteral("ooo"));
     else {
         QTest::qWait(20);
-        QCOMPARE(QString::fromStdString(pictureOf(window.world(), 18, 16, 3, 1)), QStringLiteral("..."));
+        QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 18, 16, 3, 1)), QStringLiteral("..."));
     }
 }
 

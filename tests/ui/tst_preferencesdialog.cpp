@@ -1,3 +1,4 @@
+#include "tests/support/mainwindowinside.h"
 #include "tests/support/modalanswer.h"
 #include "ui/mainwindow.h"
 #include "ui/preferencesdialog.h"
@@ -27,7 +28,7 @@ struct OpenDialog {
         (void)QTest::qWaitForWindowActive(&dialog);
     }
     MainWindow window;
-    PreferencesDialog dialog{window};
+    PreferencesDialog dialog{Settings(), window};
 };
 
 // A translation into a language of longer words: the dialog's every text
@@ -44,8 +45,8 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-void scribbleOn(MainWindow& window) { window.surface().horizontalLine(0, 300, 2, qRgb(0, 255, 0)); }
-bool hasScribble(MainWindow& window) { return window.surface().picture().pixel(150, 2) == qRgb(0, 255, 0); }
+void scribbleOn(MainWindow& window) { inside(window).surface.horizontalLine(0, 300, 2, qRgb(0, 255, 0)); }
+bool hasScribble(MainWindow& window) { return inside(window).surface.picture().pixel(150, 2) == qRgb(0, 255, 0); }
 
 } // namespace
 
@@ -75,7 +76,7 @@ private slots:
 void PreferencesDialogTest::controls()
 {
     MainWindow window;
-    PreferencesDialog dialog(window);
+    PreferencesDialog dialog(Settings(), window);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
     QCOMPARE(dialog.size(), QSize(410, 328));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
@@ -100,7 +101,7 @@ void PreferencesDialogTest::centredOnTheScreenByItsOuterSize()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    PreferencesDialog dialog(window);
+    PreferencesDialog dialog(Settings(), window);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QRect screen = window.screen()->geometry();
@@ -123,7 +124,7 @@ void PreferencesDialogTest::labelsAreReadable()
     if (longerTexts)
         QCoreApplication::installTranslator(&translation);
     MainWindow window;
-    PreferencesDialog dialog(window);
+    PreferencesDialog dialog(Settings(), window);
     QVERIFY2(QFontInfo(dialog.font()).family() == QStringLiteral("Liberation Sans Narrow"),
              "the set-up installs fonts-liberation");
     QCOMPARE(dialog.cancelButton->text(), longerTexts ? QStringLiteral("CanCancel") : QStringLiteral("Cancel"));
@@ -166,13 +167,28 @@ void PreferencesDialogTest::opensWithTheMainWindowsSettings()
     QFETCH(QString, shape);
     QFETCH(int, selected);
     MainWindow window;
-    window.settings = {QStringLiteral("12"), shape, QStringLiteral("0.25")};
-    PreferencesDialog dialog(window);
-    QVERIFY((selected == 0 ? dialog.circleButton : dialog.squareButton)->isChecked());
-    QVERIFY(!(selected == 0 ? dialog.squareButton : dialog.circleButton)->isChecked());
-    QCOMPARE(dialog.shape(), shape);
-    QCOMPARE(dialog.thresholdBox->text(), QStringLiteral("0.25"));
-    QCOMPARE(dialog.cellSizeBox->text(), QStringLiteral("12"));
+    inside(window).settings = {QStringLiteral("12"), shape, QStringLiteral("0.25")};
+    // What the dialog that Edit > Preferences opens shows, read before it closes.
+    bool selectedChecked = false;
+    bool otherChecked = true;
+    QString shown[3];
+    ModalAnswer answer([&](QWidget* modal) {
+        if (auto* d = qobject_cast<PreferencesDialog*>(modal)) {
+            selectedChecked = (selected == 0 ? d->circleButton : d->squareButton)->isChecked();
+            otherChecked = (selected == 0 ? d->squareButton : d->circleButton)->isChecked();
+            shown[0] = d->shape();
+            shown[1] = d->thresholdBox->text();
+            shown[2] = d->cellSizeBox->text();
+        }
+        modal->close();
+    });
+    window.editPreferences();
+    QVERIFY(answer.seen());
+    QVERIFY(selectedChecked);
+    QVERIFY(!otherChecked);
+    QCOMPARE(shown[0], shape);
+    QCOMPARE(shown[1], QStringLiteral("0.25"));
+    QCOMPARE(shown[2], QStringLiteral("12"));
 }
 
 void PreferencesDialogTest::tabOrder()
@@ -266,13 +282,13 @@ void PreferencesDialogTest::okCopiesTheSettingsAndRedraws()
         d->okButton->click();
     });
     window.editPreferences();
-    QCOMPARE(window.settings.shape, QStringLiteral("0"));
-    QCOMPARE(window.settings.fillThreshold, QStringLiteral("0.75"));
-    QCOMPARE(window.settings.cellSize, QStringLiteral("20"));
-    QCOMPARE(window.world().maxX(), 18);
-    QCOMPARE(window.world().maxY(), 16);
+    QCOMPARE(inside(window).settings.shape, QStringLiteral("0"));
+    QCOMPARE(inside(window).settings.fillThreshold, QStringLiteral("0.75"));
+    QCOMPARE(inside(window).settings.cellSize, QStringLiteral("20"));
+    QCOMPARE(inside(window).world.maxX(), 18);
+    QCOMPARE(inside(window).world.maxY(), 16);
     QVERIFY(!hasScribble(window));
-    const QImage& picture = window.surface().picture();
+    const QImage& picture = inside(window).surface.picture();
     QCOMPARE(picture.pixel(28, 20), qRgb(240, 240, 240)); // circle of cell (1, 1): radius 8
     QCOMPARE(picture.pixel(12, 12), kBackground);          // where the square's corner would be
 }
@@ -280,13 +296,13 @@ void PreferencesDialogTest::okCopiesTheSettingsAndRedraws()
 void PreferencesDialogTest::okWithUnchangedValuesRecomputesTheExtent()
 {
     MainWindow window;
-    window.world().setExtent(100, 100, 10);
+    inside(window).world.setExtent(100, 100, 10);
     window.blankSurface();
     ModalAnswer answer([](QWidget* modal) { qobject_cast<PreferencesDialog*>(modal)->okButton->click(); });
     window.editPreferences();
-    QCOMPARE(window.world().maxX(), 37);
-    QCOMPARE(window.world().maxY(), 32);
-    QCOMPARE(window.surface().picture().pixel(374, 324), qRgb(240, 240, 240));
+    QCOMPARE(inside(window).world.maxX(), 37);
+    QCOMPARE(inside(window).world.maxY(), 32);
+    QCOMPARE(inside(window).surface.picture().pixel(374, 324), qRgb(240, 240, 240));
 }
 
 void PreferencesDialogTest::cancelLeavesTheSettings_data()
@@ -311,10 +327,10 @@ void PreferencesDialogTest::cancelLeavesTheSettings()
             d->cancelButton->click();
     });
     window.editPreferences();
-    QCOMPARE(window.settings.shape, QStringLiteral("1"));
-    QCOMPARE(window.settings.cellSize, QStringLiteral("10"));
+    QCOMPARE(inside(window).settings.shape, QStringLiteral("1"));
+    QCOMPARE(inside(window).settings.cellSize, QStringLiteral("10"));
     QVERIFY(!hasScribble(window));
-    QCOMPARE(window.surface().picture().pixel(6, 6), qRgb(240, 240, 240));
+    QCOMPARE(inside(window).surface.picture().pixel(6, 6), qRgb(240, 240, 240));
 }
 
 void PreferencesDialogTest::closeBoxClosesWithoutRedraw()
@@ -327,7 +343,7 @@ void PreferencesDialogTest::closeBoxClosesWithoutRedraw()
         d->close();
     });
     window.editPreferences();
-    QCOMPARE(window.settings.cellSize, QStringLiteral("10"));
+    QCOMPARE(inside(window).settings.cellSize, QStringLiteral("10"));
     QVERIFY(hasScribble(window));
 }
 
@@ -354,7 +370,7 @@ void PreferencesDialogTest::okPressLeavingABadBoxDoesNotClose()
     QTest::mouseClick(d.okButton, Qt::LeftButton);
     QTRY_VERIFY(answer.seen());
     QVERIFY(d.isVisible());
-    QCOMPARE(open.window.settings.cellSize, QStringLiteral("10"));
+    QCOMPARE(d.settings().cellSize, QStringLiteral("10"));
     QTRY_COMPARE(QApplication::focusWidget(), d.cellSizeBox);
 }
 
@@ -386,8 +402,8 @@ void PreferencesDialogTest::okWithBadTextInABoxNeverLeftSaysSo()
     QVERIFY2(answer.text().contains(QStringLiteral("\"7 cells\" is not a number")), qPrintable(answer.text()));
     QVERIFY(d.isVisible());
     QTRY_COMPARE(QApplication::focusWidget(), box);
-    QCOMPARE(open.window.settings.cellSize, QStringLiteral("10"));
-    QCOMPARE(open.window.settings.fillThreshold, QStringLiteral("0.5"));
+    QCOMPARE(d.settings().cellSize, QStringLiteral("10"));
+    QCOMPARE(d.settings().fillThreshold, QStringLiteral("0.5"));
     QTest::qWait(50);
     QCOMPARE(QApplication::activeModalWidget(), nullptr); // one message, not two
 }

@@ -2,6 +2,7 @@
 // pattern files saved and opened between generations; built for the
 // sanitizer run, where any stray read or write is reported.
 // QUORL_SOAK_GENERATIONS sets a longer (or shorter) run.
+#include "tests/support/mainwindowinside.h"
 #include "tests/support/referencestep.h"
 #include "ui/mainwindow.h"
 
@@ -32,14 +33,14 @@ void SoakTest::longRunAtTheFullExtent()
     MainWindow window;
     // Cell size 1 keeps the whole 999 x 999 extent on a surface of a
     // million pixels; the painter's other sizes have their own tests.
-    window.settings.cellSize = QStringLiteral("1");
-    window.surface().resize(1001, 1001);
+    test::inside(window).settings.cellSize = QStringLiteral("1");
+    test::inside(window).surface.resize(1001, 1001);
     window.updateExtent();
-    QCOMPARE(window.world().maxX(), 999);
-    QCOMPARE(window.world().maxY(), 999);
+    QCOMPARE(test::inside(window).world.maxX(), 999);
+    QCOMPARE(test::inside(window).world.maxY(), 999);
     window.newRandomGrid(); // a soup of density 0.5
-    auto reference = std::make_unique<World>(window.world());
-    window.openAndSave().showChooser = [&file](QFileDialog& chooser) {
+    auto reference = std::make_unique<World>(test::inside(window).world);
+    test::inside(window).openAndSave.showChooser = [&file](QFileDialog& chooser) {
         chooser.selectFile(file);
         return int(QDialog::Accepted);
     };
@@ -51,7 +52,7 @@ void SoakTest::longRunAtTheFullExtent()
         if (generation % kFileEvery == 0 || generation == generations) {
             window.save();
             window.open();
-            QVERIFY2(std::equal(reference->bytes().begin(), reference->bytes().end(), window.world().bytes().begin()),
+            QVERIFY2(std::equal(reference->bytes().begin(), reference->bytes().end(), test::inside(window).world.bytes().begin()),
                      qPrintable(QStringLiteral("differs after generation %1").arg(generation)));
             qInfo("generation %d: same cells as the plain step", generation);
         }

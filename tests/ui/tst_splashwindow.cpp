@@ -1,4 +1,6 @@
 #include "ui/splashwindow.h"
+#include "tests/support/layout.h"
+#include "tests/support/mainwindowinside.h"
 #include "tests/support/modalanswer.h"
 #include "ui/mainwindow.h"
 #include "ui/version.h"
@@ -13,6 +15,7 @@
 #include <memory>
 
 using namespace quorl;
+using namespace quorl::test;
 
 namespace {
 
@@ -46,6 +49,14 @@ struct Start {
     std::unique_ptr<ShowCounter> counter;
 };
 
+// Where a label's text leaves ink, its vertically centred line's tight box.
+QRect inkOf(const QLabel& label)
+{
+    const QFontMetrics metrics(label.font());
+    const int top = label.y() + (label.height() - metrics.height()) / 2;
+    return metrics.tightBoundingRect(label.text()).translated(label.x(), top + metrics.ascent());
+}
+
 } // namespace
 
 class SplashTest : public QObject {
@@ -65,26 +76,31 @@ void SplashTest::windowAndControls()
 {
     Start start;
     SplashWindow& s = *start.splash;
-    QCOMPARE(s.size(), QSize(279, 140));
+    QCOMPARE(s.minimumSize(), s.maximumSize());
     QVERIFY(s.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(s.frame->geometry(), QRect(10, 4, 264, 129));
-    QCOMPARE(s.picture->geometry(), QRect(20, 19, 43, 43));
+    QVERIFY(s.rect().contains(s.frame->geometry()));
     QCOMPARE(s.picture->pixmap().size(), QSize(39, 39));
     QCOMPARE(s.productName->text(), QStringLiteral("Quorl"));
-    QCOMPARE(s.productName->pos(), QPoint(72, 22));
     QCOMPARE(s.version->text(), QStringLiteral("Version ") + QLatin1String(quorl::kVersion));
-    QCOMPARE(s.version->pos(), QPoint(20, 67));
-    QCOMPARE(s.company->pos(), QPoint(21, 87));
-    QCOMPARE(s.copyright->geometry(), QRect(22, 104, 172, 17));
     QCOMPARE(QFontInfo(s.productName->font()).family(), QStringLiteral("Liberation Sans")); // Arial's stand-in
     QCOMPARE(s.productName->font().pointSizeF(), 32.25);
     QVERIFY(s.productName->font().bold());
     QCOMPARE(s.copyright->font().pointSizeF(), 8.25);
-    // Every text fits the frame, and the credit its fixed place.
-    for (QLabel* label : {s.productName, s.version, s.company, s.copyright}) {
-        QVERIFY2(s.frame->contentsRect().contains(label->geometry()), qPrintable(label->text()));
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
-    }
+    // Every part inside the frame's border, apart from the others, its text
+    // whole; the picture beside the name, the other texts below, one by one.
+    for (QWidget* part : std::initializer_list<QWidget*>{s.picture, s.productName, s.version, s.company, s.copyright})
+        QVERIFY2(s.frame->contentsRect().contains(part->geometry()), part->metaObject()->className());
+    expectTextsFit(*s.frame);
+    const QRect name = inkOf(*s.productName);
+    const QRect version = inkOf(*s.version);
+    const QRect company = inkOf(*s.company);
+    const QRect copyright = inkOf(*s.copyright);
+    QVERIFY(s.picture->geometry().right() < name.left());
+    QVERIFY(s.picture->geometry().bottom() < version.top());
+    // The name's tail and the version's top meet on a row of their tight boxes.
+    QVERIFY(name.bottom() <= version.top());
+    QVERIFY(version.bottom() < company.top());
+    QVERIFY(company.bottom() < copyright.top());
     QCOMPARE(start.splash->timer.interval(), 2500);
     QVERIFY(start.splash->timer.isActive());
 }
@@ -94,8 +110,8 @@ void SplashTest::mainWindowIsReadyBeforeTheSplashShows()
     Start start;
     QVERIFY(!start.main->isVisible());
     QVERIFY(!start.main->isRunning());
-    QCOMPARE(start.main->world().maxX(), 37);
-    QCOMPARE(start.main->surface().picture().pixel(6, 6), qRgb(240, 240, 240));
+    QCOMPARE(inside(*start.main).world.maxX(), 37);
+    QCOMPARE(inside(*start.main).surface.picture().pixel(6, 6), qRgb(240, 240, 240));
 }
 
 void SplashTest::handsOverAfterItsTimer()

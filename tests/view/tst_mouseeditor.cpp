@@ -1,5 +1,6 @@
 #include "platform/language.h"
 #include "tests/support/board.h"
+#include "tests/support/mainwindowinside.h"
 #include "ui/mainwindow.h"
 
 #include <QGuiApplication>
@@ -13,7 +14,7 @@ namespace {
 constexpr QRgb kRed = qRgb(255, 0, 0);
 constexpr QRgb kEmptyGrey = qRgb(240, 240, 240);
 
-QRgb pixel(MainWindow& window, int x, int y) { return window.surface().picture().pixel(x, y); }
+QRgb pixel(MainWindow& window, int x, int y) { return inside(window).surface.picture().pixel(x, y); }
 
 } // namespace
 
@@ -67,12 +68,12 @@ void MouseEditingTest::pressSelectsTheNearestCell()
     QFETCH(QPoint, press);
     QFETCH(QPoint, cell);
     MainWindow window;
-    window.settings.cellSize = cellSize;
+    inside(window).settings.cellSize = cellSize;
     window.updateExtent();
-    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, press);
+    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, press);
     for (int x = 0; x <= 5; ++x)
         for (int y = 0; y <= 5; ++y)
-            QCOMPARE(window.world().at(x, y), QPoint(x, y) == cell ? Alive : Empty);
+            QCOMPARE(inside(window).world.at(x, y), QPoint(x, y) == cell ? Alive : Empty);
     const int c = cellSize.toInt();
     const int h = CellPainter::halfSize(c);
     // The top-right corner of the outline, which is on the surface even for column 0 and row 0.
@@ -82,10 +83,10 @@ void MouseEditingTest::pressSelectsTheNearestCell()
 void MouseEditingTest::secondPressRestoresTheCell()
 {
     MainWindow window;
-    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(30, 20));
+    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(30, 20));
     QCOMPARE(pixel(window, 26, 16), kRed);
-    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(31, 21));
-    QCOMPARE(window.world().at(3, 2), Empty);
+    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(31, 21));
+    QCOMPARE(inside(window).world.at(3, 2), Empty);
     QCOMPARE(pixel(window, 26, 16), kEmptyGrey);
 }
 
@@ -101,9 +102,9 @@ void MouseEditingTest::pressMakesAnyOtherByteAlive()
 {
     QFETCH(int, state);
     MainWindow window;
-    window.world().at(3, 2) = CellState(state);
-    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(30, 20));
-    QCOMPARE(window.world().at(3, 2), Alive);
+    inside(window).world.at(3, 2) = CellState(state);
+    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(30, 20));
+    QCOMPARE(inside(window).world.at(3, 2), Alive);
 }
 
 void MouseEditingTest::everyButtonAndModifierToggles_data()
@@ -121,41 +122,41 @@ void MouseEditingTest::everyButtonAndModifierToggles()
     QFETCH(Qt::MouseButton, button);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     MainWindow window;
-    QTest::mousePress(&window.surface(), button, modifiers, QPoint(30, 20));
-    QCOMPARE(window.world().at(3, 2), Alive);
-    QTest::mouseRelease(&window.surface(), button, modifiers, QPoint(30, 20));
-    QTest::mousePress(&window.surface(), button, modifiers, QPoint(30, 20));
-    QCOMPARE(window.world().at(3, 2), Empty);
+    QTest::mousePress(&inside(window).surface, button, modifiers, QPoint(30, 20));
+    QCOMPARE(inside(window).world.at(3, 2), Alive);
+    QTest::mouseRelease(&inside(window).surface, button, modifiers, QPoint(30, 20));
+    QTest::mousePress(&inside(window).surface, button, modifiers, QPoint(30, 20));
+    QCOMPARE(inside(window).world.at(3, 2), Empty);
 }
 
 void MouseEditingTest::draggingTogglesOnce()
 {
     MainWindow window;
-    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(30, 20));
-    QTest::mouseMove(&window.surface(), QPoint(60, 20));
-    QTest::mouseMove(&window.surface(), QPoint(90, 50));
-    QTest::mouseRelease(&window.surface(), Qt::LeftButton, {}, QPoint(90, 50));
-    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 2, 1, 8, 5)),
+    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(30, 20));
+    QTest::mouseMove(&inside(window).surface, QPoint(60, 20));
+    QTest::mouseMove(&inside(window).surface, QPoint(90, 50));
+    QTest::mouseRelease(&inside(window).surface, Qt::LeftButton, {}, QPoint(90, 50));
+    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 2, 1, 8, 5)),
              QStringLiteral("......../.o....../......../......../........"));
 }
 
 void MouseEditingTest::cellsBeyondTheExtentAreToggledButFrozen()
 {
     MainWindow window;
-    QCOMPARE(window.world().maxX(), 37);
-    QCOMPARE(window.world().maxY(), 32);
-    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(375, 20));
-    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(100, 326));
-    QCOMPARE(window.world().at(38, 2), Alive);
-    QCOMPARE(window.world().at(10, 33), Alive);
+    QCOMPARE(inside(window).world.maxX(), 37);
+    QCOMPARE(inside(window).world.maxY(), 32);
+    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(375, 20));
+    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(100, 326));
+    QCOMPARE(inside(window).world.at(38, 2), Alive);
+    QCOMPARE(inside(window).world.at(10, 33), Alive);
     QCOMPARE(pixel(window, 376, 16), kRed); // the part of the outline on the surface
     QCOMPARE(pixel(window, 96, 329), kRed);
     window.go();
     for (int i = 0; i < 3; ++i)
         window.tick();
     // Lone cells, yet alive: outside the extent nothing is stepped.
-    QCOMPARE(window.world().at(38, 2), Alive);
-    QCOMPARE(window.world().at(10, 33), Alive);
+    QCOMPARE(inside(window).world.at(38, 2), Alive);
+    QCOMPARE(inside(window).world.at(10, 33), Alive);
 }
 
 void MouseEditingTest::pressWhileRunningIsSeenByTheNextTick()
@@ -163,30 +164,30 @@ void MouseEditingTest::pressWhileRunningIsSeenByTheNextTick()
     MainWindow window;
     window.go();
     for (const QPoint p : {QPoint(50, 40), QPoint(50, 50), QPoint(50, 60)})
-        QTest::mousePress(&window.surface(), Qt::LeftButton, {}, p);
-    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 4, 4, 3, 3)), QStringLiteral(".o./.o./.o."));
+        QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, p);
+    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".o./.o./.o."));
     window.tick();
-    QCOMPARE(QString::fromStdString(pictureOf(window.world(), 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
+    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
 }
 
 void MouseEditingTest::pressesOutsideTheArrayOrWithoutACellSizeAreIgnored()
 {
     MainWindow window;
-    window.settings.cellSize = QStringLiteral("5");
-    const std::vector<CellState> before(window.world().bytes().begin(), window.world().bytes().end());
-    const QImage picture = window.surface().picture().copy();
-    window.mouseEditor().press(QPointF(5008, 20)); // column 1002
-    window.mouseEditor().press(QPointF(5005, 20)); // column 1001, which would be cell (0, 5)
-    window.mouseEditor().press(QPointF(20, 5003)); // row 1001
-    window.settings.cellSize = QStringLiteral("abc");
-    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(30, 20));
-    window.settings.cellSize = QStringLiteral("0");
-    QTest::mousePress(&window.surface(), Qt::LeftButton, {}, QPoint(30, 20));
-    QVERIFY(std::equal(before.begin(), before.end(), window.world().bytes().begin()));
-    QCOMPARE(window.surface().picture(), picture);
-    window.settings.cellSize = QStringLiteral("5");
-    window.mouseEditor().press(QPointF(5000, 5000)); // the last index of the array
-    QCOMPARE(window.world().at(1000, 1000), Alive);
+    inside(window).settings.cellSize = QStringLiteral("5");
+    const std::vector<CellState> before(inside(window).world.bytes().begin(), inside(window).world.bytes().end());
+    const QImage picture = inside(window).surface.picture().copy();
+    inside(window).mouseEditor.press(QPointF(5008, 20)); // column 1002
+    inside(window).mouseEditor.press(QPointF(5005, 20)); // column 1001, which would be cell (0, 5)
+    inside(window).mouseEditor.press(QPointF(20, 5003)); // row 1001
+    inside(window).settings.cellSize = QStringLiteral("abc");
+    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(30, 20));
+    inside(window).settings.cellSize = QStringLiteral("0");
+    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(30, 20));
+    QVERIFY(std::equal(before.begin(), before.end(), inside(window).world.bytes().begin()));
+    QCOMPARE(inside(window).surface.picture(), picture);
+    inside(window).settings.cellSize = QStringLiteral("5");
+    inside(window).mouseEditor.press(QPointF(5000, 5000)); // the last index of the array
+    QCOMPARE(inside(window).world.at(1000, 1000), Alive);
 }
 
 void MouseEditingTest::theArraysLastIndexIsTheLastCellPressed_data()
@@ -207,8 +208,8 @@ void MouseEditingTest::theArraysLastIndexIsTheLastCellPressed()
     QFETCH(QPointF, press);
     QFETCH(QPoint, cell);
     MainWindow window;
-    window.settings.cellSize = QStringLiteral("5");
-    const std::optional<QPoint> found = window.mouseEditor().cellAt(press);
+    inside(window).settings.cellSize = QStringLiteral("5");
+    const std::optional<QPoint> found = inside(window).mouseEditor.cellAt(press);
     QCOMPARE(found.value_or(QPoint(-1, -1)), cell);
 }
 

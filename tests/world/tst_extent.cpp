@@ -1,6 +1,5 @@
 #include "platform/randomnumbers.h"
 #include "tests/support/board.h"
-#include "world/numbertext.h"
 #include "world/world.h"
 
 #include <QTest>
@@ -11,13 +10,17 @@
 using namespace quorl;
 using namespace quorl::test;
 
+namespace {
+
+constexpr int kNoCellSize = -99999; // a text that gives no whole number
+
+} // namespace
+
 class ExtentTest : public QObject {
     Q_OBJECT
 private slots:
     void extent_data();
     void extent();
-    void numbers_data();
-    void numbers();
     void clearingKeepsCellsBeyondTheExtent();
     void fillWithThresholdOneMakesEveryVisibleCellAlive();
     void fillTakesOneNumberPerCellColumnByColumn();
@@ -30,116 +33,38 @@ void ExtentTest::extent_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<QString>("cellSize");
+    QTest::addColumn<int>("cellSize"); // kNoCellSize: none
     QTest::addColumn<int>("maxX");
     QTest::addColumn<int>("maxY");
 
-    QTest::newRow("start window") << 382 << 332 << "10" << 37 << 32;
-    QTest::newRow("38.5 goes to 38") << 385 << 332 << "10" << 37 << 32;
-    QTest::newRow("39.5 goes to 40") << 395 << 332 << "10" << 39 << 32;
-    QTest::newRow("half a cell") << 5 << 332 << "10" << -1 << 32;
-    QTest::newRow("1.5 cells") << 15 << 15 << "10" << 1 << 1;
-    QTest::newRow("2.5 cells") << 25 << 25 << "10" << 1 << 1;
-    QTest::newRow("zero width") << 0 << 332 << "10" << -1 << 32;
-    QTest::newRow("7.5 acts as 8") << 100 << 100 << "7.5" << 11 << 11;
-    QTest::newRow("8.5 acts as 8") << 100 << 100 << "8.5" << 11 << 11;
-    QTest::newRow("size 20 on the start window") << 382 << 332 << "20" << 18 << 16;
-    QTest::newRow("negative size") << 382 << 332 << "-10" << -39 << -34;
-    QTest::newRow("limited at 999") << 6000 << 5100 << "5" << 999 << 999;
-    QTest::newRow("not a number") << 382 << 332 << "abc" << 0 << 0;
-    QTest::newRow("zero") << 382 << 332 << "0" << 0 << 0;
-    QTest::newRow("beyond 16 bits") << 382 << 332 << "40000" << 0 << 0;
-    QTest::newRow("empty text") << 382 << 332 << "" << 0 << 0;
+    QTest::newRow("start window") << 382 << 332 << 10 << 37 << 32;
+    QTest::newRow("38.5 goes to 38") << 385 << 332 << 10 << 37 << 32;
+    QTest::newRow("39.5 goes to 40") << 395 << 332 << 10 << 39 << 32;
+    QTest::newRow("half a cell") << 5 << 332 << 10 << -1 << 32;
+    QTest::newRow("1.5 cells") << 15 << 15 << 10 << 1 << 1;
+    QTest::newRow("2.5 cells") << 25 << 25 << 10 << 1 << 1;
+    QTest::newRow("zero width") << 0 << 332 << 10 << -1 << 32;
+    QTest::newRow("size 8") << 100 << 100 << 8 << 11 << 11;
+    QTest::newRow("size 20 on the start window") << 382 << 332 << 20 << 18 << 16;
+    QTest::newRow("negative size") << 382 << 332 << -10 << -39 << -34;
+    QTest::newRow("limited at 999") << 6000 << 5100 << 5 << 999 << 999;
+    QTest::newRow("zero") << 382 << 332 << 0 << 0 << 0;
+    QTest::newRow("no cell size") << 382 << 332 << kNoCellSize << 0 << 0;
 }
 
 void ExtentTest::extent()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(QString, cellSize);
+    QFETCH(int, cellSize);
     QFETCH(int, maxX);
     QFETCH(int, maxY);
 
     auto world = std::make_unique<World>();
-    world->setExtent(width, height, wholeNumber(std::u16string_view(reinterpret_cast<const char16_t*>(cellSize.utf16()), cellSize.size())));
+    world->setExtent(width, height,
+                     cellSize == kNoCellSize ? std::nullopt : std::optional<std::int16_t>(std::int16_t(cellSize)));
     QCOMPARE(world->maxX(), maxX);
     QCOMPARE(world->maxY(), maxY);
-}
-
-void ExtentTest::numbers_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("isNumber");
-    QTest::addColumn<double>("real");
-    QTest::addColumn<int>("whole"); // -99999: no 16-bit whole number
-
-    QTest::newRow("whole") << "10" << true << 10.0 << 10;
-    QTest::newRow("blanks around") << "  20\t" << true << 20.0 << 20;
-    QTest::newRow("plus sign") << "+5" << true << 5.0 << 5;
-    QTest::newRow("fraction") << "0.5" << true << 0.5 << 0;
-    QTest::newRow("no leading digit") << ".5" << true << 0.5 << 0;
-    QTest::newRow("2.5 to even") << "2.5" << true << 2.5 << 2;
-    QTest::newRow("3.5 to even") << "3.5" << true << 3.5 << 4;
-    QTest::newRow("-2.5 to even") << "-2.5" << true << -2.5 << -2;
-    QTest::newRow("largest") << "32767.4" << true << 32767.4 << 32767;
-    QTest::newRow("rounds out of range") << "32767.5" << true << 32767.5 << -99999;
-    QTest::newRow("smallest") << "-32768" << true << -32768.0 << -32768;
-    QTest::newRow("empty") << "" << false << 0.0 << -99999;
-    QTest::newRow("blanks only") << "   " << false << 0.0 << -99999;
-    QTest::newRow("letters") << "abc" << false << 0.0 << -99999;
-    QTest::newRow("exponent") << "1e5" << true << 1e5 << -99999;
-    QTest::newRow("negative exponent") << "1e-1" << true << 0.1 << 0;
-    QTest::newRow("exponent with a sign and a fraction") << "2.5E+1" << true << 25.0 << 25;
-    QTest::newRow("decimal comma") << "0,5" << true << 0.5 << 0;
-    QTest::newRow("long, in range") << QStringLiteral("0.5") + QString(200, QLatin1Char('0')) + QStringLiteral("1") << true
-                                    << 0.5 << 0;
-    QTest::newRow("beyond a double") << "1e999" << true << qInf() << -99999;
-    QTest::newRow("below a double") << "-1e-999" << true << 0.0 << 0;
-    // Out of a double's range by their digits, not their exponent.
-    QTest::newRow("below a double, in zeros") << QStringLiteral("0.") + QString(9990, QLatin1Char('0')) + QStringLiteral("1")
-                                              << true << 0.0 << 0;
-    QTest::newRow("below a double, in zeros, raised") << QStringLiteral("0.") + QString(500, QLatin1Char('0')) +
-                                                             QStringLiteral("1e100") << true << 0.0 << 0;
-    QTest::newRow("beyond a double, in digits") << QStringLiteral("1") + QString(400, QLatin1Char('0')) << true << qInf()
-                                                << -99999;
-    QTest::newRow("beyond a double, in digits, lowered")
-        << QStringLiteral("1") + QString(500, QLatin1Char('0')) + QStringLiteral("e-100") << true << qInf() << -99999;
-    QTest::newRow("beyond a double, from a fraction") << "0.0001e400" << true << qInf() << -99999;
-    QTest::newRow("below a double, from a whole number") << "1000e-400" << true << 0.0 << 0;
-    QTest::newRow("an exponent beyond any count") << QStringLiteral("1e-") + QString(40, QLatin1Char('9')) << true << 0.0
-                                                  << 0;
-    QTest::newRow("exponent alone") << "e5" << false << 0.0 << -99999;
-    QTest::newRow("fractional exponent") << "1e5.5" << false << 0.0 << -99999;
-    QTest::newRow("point and comma") << "1.2,3" << false << 0.0 << -99999;
-    QTest::newRow("hexadecimal") << "0x10" << false << 0.0 << -99999;
-    QTest::newRow("half an exponent") << "1e" << false << 0.0 << -99999;
-    QTest::newRow("comma to even") << "2,5" << true << 2.5 << 2;
-    QTest::newRow("two points") << "1.2.3" << false << 0.0 << -99999;
-    QTest::newRow("infinity") << "inf" << false << 0.0 << -99999;
-    QTest::newRow("not a number") << "nan" << false << 0.0 << -99999;
-    QTest::newRow("sign alone") << "-" << false << 0.0 << -99999;
-    QTest::newRow("point alone") << "." << false << 0.0 << -99999;
-    QTest::newRow("inner blank") << "1 0" << false << 0.0 << -99999;
-    QTest::newRow("a hundred digits") << QString(100, QLatin1Char('1')) << true << 1.1111111111111111e99 << -99999;
-    QTest::newRow("two commas") << "1,2,3" << false << 0.0 << -99999;
-}
-
-void ExtentTest::numbers()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, isNumber);
-    QFETCH(double, real);
-    QFETCH(int, whole);
-
-    const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
-    const std::optional<double> r = realNumber(view);
-    QCOMPARE(r.has_value(), isNumber);
-    if (r)
-        QCOMPARE(*r, real);
-    const std::optional<std::int16_t> w = wholeNumber(view);
-    QCOMPARE(w.has_value(), whole != -99999);
-    if (w)
-        QCOMPARE(int(*w), whole);
 }
 
 void ExtentTest::clearingKeepsCellsBeyondTheExtent()

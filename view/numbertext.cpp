@@ -1,4 +1,4 @@
-#include "world/numbertext.h"
+#include "view/numbertext.h"
 
 #include <algorithm>
 #include <charconv>
