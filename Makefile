@@ -12,6 +12,9 @@ TEST_PACKAGES = xvfb xdotool x11-utils xclip openbox imagemagick python3 clang l
 	weston sway qt6-wayland wtype grim qt6-translations-l10n fonts-dejavu-core
 PACKAGE_PACKAGES = dpkg-dev file
 PREFIX ?= /usr/local
+# The benchmarks' scripts use Debian's python3-xlib, which only Debian's own
+# interpreter sees when another python3 comes first on the PATH.
+BENCH_PYTHON ?= /usr/bin/python3
 
 CONFIGURE = cmake -G Ninja -DCMAKE_BUILD_TYPE=Release
 # The unit and widget tests again, under AddressSanitizer and
@@ -55,8 +58,8 @@ test: test-packages
 bench: build
 	@tools/install-packages xvfb weston sway qt6-wayland python3-xlib
 	tests/support/private-home $(BUILD)/bench/quorl_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-	python3 bench/run_window_bench.py $(BUILD)/bench/quorl_window_bench
-	python3 tests/e2e/run_close_stress.py $(BUILD)/app/quorl $(BUILD)/close-stress
+	$(BENCH_PYTHON) bench/run_window_bench.py $(BUILD)/bench/quorl_window_bench
+	$(BENCH_PYTHON) tests/e2e/run_close_stress.py $(BUILD)/app/quorl $(BUILD)/close-stress
 
 install: build
 	tools/install-tracked install $(BUILD) $(PREFIX)
