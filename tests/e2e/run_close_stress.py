@@ -2,7 +2,8 @@
 """The real program started and ended many times on headless sway, driven by
 the keyboard alone as a user would: the splash handed over by a key, the file
 chooser, Preferences and About opened and closed, the system-information
-message answered, a run started by the menus' access keys, and Exit. Every
+message answered, the grid filled by New and run by the menus' access keys, and
+Exit while it runs. Every
 round must end cleanly: status 0, no complaint of the toolkit on standard
 error, and the process gone at once after Exit.
 
@@ -54,6 +55,9 @@ def main():
             if done.returncode != 0:
                 raise Failure("wtype failed: " + done.stderr.decode(errors="replace"))
 
+        def screen():
+            return subprocess.run(server.run_as(["grim", "-"]), env=server.env, capture_output=True).stdout
+
         def access(menu, item):
             keys("-M", "alt", menu, "-m", "alt", item)
 
@@ -86,8 +90,11 @@ def main():
             windows(2, "the message to close")
             keys("-k", "Escape")
             windows(1, "About to close")
+            # A grid filled by New, then Go: Exit comes while the grid runs.
+            keys("-M", "ctrl", "-k", "n", "-m", "ctrl")
             access(key["quorl"], key["go"])
-            time.sleep(0.3)
+            first = screen()
+            poll("the grid to run", lambda: screen() != first, 10, Failure)
             keys("-M", "ctrl", "-k", "q", "-m", "ctrl")
             sent = time.monotonic()
             try:
