@@ -39,8 +39,11 @@ public:
     // Shows `region` of the picture, whose pixel (0, 0) is the window's top
     // left: copies it, and whatever the buffer missed since it last went to
     // the server, into a free buffer, and hands that over. A picture of a new
-    // size takes buffers of that size. Call only when isReady().
-    virtual void show(const QImage& picture, const QRegion& region) = 0;
+    // size takes buffers of that size. Called when isReady(), or after a
+    // second's wait for it, when a torn frame is better than none. False when
+    // no buffer could be had (of that size): Qt's backing store shows the
+    // window from then on.
+    virtual bool show(const QImage& picture, const QRegion& region) = 0;
     // Counts the frames handed to the display server.
     quint64 framesShown() const { return framesShown_; }
 

@@ -4,12 +4,16 @@
 #include "tests/support/screen.h"
 #include "view/drawingsurface.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
 #include <QPaintEvent>
 #include <QTest>
+
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
 
 #include <cmath>
 
@@ -55,6 +59,32 @@ public:
 class UpdateRequestSwallower : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
+// Keeps from the program every X server's word that it has done with a
+// shared-memory image, as a server that never gets round to it.
+class ImageCompletionSwallower : public QAbstractNativeEventFilter {
+public:
+    ImageCompletionSwallower()
+    {
+        const auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
+                              ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                              : nullptr;
+        xcb_connection_t* const connection = x11 ? x11->connection() : nullptr;
+        const xcb_query_extension_reply_t* shm = connection ? xcb_get_extension_data(connection, &xcb_shm_id) : nullptr;
+        if (shm && shm->present)
+            completion_ = shm->first_event + XCB_SHM_COMPLETION;
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~ImageCompletionSwallower() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        return eventType == "xcb_generic_event_t" && completion_ >= 0 &&
+               (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) == completion_;
+    }
+
+private:
+    int completion_ = -1;
 };
 
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
@@ -257,6 +287,16 @@ void DrawingSurfaceTest::aFrameTheWindowSystemNeverGrantsIsShownAllTheSame()
 
     UpdateRequestSwallower swallower;
     window.windowHandle()->installEventFilter(&swallower);
+    // Shown through images shared with the X server, the surface has two;
+    // two frames whose completion never comes hold both.
+    ImageCompletionSwallower completions;
+    if (surface.showsThroughOwnBuffers() && !onWayland())
+        for (const quint32 seed : {3, 4}) {
+            const quint64 shown = surface.framesShown();
+            paintPattern(surface, seed);
+            surface.markDrawn(surface.rect());
+            QTRY_VERIFY_WITH_TIMEOUT(surface.framesShown() > shown, 5000);
+        }
     paintPattern(surface, 5);
     surface.markDrawn(surface.rect());
     const QImage drawn = surface.picture().convertToFormat(QImage::Format_RGB32);
