@@ -50,7 +50,8 @@ struct Buffer {
     qsizetype stride = 0;
     QSize size;
     bool heldByCompositor = false; // attached and not released yet
-    QRegion missing;               // where it differs from the latest picture
+    quint64 handedOver = 0;        // the frame it last went with
+    QRegion missing;               // where it differs from the last frame handed over
 
     Buffer() = default;
     Buffer(const Buffer&) = delete;
@@ -140,16 +141,9 @@ public:
 
     bool pacesFrames() const override { return true; }
 
-    void show(const QImage& picture, const QRegion& region) override;
+    bool show(const QImage& picture, const QRegion& region) override;
 
-    QImage lastPicture() const
-    {
-        if (!lastShown_)
-            return {};
-        const QImage view(lastShown_->pixels, lastShown_->size.width(), lastShown_->size.height(),
-                          lastShown_->stride, QImage::Format_RGB32);
-        return view.copy();
-    }
+    QImage lastPicture() const { return lastShown_ ? lastPictureView().copy() : QImage(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -168,13 +162,20 @@ private:
     // Lets go of everything made for the surface, before it goes: no frame
     // callback or buffer release reaches us for it afterwards.
     void forgetSurface();
-    // A buffer the compositor has let go of, or a new one; null when every
-    // buffer is held, or memory for a new one is refused.
+    // A buffer the compositor has let go of, or a new one; when every one
+    // is held, the one it was given first. Null when memory for a new one is
+    // refused.
     Buffer* freeBuffer(QSize size);
     std::unique_ptr<Buffer> makeBuffer(QSize size);
     void retireBuffers();
     void released(wl_buffer* handle);
     void frameDone();
+    // The pixels of the last frame handed over, read in place.
+    QImage lastPictureView() const
+    {
+        return QImage(lastShown_->pixels, lastShown_->size.width(), lastShown_->size.height(), lastShown_->stride,
+                      QImage::Format_RGB32);
+    }
     void emitReadyWhenReady()
     {
         if (isReady())
@@ -190,7 +191,6 @@ private:
     std::vector<std::unique_ptr<Buffer>> retired_; // of an old size, until the compositor lets go of them
     const Buffer* lastShown_ = nullptr;
     QSize size_;
-    QRegion unshown_;            // handed over when a buffer comes free
     bool wholeSurfaceChanged_ = true;
     bool refusedSize_ = false;   // told once
 
@@ -225,7 +225,6 @@ void WaylandWindowBuffers::forgetSurface()
     buffers_.clear();
     retired_.clear();
     lastShown_ = nullptr;
-    unshown_ = QRegion();
     wholeSurfaceChanged_ = true;
     surface_ = nullptr;
 }
@@ -276,11 +275,21 @@ Buffer* WaylandWindowBuffers::freeBuffer(QSize size)
     for (const auto& buffer : buffers_)
         if (!buffer->heldByCompositor)
             return buffer.get();
-    if (buffers_.size() >= kMostBuffers)
-        return nullptr;
+    if (buffers_.size() >= kMostBuffers) {
+        // Called after a second's wait for the compositor: a torn frame in
+        // the buffer it has had longest is better than none.
+        const auto oldest = std::min_element(buffers_.begin(), buffers_.end(),
+                                             [](const auto& a, const auto& b) { return a->handedOver < b->handedOver; });
+        return oldest->get();
+    }
     std::unique_ptr<Buffer> buffer = makeBuffer(size);
     if (!buffer)
         return nullptr;
+    // A new buffer starts as the last frame: what the compositor shows now.
+    if (lastShown_ && lastShown_->size == size) {
+        copyRegion(lastPictureView(), QRect(QPoint(), size), buffer->pixels, buffer->stride);
+        buffer->missing = QRegion();
+    }
     buffers_.push_back(std::move(buffer));
     return buffers_.back().get();
 }
@@ -298,25 +307,24 @@ void WaylandWindowBuffers::retireBuffers()
     wholeSurfaceChanged_ = true;
 }
 
-void WaylandWindowBuffers::show(const QImage& picture, const QRegion& region)
+bool WaylandWindowBuffers::show(const QImage& picture, const QRegion& region)
 {
+    // A window without its surface (hidden) shows what was drawn once it
+    // is shown again, which repaints all of it.
     if (!followSurface() || picture.isNull())
-        return;
+        return true;
     if (picture.size() != size_) {
         retireBuffers();
         size_ = picture.size();
         refusedSize_ = false;
     }
     const QRect whole(QPoint(), size_);
-    const QRegion shown = bounded(wholeSurfaceChanged_ ? QRegion(whole) : (region | unshown_) & whole);
+    const QRegion shown = bounded(wholeSurfaceChanged_ ? QRegion(whole) : region & whole);
+    if (shown.isEmpty())
+        return true;
     Buffer* const buffer = freeBuffer(size_);
-    if (!buffer) {
-        // Shown with the next frame: every buffer is on the compositor's
-        // screen still, or none could be made.
-        unshown_ = shown;
-        return;
-    }
-    unshown_ = QRegion();
+    if (!buffer)
+        return false;
     wholeSurfaceChanged_ = false;
     const QImage* source = &picture;
     QImage converted;
@@ -326,7 +334,14 @@ void WaylandWindowBuffers::show(const QImage& picture, const QRegion& region)
         converted = picture.convertToFormat(QImage::Format_RGB32);
         source = &converted;
     }
-    copyRegion(*source, shown | buffer->missing, buffer->pixels, buffer->stride);
+    // Where the buffer is behind, it catches up with the last frame, which
+    // is what the compositor shows there; then this frame goes on top.
+    const QRegion behind = buffer->missing - shown;
+    if (!behind.isEmpty() && lastShown_ && lastShown_ != buffer && lastShown_->size == size_)
+        copyRegion(lastPictureView(), behind, buffer->pixels, buffer->stride);
+    else if (!behind.isEmpty())
+        copyRegion(*source, behind, buffer->pixels, buffer->stride);
+    copyRegion(*source, shown, buffer->pixels, buffer->stride);
     buffer->missing = QRegion();
     for (const auto& other : buffers_)
         if (other.get() != buffer)
@@ -350,11 +365,12 @@ void WaylandWindowBuffers::show(const QImage& picture, const QRegion& region)
     }
     wl_surface_commit(surface_);
     buffer->heldByCompositor = true;
+    buffer->handedOver = ++framesShown_;
     lastShown_ = buffer;
-    ++framesShown_;
     // Sent now, without waiting: what does not fit the connection goes with
     // Qt's next flush.
     wl_display_flush(display_);
+    return true;
 }
 
 void WaylandWindowBuffers::released(wl_buffer* handle)

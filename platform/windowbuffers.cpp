@@ -1,5 +1,6 @@
 #include "platform/windowbuffers.h"
 
+#include "platform/waylandwindowbuffers.h"
 #include "platform/x11windowbuffers.h"
 
 #include <QGuiApplication>
@@ -34,15 +35,23 @@ QThreadPool& copyThreads()
 
 } // namespace
 
+namespace {
+
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+} // namespace
+
 bool WindowBuffers::supported()
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+    return QGuiApplication::platformName() == QLatin1String("xcb") || onWayland();
 }
 
 std::unique_ptr<WindowBuffers> WindowBuffers::create(QWindow& window)
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         return createX11WindowBuffers(window);
+    if (onWayland())
+        return createWaylandWindowBuffers(window);
     return nullptr;
 }
 
