@@ -87,6 +87,7 @@ public:
     int msUntilShown() const;
     // Whether the surface is shown through window buffers of its own.
     bool showsThroughOwnBuffers() const { return buffers_ != nullptr; }
+    const WindowBuffers* windowBuffers() const { return buffers_.get(); }
     QPaintEngine* paintEngine() const override;
 
 signals:

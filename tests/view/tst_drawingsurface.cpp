@@ -12,6 +12,8 @@
 #include <QPaintEvent>
 #include <QTest>
 
+#include <qpa/qplatformnativeinterface.h>
+#include <wayland-client.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
@@ -89,6 +91,42 @@ private:
 
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+// Keeps from the program every frame callback of a window's own Wayland
+// surface asked for while it withholds, as a compositor that never asks for
+// the next frame: they come on a queue of their own that nobody reads.
+class FrameCallbackWithholder {
+public:
+    FrameCallbackWithholder() = default;
+    FrameCallbackWithholder(const FrameCallbackWithholder&) = delete;
+    FrameCallbackWithholder& operator=(const FrameCallbackWithholder&) = delete;
+    // After the window and whatever asked for frames on it are gone.
+    ~FrameCallbackWithholder()
+    {
+        if (queue_)
+            wl_event_queue_destroy(queue_);
+    }
+    void withhold(QWindow& window)
+    {
+        QPlatformNativeInterface* const native = QGuiApplication::platformNativeInterface();
+        auto* const display = static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
+        surface_ = static_cast<wl_proxy*>(native->nativeResourceForWindow("surface", &window));
+        QVERIFY(display && surface_);
+        queue_ = wl_display_create_queue(display);
+        wl_proxy_set_queue(surface_, queue_);
+    }
+    // Before the window goes: frame callbacks asked for from now on come.
+    void stop()
+    {
+        if (surface_)
+            wl_proxy_set_queue(surface_, nullptr);
+        surface_ = nullptr;
+    }
+
+private:
+    wl_event_queue* queue_ = nullptr;
+    wl_proxy* surface_ = nullptr;
+};
+
 // Remembers the most rectangles a paint event of the watched widget had.
 class PaintWatcher : public QObject {
 public:
@@ -99,6 +137,12 @@ public:
             mostRects = std::max(mostRects, int(static_cast<QPaintEvent*>(event)->region().rectCount()));
         return false;
     }
+};
+
+// Keeps every paint event from the watched widget.
+class PaintSwallower : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Paint; }
 };
 
 } // namespace
@@ -170,6 +214,13 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
     // made into a few rectangles where they are many.
     PaintWatcher paints;
     surface.installEventFilter(&paints);
+    // Shown through buffers of its own, the surface is painted only where the
+    // window system exposes it, which shows that part of the picture again:
+    // a tiling compositor does so when it resizes the window, whenever that
+    // comes. Here the window system exposes nothing.
+    PaintSwallower exposes;
+    if (surface.showsThroughOwnBuffers())
+        surface.installEventFilter(&exposes);
     paintPattern(surface, 101);
     surface.markDrawn(marked);
     const QImage after = surface.picture().convertToFormat(QImage::Format_RGB32);
@@ -182,6 +233,7 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
     QVERIFY(paints.mostRects <= DrawingSurface::kMaxShownRects);
 
     // Painted somewhere that is not the window's store, all of it still comes out.
+    surface.removeEventFilter(&exposes);
     const QString grabbed = pictureDifference(surface.grab().toImage(), after);
     QVERIFY2(grabbed.isEmpty(), qPrintable(QStringLiteral("painted elsewhere: ") + grabbed));
     surface.framePacer().finishShowing(); // before the window goes
@@ -276,6 +328,7 @@ void DrawingSurfaceTest::aPressOnAStoppedGridIsShownAtOnce()
 
 void DrawingSurfaceTest::aFrameTheWindowSystemNeverGrantsIsShownAllTheSame()
 {
+    FrameCallbackWithholder frameCallbacks; // outlives the window
     QWidget window;
     window.resize(340, 250);
     DrawingSurface surface(&window);
@@ -288,21 +341,29 @@ void DrawingSurfaceTest::aFrameTheWindowSystemNeverGrantsIsShownAllTheSame()
     UpdateRequestSwallower swallower;
     window.windowHandle()->installEventFilter(&swallower);
     // Shown through images shared with the X server, the surface has two;
-    // two frames whose completion never comes hold both.
+    // two frames whose completion never comes hold both. Shown through
+    // Wayland buffers of its own, it waits after one frame for a frame
+    // callback that never comes.
     ImageCompletionSwallower completions;
-    if (surface.showsThroughOwnBuffers() && !onWayland())
-        for (const quint32 seed : {3, 4}) {
-            const quint64 shown = surface.framesShown();
-            paintPattern(surface, seed);
-            surface.markDrawn(surface.rect());
-            QTRY_VERIFY_WITH_TIMEOUT(surface.framesShown() > shown, 5000);
-        }
+    int framesWithheld = 0;
+    if (surface.showsThroughOwnBuffers()) {
+        framesWithheld = onWayland() ? 1 : 2;
+        if (onWayland())
+            frameCallbacks.withhold(*surface.windowHandle());
+    }
+    for (int frame = 0; frame < framesWithheld; ++frame) {
+        const quint64 shown = surface.framesShown();
+        paintPattern(surface, quint32(3 + frame));
+        surface.markDrawn(surface.rect());
+        QTRY_VERIFY_WITH_TIMEOUT(surface.framesShown() > shown, 5000);
+    }
     paintPattern(surface, 5);
     surface.markDrawn(surface.rect());
     const QImage drawn = surface.picture().convertToFormat(QImage::Format_RGB32);
     QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, surface), drawn).isEmpty(),
                               qPrintable(pictureDifference(shownOnScreen(window, surface), drawn)), 5000);
     window.windowHandle()->removeEventFilter(&swallower);
+    frameCallbacks.stop();
     surface.framePacer().finishShowing();
 }
 
