@@ -59,10 +59,10 @@ std::optional<std::uint8_t> depthForImagesOf(xcb_connection_t* connection, xcb_w
 }
 
 // Two shared-memory images, put into the window a region at a time. The
-// server copies from one after the program has moved on, while the next
-// frame goes into the other; a frame waits for the server's word that it has
-// done with an image, and a frame that comes before then is held back, not
-// the generations.
+// server copies from one after the program has moved on; where it is still
+// at it when the next frame comes (a large window), that frame goes into the
+// other. A frame waits for the server's word that it has done with an image,
+// and a frame that comes before then is held back, not the generations.
 class X11WindowBuffers final : public WindowBuffers, public QAbstractNativeEventFilter {
 public:
     X11WindowBuffers(xcb_connection_t* connection, xcb_window_t window, std::uint8_t depth,
@@ -109,12 +109,14 @@ public:
         const QRegion shown = region & picture.rect();
         if (shown.isEmpty())
             return true;
-        // The image the server has done with; after the fallback's wait, the
-        // one it had first, torn rather than no frame at all.
-        Image& image = !images_[next_].awaitingServer || images_[1 - next_].awaitingServer ? images_[next_]
-                                                                                          : images_[1 - next_];
-        Image& other = &image == &images_[0] ? images_[1] : images_[0];
-        next_ = &image == &images_[0] ? 1 : 0;
+        // The image of the last frame when the server has done with it: it
+        // misses nothing, and only this frame's changes are copied. Else the
+        // other, which misses what the last frame showed; after the
+        // fallback's wait, that one all the same, torn rather than no frame.
+        const int chosen = images_[last_].awaitingServer ? 1 - last_ : last_;
+        Image& image = images_[chosen];
+        Image& other = images_[1 - chosen];
+        last_ = chosen;
         copyRegion(picture, image.missed + shown, image.pixels, qsizetype(size_.width()) * 4);
         image.missed = QRegion();
         other.missed += shown;
@@ -201,7 +203,7 @@ private:
     const std::uint8_t completionEvent_;
     xcb_gcontext_t graphics_ = 0;
     Image images_[2];
-    int next_ = 0; // the image the next frame goes into, when the server has done with it
+    int last_ = 0; // the image the last frame went out of
     QSize size_;
 };
 
