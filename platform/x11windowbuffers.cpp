@@ -120,15 +120,19 @@ public:
         copyRegion(picture, image.missed + shown, image.pixels, qsizetype(size_.width()) * 4);
         image.missed = QRegion();
         other.missed += shown;
-        const auto lastRect = shown.end() - 1;
-        for (auto rect = shown.begin(); rect != shown.end(); ++rect)
-            xcb_shm_put_image(connection_, window_, graphics_, std::uint16_t(size_.width()), std::uint16_t(size_.height()),
-                              std::int16_t(rect->x()), std::int16_t(rect->y()), std::uint16_t(rect->width()),
-                              std::uint16_t(rect->height()), std::int16_t(rect->x()), std::int16_t(rect->y()), depth_,
-                              XCB_IMAGE_FORMAT_Z_PIXMAP, rect == lastRect, image.segment, 0);
-        xcb_flush(connection_);
-        image.awaitingServer = true;
+        everShown_ += shown;
+        put(image, shown);
         ++framesShown_;
+        return true;
+    }
+
+    bool restore(const QRegion& region) override
+    {
+        // The image of the last frame holds what the screen showed wherever
+        // any frame since the images were made showed something.
+        if (!images_[last_].pixels || !(region - everShown_).isEmpty())
+            return false;
+        put(images_[last_], region & everShown_);
         return true;
     }
 
@@ -152,6 +156,22 @@ public:
     }
 
 private:
+    struct Image;
+
+    void put(Image& image, const QRegion& region)
+    {
+        if (region.isEmpty())
+            return;
+        const auto lastRect = region.end() - 1;
+        for (auto rect = region.begin(); rect != region.end(); ++rect)
+            xcb_shm_put_image(connection_, window_, graphics_, std::uint16_t(size_.width()), std::uint16_t(size_.height()),
+                              std::int16_t(rect->x()), std::int16_t(rect->y()), std::uint16_t(rect->width()),
+                              std::uint16_t(rect->height()), std::int16_t(rect->x()), std::int16_t(rect->y()), depth_,
+                              XCB_IMAGE_FORMAT_Z_PIXMAP, rect == lastRect, image.segment, 0);
+        xcb_flush(connection_);
+        image.awaitingServer = true;
+    }
+
     struct Image {
         uchar* pixels = nullptr;
         xcb_shm_seg_t segment = 0;
@@ -195,6 +215,7 @@ private:
             image = Image();
         }
         size_ = QSize();
+        everShown_ = QRegion();
     }
 
     xcb_connection_t* const connection_;
@@ -205,6 +226,7 @@ private:
     Image images_[2];
     int last_ = 0; // the image the last frame went out of
     QSize size_;
+    QRegion everShown_; // what frames showed since the images were made
 };
 
 } // namespace
