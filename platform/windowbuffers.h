@@ -44,6 +44,10 @@ public:
     // no buffer could be had (of that size): Qt's backing store shows the
     // window from then on.
     virtual bool show(const QImage& picture, const QRegion& region) = 0;
+    // Puts `region` on the screen again as the last frames left it, where
+    // the window system lost it (an expose): true when the buffers hold all
+    // of it, false when it must be shown anew from the picture.
+    virtual bool restore(const QRegion& region) = 0;
     // Counts the frames handed to the display server.
     quint64 framesShown() const { return framesShown_; }
 

@@ -59,10 +59,10 @@ std::optional<std::uint8_t> depthForImagesOf(xcb_connection_t* connection, xcb_w
 }
 
 // Two shared-memory images, put into the window a region at a time. The
-// server copies from one after the program has moved on, while the next
-// frame goes into the other; a frame waits for the server's word that it has
-// done with an image, and a frame that comes before then is held back, not
-// the generations.
+// server copies from one after the program has moved on; where it is still
+// at it when the next frame comes (a large window), that frame goes into the
+// other. A frame waits for the server's word that it has done with an image,
+// and a frame that comes before then is held back, not the generations.
 class X11WindowBuffers final : public WindowBuffers, public QAbstractNativeEventFilter {
 public:
     X11WindowBuffers(xcb_connection_t* connection, xcb_window_t window, std::uint8_t depth,
@@ -109,24 +109,30 @@ public:
         const QRegion shown = region & picture.rect();
         if (shown.isEmpty())
             return true;
-        // The image the server has done with; after the fallback's wait, the
-        // one it had first, torn rather than no frame at all.
-        Image& image = !images_[next_].awaitingServer || images_[1 - next_].awaitingServer ? images_[next_]
-                                                                                          : images_[1 - next_];
-        Image& other = &image == &images_[0] ? images_[1] : images_[0];
-        next_ = &image == &images_[0] ? 1 : 0;
+        // The image of the last frame when the server has done with it: it
+        // misses nothing, and only this frame's changes are copied. Else the
+        // other, which misses what the last frame showed; after the
+        // fallback's wait, that one all the same, torn rather than no frame.
+        const int chosen = images_[last_].awaitingServer ? 1 - last_ : last_;
+        Image& image = images_[chosen];
+        Image& other = images_[1 - chosen];
+        last_ = chosen;
         copyRegion(picture, image.missed + shown, image.pixels, qsizetype(size_.width()) * 4);
         image.missed = QRegion();
         other.missed += shown;
-        const auto lastRect = shown.end() - 1;
-        for (auto rect = shown.begin(); rect != shown.end(); ++rect)
-            xcb_shm_put_image(connection_, window_, graphics_, std::uint16_t(size_.width()), std::uint16_t(size_.height()),
-                              std::int16_t(rect->x()), std::int16_t(rect->y()), std::uint16_t(rect->width()),
-                              std::uint16_t(rect->height()), std::int16_t(rect->x()), std::int16_t(rect->y()), depth_,
-                              XCB_IMAGE_FORMAT_Z_PIXMAP, rect == lastRect, image.segment, 0);
-        xcb_flush(connection_);
-        image.awaitingServer = true;
+        everShown_ += shown;
+        put(image, shown);
         ++framesShown_;
+        return true;
+    }
+
+    bool restore(const QRegion& region) override
+    {
+        // The image of the last frame holds what the screen showed wherever
+        // any frame since the images were made showed something.
+        if (!images_[last_].pixels || !(region - everShown_).isEmpty())
+            return false;
+        put(images_[last_], region & everShown_);
         return true;
     }
 
@@ -150,6 +156,22 @@ public:
     }
 
 private:
+    struct Image;
+
+    void put(Image& image, const QRegion& region)
+    {
+        if (region.isEmpty())
+            return;
+        const auto lastRect = region.end() - 1;
+        for (auto rect = region.begin(); rect != region.end(); ++rect)
+            xcb_shm_put_image(connection_, window_, graphics_, std::uint16_t(size_.width()), std::uint16_t(size_.height()),
+                              std::int16_t(rect->x()), std::int16_t(rect->y()), std::uint16_t(rect->width()),
+                              std::uint16_t(rect->height()), std::int16_t(rect->x()), std::int16_t(rect->y()), depth_,
+                              XCB_IMAGE_FORMAT_Z_PIXMAP, rect == lastRect, image.segment, 0);
+        xcb_flush(connection_);
+        image.awaitingServer = true;
+    }
+
     struct Image {
         uchar* pixels = nullptr;
         xcb_shm_seg_t segment = 0;
@@ -193,6 +215,7 @@ private:
             image = Image();
         }
         size_ = QSize();
+        everShown_ = QRegion();
     }
 
     xcb_connection_t* const connection_;
@@ -201,8 +224,9 @@ private:
     const std::uint8_t completionEvent_;
     xcb_gcontext_t graphics_ = 0;
     Image images_[2];
-    int next_ = 0; // the image the next frame goes into, when the server has done with it
+    int last_ = 0; // the image the last frame went out of
     QSize size_;
+    QRegion everShown_; // what frames showed since the images were made
 };
 
 } // namespace

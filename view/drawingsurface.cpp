@@ -241,8 +241,10 @@ void DrawingSurface::paintEvent(QPaintEvent* event)
     matchPictureToSize();
     if (testAttribute(Qt::WA_PaintOnScreen) && !redirected(nullptr)) {
         // The window system lost this part of the window, or never had it:
-        // it goes with the next frame.
-        markDrawn(event->region());
+        // the buffers put back what the last frames showed there, or it goes
+        // with the next frame.
+        if (!buffers_ || !buffers_->restore(event->region() & rect()))
+            markDrawn(event->region());
         return;
     }
     QPainter painter(this);

@@ -158,6 +158,7 @@ private slots:
     void afterACostlyFrameTheNextGoesAtTheNextRefresh();
     void aPressOnAStoppedGridIsShownAtOnce();
     void aFrameTheWindowSystemNeverGrantsIsShownAllTheSame();
+    void anXServerWithoutSharedMemoryShowsTheSurfaceThroughQt();
 };
 
 void DrawingSurfaceTest::coarsenedCoversTheRegionInFewRectangles_data()
@@ -365,6 +366,21 @@ void DrawingSurfaceTest::aFrameTheWindowSystemNeverGrantsIsShownAllTheSame()
     window.windowHandle()->removeEventFilter(&swallower);
     frameCallbacks.stop();
     surface.framePacer().finishShowing();
+}
+
+void DrawingSurfaceTest::anXServerWithoutSharedMemoryShowsTheSurfaceThroughQt()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("an X server's extensions");
+    QWidget window;
+    window.resize(340, 250);
+    DrawingSurface surface(&window);
+    surface.setGeometry(7, 13, 300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    xcb_connection_t* const connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_query_extension_reply_t* const shm = xcb_get_extension_data(connection, &xcb_shm_id);
+    QCOMPARE(surface.showsThroughOwnBuffers(), shm && shm->present);
 }
 
 QTEST_MAIN(DrawingSurfaceTest)
