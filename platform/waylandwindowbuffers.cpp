@@ -141,6 +141,14 @@ public:
 
     bool pacesFrames() const override { return true; }
 
+    // The compositor keeps the buffer last handed over as the surface's
+    // content, whatever Qt was told: an expose loses nothing of a frame of
+    // the window's present size.
+    bool restore(const QRegion&) override
+    {
+        return followSurface() && lastShown_ && lastShown_->size == window_->size();
+    }
+
     bool show(const QImage& picture, const QRegion& region) override;
 
     QImage lastPicture() const { return lastShown_ ? lastPictureView().copy() : QImage(); }

@@ -139,11 +139,6 @@ public:
     }
 };
 
-// Keeps every paint event from the watched widget.
-class PaintSwallower : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Paint; }
-};
 
 } // namespace
 
@@ -215,13 +210,6 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
     // made into a few rectangles where they are many.
     PaintWatcher paints;
     surface.installEventFilter(&paints);
-    // Shown through buffers of its own, the surface is painted only where the
-    // window system exposes it, which shows that part of the picture again:
-    // a tiling compositor does so when it resizes the window, whenever that
-    // comes. Here the window system exposes nothing.
-    PaintSwallower exposes;
-    if (surface.showsThroughOwnBuffers())
-        surface.installEventFilter(&exposes);
     paintPattern(surface, 101);
     surface.markDrawn(marked);
     const QImage after = surface.picture().convertToFormat(QImage::Format_RGB32);
@@ -234,7 +222,6 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
     QVERIFY(paints.mostRects <= DrawingSurface::kMaxShownRects);
 
     // Painted somewhere that is not the window's store, all of it still comes out.
-    surface.removeEventFilter(&exposes);
     const QString grabbed = pictureDifference(surface.grab().toImage(), after);
     QVERIFY2(grabbed.isEmpty(), qPrintable(QStringLiteral("painted elsewhere: ") + grabbed));
     surface.framePacer().finishShowing(); // before the window goes
