@@ -42,7 +42,7 @@ QRegion bounded(const QRegion& region)
 }
 
 // One shared-memory buffer: its pixels in our address space and the
-// compositor's, and what it lacks of the latest picture.
+// compositor's, and where it lags behind the last frame handed over.
 struct Buffer {
     wl_buffer* handle = nullptr;
     uchar* pixels = nullptr;
@@ -134,7 +134,10 @@ public:
 
     bool isReady() const override
     {
-        return surface_ && !frameCallback_ &&
+        // A window shown again has a surface that the next frame takes.
+        if (!surface_)
+            return window_ && surfaceOf(*window_);
+        return !frameCallback_ &&
                (buffers_.size() < kMostBuffers ||
                 std::any_of(buffers_.begin(), buffers_.end(), [](const auto& b) { return !b->heldByCompositor; }));
     }
@@ -250,19 +253,24 @@ std::unique_ptr<Buffer> WaylandWindowBuffers::makeBuffer(QSize size)
     buffer->size = size;
     buffer->stride = qsizetype(size.width()) * kBytesPerPixel;
     buffer->bytes = buffer->stride * size.height();
+    const auto refused = [&size](int error) {
+        qWarning("No memory for a window buffer of %d x %d pixels: %s", size.width(), size.height(),
+                 std::strerror(error));
+        return nullptr;
+    };
     const int fd = memfd_create("quorl-window", MFD_CLOEXEC);
     if (fd < 0)
-        return nullptr;
+        return refused(errno);
     // Reserved now, so that running out of memory is an error here and not
     // a fault at the first write into a page.
-    const bool reserved = posix_fallocate(fd, 0, off_t(buffer->bytes)) == 0;
-    void* const pixels =
-        reserved ? mmap(nullptr, std::size_t(buffer->bytes), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
+    const int reserveError = posix_fallocate(fd, 0, off_t(buffer->bytes));
+    void* const pixels = reserveError == 0
+                             ? mmap(nullptr, std::size_t(buffer->bytes), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+                             : MAP_FAILED;
+    const int mapError = errno;
     if (pixels == MAP_FAILED) {
-        qWarning("No memory for a window buffer of %d x %d pixels: %s", size.width(), size.height(),
-                 std::strerror(reserved ? errno : ENOMEM));
         close(fd);
-        return nullptr;
+        return refused(reserveError != 0 ? reserveError : mapError);
     }
     buffer->pixels = static_cast<uchar*>(pixels);
     wl_shm_pool* const pool = wl_shm_create_pool(shm_, fd, int32_t(buffer->bytes));
