@@ -3,10 +3,10 @@
 times each, and prints the medians in one table: ticks (generations) a
 second, frames shown a second, and processor time per generation, the
 program's and the display server's. On Xvfb, with python3-xlib, an X DAMAGE
-client also counts from outside the frames that reach the screen (bursts of
-damage covering half the surface or more, and the 95th percentile of the
-gaps between them), and times presses on the stopped grid from the XTEST
-press to the first damage after it.
+client also counts from outside the frames that reach the screen (runs of
+damage drawn top to bottom, covering half the surface or more, and the 95th
+percentile of the gaps between them), and times presses on the
+stopped grid from the XTEST press to the first damage after it.
 
 Usage: run_window_bench.py WINDOW_BENCH_BINARY [--only KIND] [--size WxH]
 """
@@ -37,7 +37,7 @@ CLICKS = 15
 
 
 class DamageWatcher:
-    """Every damage rectangle of the X screen, with the monotonic time it came."""
+    """The damage of the X screen, with the monotonic time it came."""
 
     def __init__(self, display_name):
         from Xlib import X, display
@@ -46,11 +46,14 @@ class DamageWatcher:
         self.display.damage_query_version()
         root = self.display.screen().root
         # The box around what changed since the last look, and nothing more
-        # until the next look: few enough events to keep up with any frame rate.
+        # until the next look: few enough events to keep up with any frame
+        # rate. A frame is drawn top to bottom, so that a box that starts
+        # above the last begins the next frame, even where the server is
+        # never idle between frames.
         self.damage = root.damage_create(damage.DamageReportBoundingBox)
         self.display.sync()
         self.event_type = self.display.extension_event.DamageNotify
-        self.events = []  # (seconds, area)
+        self.events = []  # (seconds, top, area)
         self.lock = threading.Lock()
         self.came = threading.Condition(self.lock)
         self.done = False
@@ -66,7 +69,7 @@ class DamageWatcher:
             if event.type == self.event_type:
                 area = event.area.width * event.area.height
                 with self.lock:
-                    self.events.append((time.monotonic(), area))
+                    self.events.append((time.monotonic(), event.area.y, area))
                     self.came.notify_all()
                 self.display.damage_subtract(self.damage)
                 self.display.flush()
@@ -84,15 +87,16 @@ class DamageWatcher:
 
     def frames(self, start, end, full_area):
         """Full frames a second in [start, end] and the 95th percentile gap between them, in ms."""
-        bursts = []
-        for when, area in self.since(start):
+        bursts = []  # [first time, last time, area, last top]
+        for when, top, area in self.since(start):
             if when > end:
                 break
-            if bursts and when - bursts[-1][1] < FRAME_GAP_S:
+            if bursts and when - bursts[-1][1] < FRAME_GAP_S and top >= bursts[-1][3]:
                 bursts[-1][1] = when
                 bursts[-1][2] += area
+                bursts[-1][3] = top
             else:
-                bursts.append([when, when, area])
+                bursts.append([when, when, area, top])
         full = [b[0] for b in bursts if b[2] >= full_area / 2]
         gaps = sorted(b - a for a, b in zip(full, full[1:]))
         p95 = gaps[int(0.95 * (len(gaps) - 1))] * 1000 if gaps else 0

@@ -1,23 +1,15 @@
 #include "view/drawingsurface.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QThread>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
 
 namespace quorl {
-
-namespace {
-
-// A frame of fewer pixels (a whole 1920 x 1080 screen's) is copied on one
-// thread: waking others costs more processor time than the copy saves.
-constexpr qsizetype kPixelsForOneBand = qsizetype(1) << 22;
-constexpr int kMostBands = 4;
-
-} // namespace
 
 std::vector<QPoint> circleOutline(int radius)
 {
@@ -78,8 +70,44 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent), framePacer_(n
     // A grid of coordinates, not text: cell (0, 0) stays top left in a
     // right-to-left language, and so does what is kept on a resize.
     setLayoutDirection(Qt::LeftToRight);
-    copyThreads_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostBands - 1));
+    if (WindowBuffers::supported()) {
+        // A window of its own, whose pixels only the surface puts there; the
+        // widgets beside it (a menu bar) stay in their window's.
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_PaintOnScreen);
+    }
     connect(framePacer_, &FramePacer::frameDue, this, &DrawingSurface::showDrawn);
+}
+
+QPaintEngine* DrawingSurface::paintEngine() const
+{
+    // Painting on the screen is done by the window buffers; every other
+    // painter (a grab, the backing store) brings its own device.
+    return nullptr;
+}
+
+void DrawingSurface::takeBuffers()
+{
+    if (buffers_ || !testAttribute(Qt::WA_PaintOnScreen))
+        return;
+    if (QWindow* const window = windowHandle())
+        buffers_ = WindowBuffers::create(*window);
+    if (!buffers_) {
+        useBackingStore();
+        return;
+    }
+    framePacer_->setBuffers(buffers_.get());
+}
+
+void DrawingSurface::useBackingStore()
+{
+    framePacer_->setBuffers(nullptr);
+    buffers_.reset();
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    // Qt's store holds nothing of the picture yet.
+    update();
 }
 
 void DrawingSurface::matchPictureToSize()
@@ -185,16 +213,40 @@ void DrawingSurface::showDrawn()
     drawn_ = QRegion();
     if (!isVisible() || framePacer_->finished())
         return; // showing it again will paint all of it
-    // Painted now, and handed to the window system at once.
-    repaint(shown);
+    takeBuffers();
+    if (buffers_ && !buffers_->show(picture(), shown))
+        useBackingStore();
+    else if (!buffers_)
+        repaint(shown); // painted now, and handed to the window system at once
     ++framesShown_;
     if (!drawn_.isEmpty())
         framePacer_->scheduleShow(); // what was drawn meanwhile
 }
 
+bool DrawingSurface::event(QEvent* event)
+{
+    // A window made anew (taken to another screen's kind of window, say)
+    // needs buffers of its own.
+    if (event->type() == QEvent::WinIdChange && buffers_) {
+        framePacer_->setBuffers(nullptr);
+        buffers_.reset();
+        if (isVisible())
+            takeBuffers();
+    }
+    return QWidget::event(event);
+}
+
 void DrawingSurface::paintEvent(QPaintEvent* event)
 {
     matchPictureToSize();
+    if (testAttribute(Qt::WA_PaintOnScreen) && !redirected(nullptr)) {
+        // The window system lost this part of the window, or never had it:
+        // the buffers put back what the last frames showed there, or it goes
+        // with the next frame.
+        if (!buffers_ || !buffers_->restore(event->region() & rect()))
+            markDrawn(event->region());
+        return;
+    }
     QPainter painter(this);
     QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     QImage* store = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
@@ -226,33 +278,7 @@ bool DrawingSurface::copyRows(const QPainter& painter, QImage& store, const QReg
         store.format() != picture_.format() || !store.isDetached())
         return false;
     const QRect inStore = store.rect().translated(-offset) & picture_.rect();
-    uchar* const storeBits = store.bits();
-    const qsizetype storeStride = store.bytesPerLine();
-    constexpr int kPixel = int(sizeof(QRgb));
-    const auto copyBand = [&](int top, int bottom) {
-        for (const QRect& rect : region) {
-            const QRect area = rect & inStore & QRect(inStore.left(), top, inStore.width(), bottom - top + 1);
-            if (area.isEmpty())
-                continue;
-            uchar* to = storeBits + (area.top() + offset.y()) * storeStride + (area.left() + offset.x()) * kPixel;
-            for (int y = area.top(); y <= area.bottom(); ++y, to += storeStride)
-                std::memcpy(to, picture_.constScanLine(y) + area.left() * kPixel, std::size_t(area.width()) * kPixel);
-        }
-    };
-    // A large frame is copied in bands of rows on a few threads at once,
-    // so that it holds up the next generation for less time.
-    qsizetype pixels = 0;
-    for (const QRect& rect : region)
-        pixels += qsizetype((rect & inStore).width()) * (rect & inStore).height();
-    const int bands = pixels < kPixelsForOneBand ? 1 : std::min(copyThreads_.maxThreadCount() + 1, kMostBands);
-    const int height = inStore.height();
-    for (int band = 1; band < bands; ++band)
-        copyThreads_.start([&copyBand, &inStore, band, bands, height] {
-            copyBand(inStore.top() + height * band / bands, inStore.top() + height * (band + 1) / bands - 1);
-        });
-    copyBand(inStore.top(), inStore.top() + height / bands - 1);
-    if (bands > 1)
-        copyThreads_.waitForDone();
+    copyRegion(picture_, region & inStore, store.bits(), store.bytesPerLine(), -offset);
     return true;
 }
 
@@ -260,6 +286,7 @@ void DrawingSurface::showEvent(QShowEvent* event)
 {
     framePacer_->resume();
     QWidget::showEvent(event);
+    takeBuffers();
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent* event)

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "platform/windowbuffers.h"
 #include "view/framepacer.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
-#include <QThreadPool>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace quorl {
@@ -41,6 +42,12 @@ struct PixelRows {
 // everything drawn, so that uncovering the window shows it again; drawing
 // marks what changed, and the window shows it when its frame pacer says the
 // frame is due, with the picture as it stands then.
+//
+// Where the window system allows, the surface is a window of its own, shown
+// through buffers shared with the display server (WindowBuffers): a frame
+// copies what changed into one and hands it over, with no wait for the server
+// to take it. Elsewhere, and where those buffers cannot be had, Qt's backing
+// store shows it.
 class DrawingSurface : public QWidget {
     Q_OBJECT
 public:
@@ -78,12 +85,17 @@ public:
     // 0 as soon as the current event is done, or when the compositor asks
     // for the frame; -1 when nothing waits.
     int msUntilShown() const;
+    // Whether the surface is shown through window buffers of its own.
+    bool showsThroughOwnBuffers() const { return buffers_ != nullptr; }
+    const WindowBuffers* windowBuffers() const { return buffers_.get(); }
+    QPaintEngine* paintEngine() const override;
 
 signals:
     void pressed(QPointF position);
     void resized();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -93,6 +105,10 @@ private:
     void matchPictureToSize();
     // Shows what was drawn.
     void showDrawn();
+    // Takes window buffers for the surface's window, or goes over to Qt's
+    // backing store where there are none.
+    void takeBuffers();
+    void useBackingStore();
     // Copies the region of the picture into the image the painter paints
     // on, when that is plain; false, copying nothing, otherwise.
     bool copyRows(const QPainter& painter, QImage& store, const QRegion& region) const;
@@ -102,7 +118,7 @@ private:
     quint64 revision_ = 0;
     FramePacer* framePacer_; // a child: when what was drawn is shown
     quint64 framesShown_ = 0;
-    mutable QThreadPool copyThreads_; // copy a large frame's bands of rows
+    std::unique_ptr<WindowBuffers> buffers_; // goes before the window it shows
 };
 
 } // namespace quorl

@@ -1,6 +1,7 @@
 #include "view/framepacer.h"
 
 #include "platform/lastframe.h"
+#include "platform/windowbuffers.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -29,8 +30,35 @@ FramePacer::FramePacer(QWidget& widget) : QObject(&widget), widget_(widget)
     // The next refresh's time has come, or a frame asked of the compositor
     // never came (a window it hides, or a request lost): what was drawn does
     // not stay off the screen for good.
+    // A frame the buffers are not ready for after that long goes all the same.
     connect(&showTimer_, &QTimer::timeout, this, [this] {
+        const bool waited = waitingForFrame_ || waitingForBuffers_;
         waitingForFrame_ = false;
+        waitingForBuffers_ = false;
+        if (waited)
+            showNow();
+        else
+            showWhenBuffersAllow();
+    });
+}
+
+void FramePacer::setBuffers(WindowBuffers* buffers)
+{
+    if (buffers_)
+        disconnect(buffers_, nullptr, this, nullptr);
+    buffers_ = buffers;
+    if (waitingForBuffers_) {
+        waitingForBuffers_ = false;
+        showTimer_.stop();
+        scheduleShow();
+    }
+    if (!buffers)
+        return;
+    connect(buffers, &WindowBuffers::ready, this, [this] {
+        if (!waitingForBuffers_)
+            return;
+        waitingForBuffers_ = false;
+        showTimer_.stop();
         showNow();
     });
 }
@@ -39,6 +67,7 @@ void FramePacer::finishShowing(int timeoutMs)
 {
     showTimer_.stop();
     waitingForFrame_ = false;
+    waitingForBuffers_ = false;
     finished_ = true;
     waitForLastFrame(*widget_.window(), timeoutMs);
 }
@@ -52,8 +81,17 @@ qint64 FramePacer::refreshNs() const
 
 void FramePacer::scheduleShow()
 {
-    if (showPosted_ || showTimer_.isActive() || waitingForFrame_ || finished_)
+    if (showPosted_ || showTimer_.isActive() || waitingForFrame_ || waitingForBuffers_ || finished_)
         return;
+    if (buffers_ && buffers_->pacesFrames() && widget_.isVisible()) {
+        // The compositor asks for each frame through the buffers: the frame
+        // goes once the current event is done when it has, or when it does.
+        if (buffers_->isReady())
+            postShow();
+        else
+            showWhenBuffersAllow();
+        return;
+    }
     if (framesComeFromTheCompositor() && widget_.isVisible()) {
         requestShow();
         return;
@@ -69,16 +107,31 @@ void FramePacer::scheduleShow()
         showTimer_.start(int(waitMs));
         return;
     }
+    postShow();
+}
+
+void FramePacer::postShow()
+{
     showPosted_ = true;
     QMetaObject::invokeMethod(this, [this] {
         showPosted_ = false;
-        showNow();
+        showWhenBuffersAllow();
     }, Qt::QueuedConnection);
+}
+
+void FramePacer::showWhenBuffersAllow()
+{
+    if (buffers_ && !buffers_->isReady() && widget_.isVisible()) {
+        waitingForBuffers_ = true;
+        showTimer_.start(int(kFrameWaitLimitMs));
+        return;
+    }
+    showNow();
 }
 
 int FramePacer::msUntilShown() const
 {
-    if (showTimer_.isActive() && !waitingForFrame_)
+    if (showTimer_.isActive() && !waitingForFrame_ && !waitingForBuffers_)
         return showTimer_.remainingTime();
     return 0;
 }

@@ -10,12 +10,16 @@ class QWidget;
 
 namespace quorl {
 
+class WindowBuffers;
+
 // The pace at which a widget shows what was drawn on it: at the next
 // refresh of the screen (on Wayland, when the compositor asks for the next
 // frame, or after 1 s where that request never comes), and once the current
 // event is done for what is drawn a refresh or more after the last frame.
-// It emits frameDue when the time to show has come; the widget shows what
-// was drawn then, with the picture as it stands.
+// A widget shown through window buffers of its own also waits, at most 1 s,
+// until they are ready for a frame. It emits frameDue when the time to show
+// has come; the widget shows what was drawn then, with the picture as it
+// stands.
 class FramePacer : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +41,9 @@ public:
     // The window is shown again: frames may come.
     void resume() { finished_ = false; }
     bool finished() const { return finished_; }
+    // The window buffers the widget is shown through, or null for Qt's
+    // backing store.
+    void setBuffers(WindowBuffers* buffers);
 
 signals:
     void frameDue();
@@ -48,6 +55,10 @@ private:
     qint64 refreshNs() const;
     // Asks the window for its next frame; frameDue follows when it comes.
     void requestShow();
+    // The frame goes once the current event is done.
+    void postShow();
+    // The frame's time has come: frameDue, once the buffers are ready.
+    void showWhenBuffersAllow();
     void showNow();
 
     QWidget& widget_;
@@ -56,6 +67,8 @@ private:
     QElapsedTimer shownClock_;  // since the last screen update
     QPointer<QWindow> frameSource_; // the window whose frames we wait for
     bool waitingForFrame_ = false;
+    QPointer<WindowBuffers> buffers_;
+    bool waitingForBuffers_ = false;
     bool finished_ = false;     // the window goes: nothing more is shown
 };
 

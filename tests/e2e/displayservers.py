@@ -81,8 +81,9 @@ class DisplayServer:
     """One running server. env is what a client needs to reach it; run_as()
     prefixes a command so that it runs as the server's user."""
 
-    def __init__(self, kind, width, height, log_folder, screenshots=True, window_manager=None):
+    def __init__(self, kind, width, height, log_folder, screenshots=True, window_manager=None, server_options=()):
         self.kind = kind
+        self.server_options = list(server_options)
         self.window_manager = window_manager
         self.manager = None
         self.screenshots = screenshots
@@ -110,7 +111,7 @@ class DisplayServer:
     def start_xvfb(self):
         read, write = os.pipe()
         self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                                         "%dx%dx24" % self.size, "-nolisten", "tcp"],
+                                         "%dx%dx24" % self.size, "-nolisten", "tcp"] + self.server_options,
                                         pass_fds=[write], stdout=subprocess.DEVNULL, stderr=self.log("xvfb.log"))
         os.close(write)
         display = b""

@@ -216,9 +216,20 @@ class Session:
         return tuple(int(v) for v in out.split("=")[1].split(","))
 
     def visible_windows(self):
-        """Every mapped window of the program: the main window, dialogs, menus, popups."""
+        """Every mapped window of the program: the main window, dialogs, menus, popups;
+        not the windows inside them (the grid's own), which are parts of one."""
         found = self.xdotool("search", "--onlyvisible", "--classname", "quorl")
-        return found.split() if found else []
+        windows = found.split() if found else []
+        return [w for w in windows if self.parent(w) not in {int(other) for other in windows}]
+
+    def parent(self, window):
+        """The window that holds this one, as a number."""
+        out = subprocess.run(["xwininfo", "-children", "-id", window], env=self.env,
+                             capture_output=True, text=True).stdout
+        for line in out.splitlines():
+            if line.strip().startswith("Parent window id:"):
+                return int(line.split(":")[1].split()[0], 16)
+        return None
 
     def expect_only_main_window(self, after):
         """Nothing of a closed dialog may stay on screen: no list, no tip, no strip."""

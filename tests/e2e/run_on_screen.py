@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Runs Qt Test programs on a private X server of a given size, under a
-window manager, so that a maximised window covers the whole screen.
+window manager, so that a maximised window covers the whole screen; with
+--without-shared-memory, on a server without the MIT-SHM extension, as a
+server on another machine is.
 
-Usage: run_on_screen.py WIDTHxHEIGHT OUTPUT_FOLDER TEST_BINARY...
+Usage: run_on_screen.py [--without-shared-memory] WIDTHxHEIGHT OUTPUT_FOLDER TEST_BINARY...
 """
 
 import os
@@ -14,14 +16,17 @@ from displayservers import DisplayServer, ServerFailure  # noqa: E402
 
 
 def main():
-    width, height = (int(n) for n in sys.argv[1].split("x"))
-    out = os.path.abspath(sys.argv[2])
+    arguments = sys.argv[1:]
+    options = ["-extension", "MIT-SHM"] if "--without-shared-memory" in arguments else []
+    arguments = [a for a in arguments if a != "--without-shared-memory"]
+    width, height = (int(n) for n in arguments[0].split("x"))
+    out = os.path.abspath(arguments[1])
     os.makedirs(out, exist_ok=True)
     server = None
     failed = []
     try:
-        server = DisplayServer("xvfb", width, height, out, window_manager="openbox").start()
-        for test in sys.argv[3:]:
+        server = DisplayServer("xvfb", width, height, out, window_manager="openbox", server_options=options).start()
+        for test in arguments[2:]:
             name = os.path.basename(test)
             with open(os.path.join(out, name + ".log"), "w") as log:
                 done = subprocess.run([test], env=server.env, stdout=log, stderr=subprocess.STDOUT, timeout=240)

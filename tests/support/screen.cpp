@@ -1,5 +1,8 @@
 #include "tests/support/screen.h"
 
+#include "platform/waylandwindowbuffers.h"
+#include "view/drawingsurface.h"
+
 #include <QBackingStore>
 #include <QColor>
 #include <QGuiApplication>
@@ -11,6 +14,10 @@ QImage shownOnScreen(QWidget& window, const QWidget& part)
 {
     const QRect area(part.mapTo(&window, QPoint(0, 0)), part.size());
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // A surface shown through buffers of its own is not in its window's store.
+        const auto* surface = qobject_cast<const DrawingSurface*>(&part);
+        if (surface && surface->windowBuffers())
+            return lastPictureHandedOver(*surface->windowBuffers());
         const auto* buffer = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
         return buffer ? buffer->copy(area).convertToFormat(QImage::Format_RGB32) : QImage();
     }

@@ -4,12 +4,18 @@
 #include "tests/support/screen.h"
 #include "view/drawingsurface.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
 #include <QPaintEvent>
 #include <QTest>
+
+#include <qpa/qplatformnativeinterface.h>
+#include <wayland-client.h>
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
 
 #include <cmath>
 
@@ -57,7 +63,69 @@ public:
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
 };
 
+// Keeps from the program every X server's word that it has done with a
+// shared-memory image, as a server that never gets round to it.
+class ImageCompletionSwallower : public QAbstractNativeEventFilter {
+public:
+    ImageCompletionSwallower()
+    {
+        const auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
+                              ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                              : nullptr;
+        xcb_connection_t* const connection = x11 ? x11->connection() : nullptr;
+        const xcb_query_extension_reply_t* shm = connection ? xcb_get_extension_data(connection, &xcb_shm_id) : nullptr;
+        if (shm && shm->present)
+            completion_ = shm->first_event + XCB_SHM_COMPLETION;
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~ImageCompletionSwallower() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        return eventType == "xcb_generic_event_t" && completion_ >= 0 &&
+               (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) == completion_;
+    }
+
+private:
+    int completion_ = -1;
+};
+
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// Keeps from the program every frame callback of a window's own Wayland
+// surface asked for while it withholds, as a compositor that never asks for
+// the next frame: they come on a queue of their own that nobody reads.
+class FrameCallbackWithholder {
+public:
+    FrameCallbackWithholder() = default;
+    FrameCallbackWithholder(const FrameCallbackWithholder&) = delete;
+    FrameCallbackWithholder& operator=(const FrameCallbackWithholder&) = delete;
+    // After the window and whatever asked for frames on it are gone.
+    ~FrameCallbackWithholder()
+    {
+        if (queue_)
+            wl_event_queue_destroy(queue_);
+    }
+    void withhold(QWindow& window)
+    {
+        QPlatformNativeInterface* const native = QGuiApplication::platformNativeInterface();
+        auto* const display = static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
+        surface_ = static_cast<wl_proxy*>(native->nativeResourceForWindow("surface", &window));
+        QVERIFY(display && surface_);
+        queue_ = wl_display_create_queue(display);
+        wl_proxy_set_queue(surface_, queue_);
+    }
+    // Before the window goes: frame callbacks asked for from now on come.
+    void stop()
+    {
+        if (surface_)
+            wl_proxy_set_queue(surface_, nullptr);
+        surface_ = nullptr;
+    }
+
+private:
+    wl_event_queue* queue_ = nullptr;
+    wl_proxy* surface_ = nullptr;
+};
 
 // Remembers the most rectangles a paint event of the watched widget had.
 class PaintWatcher : public QObject {
@@ -70,6 +138,7 @@ public:
         return false;
     }
 };
+
 
 } // namespace
 
@@ -84,6 +153,7 @@ private slots:
     void afterACostlyFrameTheNextGoesAtTheNextRefresh();
     void aPressOnAStoppedGridIsShownAtOnce();
     void aFrameTheWindowSystemNeverGrantsIsShownAllTheSame();
+    void anXServerWithoutSharedMemoryShowsTheSurfaceThroughQt();
 };
 
 void DrawingSurfaceTest::coarsenedCoversTheRegionInFewRectangles_data()
@@ -246,6 +316,7 @@ void DrawingSurfaceTest::aPressOnAStoppedGridIsShownAtOnce()
 
 void DrawingSurfaceTest::aFrameTheWindowSystemNeverGrantsIsShownAllTheSame()
 {
+    FrameCallbackWithholder frameCallbacks; // outlives the window
     QWidget window;
     window.resize(340, 250);
     DrawingSurface surface(&window);
@@ -257,13 +328,46 @@ void DrawingSurfaceTest::aFrameTheWindowSystemNeverGrantsIsShownAllTheSame()
 
     UpdateRequestSwallower swallower;
     window.windowHandle()->installEventFilter(&swallower);
+    // Shown through images shared with the X server, the surface has two;
+    // two frames whose completion never comes hold both. Shown through
+    // Wayland buffers of its own, it waits after one frame for a frame
+    // callback that never comes.
+    ImageCompletionSwallower completions;
+    int framesWithheld = 0;
+    if (surface.showsThroughOwnBuffers()) {
+        framesWithheld = onWayland() ? 1 : 2;
+        if (onWayland())
+            frameCallbacks.withhold(*surface.windowHandle());
+    }
+    for (int frame = 0; frame < framesWithheld; ++frame) {
+        const quint64 shown = surface.framesShown();
+        paintPattern(surface, quint32(3 + frame));
+        surface.markDrawn(surface.rect());
+        QTRY_VERIFY_WITH_TIMEOUT(surface.framesShown() > shown, 5000);
+    }
     paintPattern(surface, 5);
     surface.markDrawn(surface.rect());
     const QImage drawn = surface.picture().convertToFormat(QImage::Format_RGB32);
     QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, surface), drawn).isEmpty(),
                               qPrintable(pictureDifference(shownOnScreen(window, surface), drawn)), 5000);
     window.windowHandle()->removeEventFilter(&swallower);
+    frameCallbacks.stop();
     surface.framePacer().finishShowing();
+}
+
+void DrawingSurfaceTest::anXServerWithoutSharedMemoryShowsTheSurfaceThroughQt()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("an X server's extensions");
+    QWidget window;
+    window.resize(340, 250);
+    DrawingSurface surface(&window);
+    surface.setGeometry(7, 13, 300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    xcb_connection_t* const connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_query_extension_reply_t* const shm = xcb_get_extension_data(connection, &xcb_shm_id);
+    QCOMPARE(surface.showsThroughOwnBuffers(), shm && shm->present);
 }
 
 QTEST_MAIN(DrawingSurfaceTest)

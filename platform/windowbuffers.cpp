@@ -1,0 +1,88 @@
+#include "platform/windowbuffers.h"
+
+#include "platform/waylandwindowbuffers.h"
+#include "platform/x11windowbuffers.h"
+
+#include <QGuiApplication>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cstring>
+#include <latch>
+
+namespace quorl {
+
+namespace {
+
+// A copy of fewer pixels (a whole 1920 x 1080 screen's) stays on one
+// thread: waking others costs more processor time than the copy saves.
+constexpr qsizetype kPixelsForOneBand = qsizetype(1) << 22;
+constexpr int kMostBands = 4;
+
+QThreadPool& copyThreads()
+{
+    static QThreadPool* const threads = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostBands - 1));
+        // Kept for the program's life: a frame that starts threads anew
+        // spends more on them than on its copy.
+        pool->setExpiryTimeout(-1);
+        return pool;
+    }();
+    return *threads;
+}
+
+} // namespace
+
+namespace {
+
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+} // namespace
+
+bool WindowBuffers::supported()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") || onWayland();
+}
+
+std::unique_ptr<WindowBuffers> WindowBuffers::create(QWindow& window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return createX11WindowBuffers(window);
+    if (onWayland())
+        return createWaylandWindowBuffers(window);
+    return nullptr;
+}
+
+void copyRegion(const QImage& from, const QRegion& region, uchar* to, qsizetype toStride, QPoint offset)
+{
+    constexpr int kPixel = int(sizeof(QRgb));
+    const QRect bounds = region.boundingRect() & from.rect();
+    const auto copyBand = [&](int top, int bottom) {
+        for (const QRect& rect : region) {
+            const QRect area = rect & from.rect() & QRect(bounds.left(), top, bounds.width(), bottom - top + 1);
+            if (area.isEmpty())
+                continue;
+            uchar* row = to + qsizetype(area.top() - offset.y()) * toStride + qsizetype(area.left() - offset.x()) * kPixel;
+            for (int y = area.top(); y <= area.bottom(); ++y, row += toStride)
+                std::memcpy(row, from.constScanLine(y) + area.left() * kPixel, std::size_t(area.width()) * kPixel);
+        }
+    };
+    qsizetype pixels = 0;
+    for (const QRect& rect : region)
+        pixels += qsizetype((rect & bounds).width()) * (rect & bounds).height();
+    QThreadPool& threads = copyThreads();
+    const int bands = pixels < kPixelsForOneBand ? 1 : std::min(threads.maxThreadCount() + 1, kMostBands);
+    const int height = bounds.height();
+    std::latch finished(bands - 1);
+    for (int band = 1; band < bands; ++band)
+        threads.start([&, band] {
+            copyBand(bounds.top() + height * band / bands, bounds.top() + height * (band + 1) / bands - 1);
+            finished.count_down();
+        });
+    copyBand(bounds.top(), bounds.top() + height / bands - 1);
+    finished.wait();
+}
+
+} // namespace quorl
