@@ -33,10 +33,6 @@ QThreadPool& copyThreads()
     return *threads;
 }
 
-} // namespace
-
-namespace {
-
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 } // namespace
