@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <latch>
+#include <vector>
 
 namespace quorl {
 
@@ -49,6 +50,30 @@ std::unique_ptr<WindowBuffers> WindowBuffers::create(QWindow& window)
     if (onWayland())
         return createWaylandWindowBuffers(window);
     return nullptr;
+}
+
+QRegion coarsened(const QRegion& region, int maxRects)
+{
+    if (region.rectCount() <= maxRects)
+        return region;
+    const QRect bounds = region.boundingRect();
+    const int stripeHeight = (bounds.height() + maxRects - 1) / maxRects;
+    std::vector<QRect> stripes(static_cast<std::size_t>(maxRects));
+    for (const QRect& rect : region) {
+        const int first = (rect.top() - bounds.top()) / stripeHeight;
+        const int last = (rect.bottom() - bounds.top()) / stripeHeight;
+        for (int stripe = first; stripe <= last; ++stripe) {
+            const QRect band(bounds.left(), bounds.top() + stripe * stripeHeight, bounds.width(), stripeHeight);
+            stripes[std::size_t(stripe)] |= rect & band;
+        }
+    }
+    // One rectangle to a stripe, top to bottom and apart: already the form
+    // a region is made of.
+    stripes.erase(std::remove_if(stripes.begin(), stripes.end(), [](const QRect& r) { return r.isEmpty(); }),
+                  stripes.end());
+    QRegion result;
+    result.setRects(stripes.data(), int(stripes.size()));
+    return result;
 }
 
 void copyRegion(const QImage& from, const QRegion& region, uchar* to, qsizetype toStride, QPoint offset)

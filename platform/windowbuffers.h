@@ -37,8 +37,10 @@ public:
     // otherwise the program shows a frame at each refresh of the screen.
     virtual bool pacesFrames() const = 0;
     // Shows `region` of the picture, whose pixel (0, 0) is the window's top
-    // left: copies it, and whatever the buffer missed since it last went to
-    // the server, into a free buffer, and hands that over. A picture of a new
+    // left: what was drawn since the last frame, in as many rectangles as it
+    // takes. Copies it, and whatever the buffer missed since it last went to
+    // the server, into a free buffer, and hands that over in at most
+    // kMostRectsHandedOver rectangles. A picture of a new
     // size takes buffers of that size. Called when isReady(), or after a
     // second's wait for it, when a torn frame is better than none. False when
     // no buffer could be had (of that size): Qt's backing store shows the
@@ -58,6 +60,18 @@ protected:
     WindowBuffers() = default;
     quint64 framesShown_ = 0;
 };
+
+// The most rectangles one screen update hands the window system: every one
+// becomes a request, and a compositor that reads them too slowly fills the
+// connection, which ends the program. A few larger ones cost less than a
+// thousand small ones.
+inline constexpr int kMostRectsHandedOver = 64;
+
+// The region within at most maxRects rectangles, covering all of it: where
+// it has more, the bounding box of its part in each of maxRects horizontal
+// stripes of equal height.
+/* maxRects >= 1 */
+QRegion coarsened(const QRegion& region, int maxRects);
 
 // Copies the pixels of `region` of `from` into `to`, an image of the same
 // format whose pixel (0, 0) stands for pixel `offset` of `from`, with rows

@@ -21,6 +21,8 @@ namespace {
 
 // The largest buffer taken: a window far beyond any screen is shown by Qt.
 constexpr int kLargestSide = 16384;
+// The most rectangles kept of what an image missed.
+constexpr int kMostMissedRects = 4096;
 
 // The window's pixels as the server keeps them: 32 bits each, red, green
 // and blue where a QImage of Format_RGB32 keeps them, in the client's byte
@@ -106,9 +108,10 @@ public:
     {
         if (picture.size() != size_ && !makeImages(picture.size()))
             return false;
-        const QRegion shown = region & picture.rect();
-        if (shown.isEmpty())
+        const QRegion drawn = region & picture.rect();
+        if (drawn.isEmpty())
             return true;
+        const QRegion shown = coarsened(drawn, kMostRectsHandedOver);
         // The image of the last frame when the server has done with it: it
         // misses nothing, and only this frame's changes are copied. Else the
         // other, which misses what the last frame showed; after the
@@ -117,9 +120,15 @@ public:
         Image& image = images_[chosen];
         Image& other = images_[1 - chosen];
         last_ = chosen;
-        copyRegion(picture, image.missed + shown, image.pixels, qsizetype(size_.width()) * 4);
+        // Only what was drawn is copied: elsewhere in the rectangles handed
+        // over, the image holds what the screen shows already.
+        copyRegion(picture, image.missed + drawn, image.pixels, qsizetype(size_.width()) * 4);
         image.missed = QRegion();
-        other.missed += shown;
+        other.missed += drawn;
+        // An image left unused for long gathers a region of many small
+        // rectangles; a few larger ones copy a little more and cost less.
+        if (other.missed.rectCount() > kMostMissedRects)
+            other.missed = coarsened(other.missed, kMostRectsHandedOver);
         everShown_ += shown;
         put(image, shown);
         ++framesShown_;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace quorl {
 
@@ -37,30 +38,6 @@ std::vector<QPoint> circleOutline(int radius)
     });
     points.erase(std::unique(points.begin(), points.end()), points.end());
     return points;
-}
-
-QRegion coarsened(const QRegion& region, int maxRects)
-{
-    if (region.rectCount() <= maxRects)
-        return region;
-    const QRect bounds = region.boundingRect();
-    const int stripeHeight = (bounds.height() + maxRects - 1) / maxRects;
-    std::vector<QRect> stripes(static_cast<std::size_t>(maxRects));
-    for (const QRect& rect : region) {
-        const int first = (rect.top() - bounds.top()) / stripeHeight;
-        const int last = (rect.bottom() - bounds.top()) / stripeHeight;
-        for (int stripe = first; stripe <= last; ++stripe) {
-            const QRect band(bounds.left(), bounds.top() + stripe * stripeHeight, bounds.width(), stripeHeight);
-            stripes[std::size_t(stripe)] |= rect & band;
-        }
-    }
-    // One rectangle to a stripe, top to bottom and apart: already the form
-    // a region is made of.
-    stripes.erase(std::remove_if(stripes.begin(), stripes.end(), [](const QRect& r) { return r.isEmpty(); }),
-                  stripes.end());
-    QRegion result;
-    result.setRects(stripes.data(), int(stripes.size()));
-    return result;
 }
 
 DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent), framePacer_(new FramePacer(*this))
@@ -206,18 +183,14 @@ int DrawingSurface::msUntilShown() const
 
 void DrawingSurface::showDrawn()
 {
-    // Every rectangle becomes a request to the window system: a compositor
-    // that reads them too slowly fills the connection, which ends the
-    // program. A few larger ones cost less than a thousand small ones.
-    const QRegion shown = coarsened(drawn_, kMaxShownRects);
-    drawn_ = QRegion();
+    const QRegion drawn = std::exchange(drawn_, QRegion());
     if (!isVisible() || framePacer_->finished())
         return; // showing it again will paint all of it
     takeBuffers();
-    if (buffers_ && !buffers_->show(picture(), shown))
+    if (buffers_ && !buffers_->show(picture(), drawn))
         useBackingStore();
     else if (!buffers_)
-        repaint(shown); // painted now, and handed to the window system at once
+        repaint(coarsened(drawn, kMaxShownRects)); // painted now, and handed to the window system at once
     ++framesShown_;
     if (!drawn_.isEmpty())
         framePacer_->scheduleShow(); // what was drawn meanwhile

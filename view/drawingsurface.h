@@ -22,12 +22,6 @@ inline constexpr QRgb kBackground = qRgb(255, 255, 255);
 // pixel alone; a negative radius has no pixels.
 std::vector<QPoint> circleOutline(int radius);
 
-// The region within at most maxRects rectangles, covering all of it: where
-// it has more, the bounding box of its part in each of maxRects horizontal
-// stripes of equal height.
-/* maxRects >= 1 */
-QRegion coarsened(const QRegion& region, int maxRects);
-
 // The rows of pixels that whole-grid passes write straight into.
 struct PixelRows {
     QRgb* bits = nullptr;
@@ -54,7 +48,7 @@ public:
     explicit DrawingSurface(QWidget* parent = nullptr);
 
     // The most rectangles one screen update hands the window system.
-    static constexpr int kMaxShownRects = 64;
+    static constexpr int kMaxShownRects = kMostRectsHandedOver;
 
     // The whole surface in the background colour.
     void clear();

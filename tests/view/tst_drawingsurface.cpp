@@ -206,19 +206,29 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
     QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, surface), before).isEmpty(),
                               qPrintable(pictureDifference(shownOnScreen(window, surface), before)), 5000);
 
-    // The whole picture changes, but only the marked areas are shown anew,
-    // made into a few rectangles where they are many.
+    // The whole picture changes, but only the marked areas are shown anew;
+    // the few rectangles they are made into, where they are many, may show
+    // either picture between them.
     PaintWatcher paints;
     surface.installEventFilter(&paints);
     paintPattern(surface, 101);
     surface.markDrawn(marked);
     const QImage after = surface.picture().convertToFormat(QImage::Format_RGB32);
-    QImage expected = before;
-    for (const QRect& area : coarsened(marked & surface.rect(), DrawingSurface::kMaxShownRects))
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            std::copy_n(after.constScanLine(y) + area.left() * 4, area.width() * 4, expected.scanLine(y) + area.left() * 4);
-    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, surface), expected).isEmpty(),
-                              qPrintable(pictureDifference(shownOnScreen(window, surface), expected)), 5000);
+    const QRegion inMarked = marked & surface.rect();
+    const auto expectedFrom = [&](const QImage& shown) {
+        QImage expected = before;
+        for (const QRect& area : coarsened(inMarked, DrawingSurface::kMaxShownRects))
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (inMarked.contains(QPoint(x, y)) || (shown.size() == after.size() && shown.pixel(x, y) == after.pixel(x, y)))
+                        expected.setPixel(x, y, after.pixel(x, y));
+        return expected;
+    };
+    const auto shownDifference = [&] {
+        const QImage shown = shownOnScreen(window, surface);
+        return pictureDifference(shown, expectedFrom(shown));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(shownDifference().isEmpty(), qPrintable(shownDifference()), 5000);
     QVERIFY(paints.mostRects <= DrawingSurface::kMaxShownRects);
 
     // Painted somewhere that is not the window's store, all of it still comes out.
