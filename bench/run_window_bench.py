@@ -164,6 +164,8 @@ def measure(binary, kind, width, height, logs):
                     outside = watcher.frames(*span, figures[0] * figures[1])
             elif words[:1] == ["stopped"] and watcher:
                 latencies = press_latencies(server.env["DISPLAY"], watcher, int(words[1]), int(words[2]))
+            elif words[:1] == ["presses"]:
+                latencies = [float(w) for w in words[1:]]
         bench.wait()
         timer.cancel()
         if bench.returncode != 0 or not figures:

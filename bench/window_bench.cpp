@@ -9,7 +9,9 @@
 // then one line of figures: "figures W H MAXX MAXY TICKS/S FRAMES/S OURMS
 // SERVERMS"; then it stops the grid, prints "stopped X Y", a point of the
 // surface on the screen, and takes presses there for a few seconds, for
-// whoever times them from outside.
+// whoever times them from outside; on Wayland it presses there itself and
+// prints "presses" with the milliseconds from each to the frame callback
+// after its frame.
 #include "tests/support/mainwindowinside.h"
 #include "ui/mainwindow.h"
 
@@ -17,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMouseEvent>
+#include <QStringList>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -69,6 +73,34 @@ bool runUntil(const std::function<bool()>& done, int milliseconds)
     if (!done())
         loop.exec();
     return done();
+}
+
+// Milliseconds from each of a few presses near the surface's centre to the
+// frame callback after the frame that shows it, as one line of numbers.
+QString pressesToFrameCallback(DrawingSurface& surface, const WindowBuffers& buffers)
+{
+    QStringList latencies;
+    for (int i = 0; i < 15; ++i) {
+        const QPointF at = QPointF(surface.rect().center()) + QPointF(23 * (i % 5) - 46, 19 * (i / 5) - 19);
+        runUntil([] { return false; }, 100);
+        const quint64 framesBefore = buffers.framesShown();
+        QEventLoop loop;
+        const QMetaObject::Connection shown = QObject::connect(&buffers, &WindowBuffers::ready, &loop, [&] {
+            if (buffers.framesShown() > framesBefore)
+                loop.quit();
+        });
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        QElapsedTimer clock;
+        clock.start();
+        QMouseEvent press(QEvent::MouseButtonPress, at, surface.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&surface, &press);
+        loop.exec();
+        QObject::disconnect(shown);
+        if (buffers.framesShown() > framesBefore)
+            latencies << QString::number(double(clock.nsecsElapsed()) / 1e6, 'f', 1);
+    }
+    return latencies.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -131,9 +163,16 @@ int main(int argc, char* argv[])
 
     window.stop();
     runUntil([] { return false; }, 500);
-    const QPoint centre = test::inside(window).surface.mapToGlobal(test::inside(window).surface.rect().center());
+    DrawingSurface& surface = test::inside(window).surface;
+    const QPoint centre = surface.mapToGlobal(surface.rect().center());
     std::printf("stopped %d %d\n", centre.x(), centre.y());
     std::fflush(stdout);
-    runUntil([] { return false; }, 6000);
+    // A Wayland compositor takes no press from outside a headless session:
+    // here the presses come from inside, and each is timed to the frame
+    // callback that follows its frame, the compositor's word that it was shown.
+    if (const WindowBuffers* buffers = surface.windowBuffers(); buffers && buffers->pacesFrames())
+        std::printf("presses %s\n", qPrintable(pressesToFrameCallback(surface, *buffers)));
+    else
+        runUntil([] { return false; }, 6000);
     return 0;
 }
