@@ -79,8 +79,8 @@ public:
     // 0 as soon as the current event is done, or when the compositor asks
     // for the frame; -1 when nothing waits.
     int msUntilShown() const;
-    // Whether the surface is shown through window buffers of its own.
-    bool showsThroughOwnBuffers() const { return buffers_ != nullptr; }
+    // The window buffers the surface is shown through, or null where Qt's
+    // backing store shows it.
     const WindowBuffers* windowBuffers() const { return buffers_.get(); }
     QPaintEngine* paintEngine() const override;
 

@@ -344,7 +344,7 @@ void DrawingSurfaceTest::aFrameTheWindowSystemNeverGrantsIsShownAllTheSame()
     // callback that never comes.
     ImageCompletionSwallower completions;
     int framesWithheld = 0;
-    if (surface.showsThroughOwnBuffers()) {
+    if (surface.windowBuffers()) {
         framesWithheld = onWayland() ? 1 : 2;
         if (onWayland())
             frameCallbacks.withhold(*surface.windowHandle());
@@ -377,7 +377,7 @@ void DrawingSurfaceTest::anXServerWithoutSharedMemoryShowsTheSurfaceThroughQt()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     xcb_connection_t* const connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     const xcb_query_extension_reply_t* const shm = xcb_get_extension_data(connection, &xcb_shm_id);
-    QCOMPARE(surface.showsThroughOwnBuffers(), shm && shm->present);
+    QCOMPARE(surface.windowBuffers() != nullptr, shm && shm->present);
 }
 
 QTEST_MAIN(DrawingSurfaceTest)
