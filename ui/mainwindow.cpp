@@ -128,10 +128,7 @@ void MainWindow::describeGrid()
     const World& world = *world_;
     const int columns = std::clamp<int>(world.maxX(), 0, kMaxExtent);
     const int rows = std::clamp<int>(world.maxY(), 0, kMaxExtent);
-    long long live = 0;
-    for (int y = 1; y <= rows; ++y)
-        for (int x = 1; x <= columns; ++x)
-            live += isLive(world.at(x, y));
+    const long long live = world.liveCellsInExtent();
     const QString description =
         (isRunning() ? tr("%1 by %2 cells shown, %3 of them alive; running.")
                      : tr("%1 by %2 cells shown, %3 of them alive; stopped."))

@@ -63,6 +63,9 @@ public:
     // Empties every cell of the extent; the cells around it keep their values.
     void clearExtent();
 
+    // The live cells (Alive or Dying) of the extent.
+    long long liveCellsInExtent() const;
+
     // Sets each cell of the extent, column by column and down each column, to
     // Alive when the next uniform number in [0, 1) is <= threshold, else Empty.
     template <class Uniform>

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 
 using namespace quorl;
 using namespace quorl::test;
@@ -27,6 +28,8 @@ private slots:
     void fillComparesInSinglePrecision();
     void fillHalfAlive();
     void emptyExtentChangesNothing();
+    void liveCellsAreCountedInTheExtentOnly_data();
+    void liveCellsAreCountedInTheExtentOnly();
 };
 
 void ExtentTest::extent_data()
@@ -140,6 +143,39 @@ void ExtentTest::emptyExtentChangesNothing()
     world->clearExtent();
     world->fillExtentAtRandom(1.0f, [] { return 0.0f; });
     QVERIFY(std::all_of(world->bytes().begin(), world->bytes().end(), [](CellState b) { return b == Alive; }));
+}
+
+void ExtentTest::liveCellsAreCountedInTheExtentOnly_data()
+{
+    QTest::addColumn<int>("maxX");
+    QTest::addColumn<int>("maxY");
+    QTest::addColumn<bool>("allAlive");
+
+    // Rows longer than a byte's count of cells, and every byte a cell may hold.
+    QTest::newRow("the full extent, every cell alive") << 999 << 999 << true;
+    QTest::newRow("the full extent, any bytes") << 999 << 999 << false;
+    QTest::newRow("255 columns") << 255 << 40 << true;
+    QTest::newRow("256 columns") << 256 << 40 << true;
+    QTest::newRow("one column") << 1 << 999 << false;
+    QTest::newRow("no columns") << 0 << 999 << true;
+}
+
+void ExtentTest::liveCellsAreCountedInTheExtentOnly()
+{
+    QFETCH(int, maxX);
+    QFETCH(int, maxY);
+    QFETCH(bool, allAlive);
+
+    auto world = std::make_unique<World>();
+    std::mt19937 random(7);
+    for (CellState& b : world->bytes())
+        b = allAlive ? Alive : CellState(random());
+    setExtentTo(*world, maxX, maxY);
+    long long expected = 0;
+    for (int y = 1; y <= maxY; ++y)
+        for (int x = 1; x <= maxX; ++x)
+            expected += isLive(world->at(x, y));
+    QCOMPARE(world->liveCellsInExtent(), expected);
 }
 
 QTEST_APPLESS_MAIN(ExtentTest)
