@@ -105,7 +105,13 @@ class DisplayServer:
         return open(os.path.join(self.log_folder, name), "w")
 
     def start(self):
-        {"xvfb": self.start_xvfb, "weston": self.start_weston, "sway": self.start_sway}[self.kind]()
+        try:
+            {"xvfb": self.start_xvfb, "weston": self.start_weston, "sway": self.start_sway}[self.kind]()
+        except BaseException:
+            # A server whose window manager never came up, say, is not left
+            # running: the caller has no server to stop.
+            self.stop()
+            raise
         return self
 
     def start_xvfb(self):
