@@ -6,13 +6,16 @@ program's and the display server's. On Xvfb, with python3-xlib, an X DAMAGE
 client also counts from outside the frames that reach the screen (runs of
 damage drawn top to bottom, covering half the surface or more, and the 95th
 percentile of the gaps between them), and times presses on the
-stopped grid from the XTEST press to the first damage after it.
+stopped grid from the XTEST press to the first damage after it. On Wayland
+the frames are counted from the protocol log (WAYLAND_DEBUG=client): the
+commits of the grid's own surface whose damage covers half of it or more.
 
 Usage: run_window_bench.py WINDOW_BENCH_BINARY [--only KIND] [--size WxH]
 """
 
 import argparse
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -110,6 +113,40 @@ class DamageWatcher:
             pass
 
 
+# The grid's surface is the one made a subsurface; its requests as the log writes them.
+SUBSURFACE = re.compile(r"-> wl_subcompositor@\d+\.get_subsurface\(new id wl_subsurface@\d+, wl_surface@(\d+), ")
+REQUEST = re.compile(r"^\[\s*([\d.]+)\] +-> wl_surface@(\d+)\.(commit|damage_buffer|damage)\((.*)\)")
+
+
+def protocol_frames(log, full_area, seconds):
+    """Full frames a second of the grid's surface within the marked span, and
+    the 95th percentile gap between them in ms, from a WAYLAND_DEBUG=client
+    log; None without a subsurface or the marks."""
+    grid = None
+    counting = False
+    damaged = 0
+    full = []
+    for line in log:
+        if line.startswith("span begins"):
+            counting = True
+        elif line.startswith("span ends"):
+            break
+        elif (made := SUBSURFACE.search(line)):
+            grid = made.group(1)
+        elif counting and (request := REQUEST.match(line)) and request.group(2) == grid:
+            if request.group(3) == "commit":
+                if damaged >= full_area / 2:
+                    full.append(float(request.group(1)))
+                damaged = 0
+            else:
+                _, _, width, height = (int(n) for n in request.group(4).split(", "))
+                damaged += width * height
+    if grid is None or not counting:
+        return None
+    gaps = sorted(b - a for a, b in zip(full, full[1:]))
+    return len(full) / seconds, gaps[int(0.95 * (len(gaps) - 1))] if gaps else 0
+
+
 def press_latencies(display_name, watcher, x, y):
     """Milliseconds from each XTEST press near (x, y) to the first damage after it."""
     from Xlib import X, display
@@ -136,20 +173,26 @@ def press_latencies(display_name, watcher, x, y):
     return latencies
 
 
-def measure(binary, kind, width, height, logs):
+def measure(binary, kind, width, height, logs, protocol_log=False):
     """One run on a fresh server: the figures line's numbers, the frames
-    counted from outside and the press latencies (or None each)."""
+    counted from outside (on Wayland only with the protocol log) and the
+    press latencies (or None each)."""
     # weston as a user would start it headless: without a renderer.
     server = DisplayServer(kind, width, height, logs, screenshots=False).start()
     watcher = None
+    env = server.env
+    # Standard error goes to a file: the protocol log outgrows a pipe no one reads until the end.
+    errors = tempfile.TemporaryFile(mode="w+")
     try:
         if kind == "xvfb":
             try:
                 watcher = DamageWatcher(server.env["DISPLAY"])
             except ImportError:
                 print("  python3-xlib is missing: no frames counted from outside", file=sys.stderr)
-        bench = subprocess.Popen(server.run_as([server.runnable(binary), str(server.server_pid())]), env=server.env,
-                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        elif protocol_log:
+            env = dict(server.env, WAYLAND_DEBUG="client")
+        bench = subprocess.Popen(server.run_as([server.runnable(binary), str(server.server_pid())]), env=env,
+                                 stdout=subprocess.PIPE, stderr=errors, text=True)
         timer = threading.Timer(120, bench.kill)
         timer.start()
         figures = outside = latencies = None
@@ -168,12 +211,17 @@ def measure(binary, kind, width, height, logs):
                 latencies = [float(w) for w in words[1:]]
         bench.wait()
         timer.cancel()
+        errors.seek(0)
         if bench.returncode != 0 or not figures:
+            said = "".join(line for line in errors if not line.startswith("["))
             print("  %s %dx%d: the benchmark ended with %d: %s" % (kind, width, height, bench.returncode,
-                                                                   bench.stderr.read().strip()[-300:]), file=sys.stderr)
+                                                                   said.strip()[-300:]), file=sys.stderr)
             return None
+        if protocol_log and span:
+            outside = protocol_frames(errors, figures[0] * figures[1], span[1] - span[0])
         return figures, outside, latencies
     finally:
+        errors.close()
         if watcher:
             watcher.stop()
         server.stop()
@@ -192,36 +240,43 @@ def main():
         if options.only and options.only != kind or options.size and options.size != "%dx%d" % (width, height):
             continue
         runs = []
-        for _ in range(RUNS):
+        outside = []
+        # Writing the protocol log costs the program time of its own: on
+        # Wayland the frames are counted in one more run, whose other figures
+        # are left out.
+        for protocol_log in [False] * RUNS + ([True] if kind != "xvfb" else []):
             try:
-                result = measure(binary, kind, width, height, logs)
+                result = measure(binary, kind, width, height, logs, protocol_log)
             except (ServerFailure, subprocess.TimeoutExpired) as error:
                 print("  %s %dx%d: %s" % (kind, width, height, error), file=sys.stderr)
                 result = None
             if result:
-                runs.append(result)
-                figures, outside, latencies = result
-                print("  %s %dx%d run: %s%s%s" % (
-                    kind, width, height, " ".join("%g" % f for f in figures),
-                    "; from outside %.1f full frames/s, gap p95 %.1f ms" % outside if outside else "",
+                figures, seen, latencies = result
+                if seen:
+                    outside.append(seen)
+                if not protocol_log:
+                    runs.append(result)
+                print("  %s %dx%d run%s: %s%s%s" % (
+                    kind, width, height, " with the protocol log" if protocol_log else "",
+                    " ".join("%g" % f for f in figures),
+                    "; from outside %.1f full frames/s, gap p95 %.1f ms" % seen if seen else "",
                     "; press shown after %s ms" % " ".join("%.1f" % l for l in latencies) if latencies else ""),
                     flush=True)
-        rows.append((kind, width, height, runs))
+        rows.append((kind, width, height, runs, outside))
 
     print()
     print("Medians of %d runs, cell size 5, a 0.5 soup settled for 100 generations, 5 s each; "
-          "\"outside\" counted by an X DAMAGE client:" % RUNS)
+          "\"outside\" counted by an X DAMAGE client, on Wayland from the protocol log of one more run:" % RUNS)
     print("| server | screen | surface | extent | ticks/s | frames shown/s | outside: full frames/s | "
           "outside: gap p95 (ms) | press to screen, median (ms) | our CPU/gen (ms) | server CPU/gen (ms) |")
     print("|---|---|---|---|---|---|---|---|---|---|---|")
     failed = False
-    for kind, width, height, runs in rows:
+    for kind, width, height, runs, outside in rows:
         if not runs:
             print("| %s | %d x %d | failed | | | | | | | | |" % (kind, width, height))
             failed = True
             continue
         median = [statistics.median(run[0][i] for run in runs) for i in range(8)]
-        outside = [run[1] for run in runs if run[1]]
         presses = [latency for run in runs if run[2] for latency in run[2]]
         print("| %s | %d x %d | %d x %d | %d x %d | %.1f | %.1f | %s | %s | %s | %.2f | %.2f |" % (
             kind, width, height, *median[:4], *median[4:6],

@@ -5,7 +5,9 @@
 // starts each server and runs this on it.
 //
 // Usage: quorl_window_bench [SERVER_PID]
-// Prints the span measured on the monotonic clock, "measured FROM_MS TO_MS",
+// Prints the span measured on the monotonic clock, "measured FROM_MS TO_MS"
+// (and marks its beginning and end on standard error, "span begins" and
+// "span ends", among the Wayland protocol log when WAYLAND_DEBUG asks for it),
 // then one line of figures: "figures W H MAXX MAXY TICKS/S FRAMES/S OURMS
 // SERVERMS"; then it stops the grid, prints "stopped X Y", a point of the
 // surface on the screen, and takes presses there for a few seconds, for
@@ -151,7 +153,10 @@ int main(int argc, char* argv[])
     const double serverBefore = processorSecondsOf(serverPid);
     QElapsedTimer clock;
     clock.start();
+    // Marks in the Wayland protocol log, which goes to standard error too.
+    std::fprintf(stderr, "span begins\n");
     runUntil([] { return false; }, 5000);
+    std::fprintf(stderr, "span ends\n");
     const double seconds = double(clock.elapsed()) / 1000.0;
     std::printf("measured %lld %lld\n", clock.msecsSinceReference(), clock.msecsSinceReference() + clock.elapsed());
     const double used = processorSeconds() - before;
