@@ -335,8 +335,7 @@ bool WaylandWindowBuffers::show(const QImage& picture, const QRegion& region)
         refusedSize_ = false;
     }
     const QRect whole(QPoint(), size_);
-    const QRegion shown =
-        bounded(wholeSurfaceChanged_ ? QRegion(whole) : coarsened(region & whole, kMostRectsHandedOver));
+    const QRegion shown = wholeSurfaceChanged_ ? QRegion(whole) : coarsened(region & whole, kMostRectsHandedOver);
     if (shown.isEmpty())
         return true;
     Buffer* const buffer = freeBuffer(size_);

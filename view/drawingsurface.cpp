@@ -190,7 +190,7 @@ void DrawingSurface::showDrawn()
     if (buffers_ && !buffers_->show(picture(), drawn))
         useBackingStore();
     else if (!buffers_)
-        repaint(coarsened(drawn, kMaxShownRects)); // painted now, and handed to the window system at once
+        repaint(coarsened(drawn, kMostRectsHandedOver)); // painted now, and handed to the window system at once
     ++framesShown_;
     if (!drawn_.isEmpty())
         framePacer_->scheduleShow(); // what was drawn meanwhile

@@ -47,9 +47,6 @@ class DrawingSurface : public QWidget {
 public:
     explicit DrawingSurface(QWidget* parent = nullptr);
 
-    // The most rectangles one screen update hands the window system.
-    static constexpr int kMaxShownRects = kMostRectsHandedOver;
-
     // The whole surface in the background colour.
     void clear();
     // Solid one-pixel lines and outlines, clipped to the surface; both end points are drawn.

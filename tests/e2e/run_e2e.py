@@ -220,7 +220,8 @@ class Session:
         not the windows inside them (the grid's own), which are parts of one."""
         found = self.xdotool("search", "--onlyvisible", "--classname", "quorl")
         windows = found.split() if found else []
-        return [w for w in windows if self.parent(w) not in {int(other) for other in windows}]
+        ids = {int(window) for window in windows}
+        return [window for window in windows if self.parent(window) not in ids]
 
     def parent(self, window):
         """The window that holds this one, as a number."""

@@ -139,7 +139,6 @@ public:
     }
 };
 
-
 } // namespace
 
 class DrawingSurfaceTest : public QObject {
@@ -217,7 +216,7 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
     const QRegion inMarked = marked & surface.rect();
     const auto expectedFrom = [&](const QImage& shown) {
         QImage expected = before;
-        for (const QRect& area : coarsened(inMarked, DrawingSurface::kMaxShownRects))
+        for (const QRect& area : coarsened(inMarked, kMostRectsHandedOver))
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x)
                     if (inMarked.contains(QPoint(x, y)) || (shown.size() == after.size() && shown.pixel(x, y) == after.pixel(x, y)))
@@ -229,7 +228,7 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
         return pictureDifference(shown, expectedFrom(shown));
     };
     QTRY_VERIFY2_WITH_TIMEOUT(shownDifference().isEmpty(), qPrintable(shownDifference()), 5000);
-    QVERIFY(paints.mostRects <= DrawingSurface::kMaxShownRects);
+    QVERIFY(paints.mostRects <= kMostRectsHandedOver);
 
     // Painted somewhere that is not the window's store, all of it still comes out.
     const QString grabbed = pictureDifference(surface.grab().toImage(), after);
@@ -262,7 +261,7 @@ void DrawingSurfaceTest::aWholeScreenOfChangesEveryTickIsShown()
     const QImage last = surface.picture().convertToFormat(QImage::Format_RGB32);
     QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(surface, surface), last).isEmpty(),
                               qPrintable(pictureDifference(shownOnScreen(surface, surface), last)), 10000);
-    QVERIFY(paints.mostRects <= DrawingSurface::kMaxShownRects);
+    QVERIFY(paints.mostRects <= kMostRectsHandedOver);
     surface.framePacer().finishShowing();
 }
 
