@@ -11,6 +11,7 @@ runuser.
 import glob
 import json
 import os
+import shlex
 import shutil
 import subprocess
 import tempfile
@@ -77,6 +78,18 @@ def unprivileged_user():
     return TEST_USER
 
 
+def print_test_failures(log_path):
+    """Prints what a failed Qt Test program said, so that a run that keeps
+    only this script's output still shows why."""
+    with open(log_path, errors="replace") as log:
+        lines = log.read().splitlines()
+    reported = [i for i, line in enumerate(lines) if line.startswith(("FAIL!", "XPASS", "QFATAL"))]
+    for i in reported:
+        print("\n".join("  " + line for line in lines[i:i + 2]))
+    if not reported:
+        print("\n".join("  " + line for line in lines[-20:]))
+
+
 class DisplayServer:
     """One running server. env is what a client needs to reach it; run_as()
     prefixes a command so that it runs as the server's user."""
@@ -116,8 +129,12 @@ class DisplayServer:
 
     def start_xvfb(self):
         read, write = os.pipe()
+        # -noreset: by default the server starts afresh whenever its last
+        # client leaves, and drops whoever connects meanwhile; a probe that
+        # ends just as the window manager or the program connects would end
+        # that one too.
         self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                                         "%dx%dx24" % self.size, "-nolisten", "tcp"] + self.server_options,
+                                         "%dx%dx24" % self.size, "-nolisten", "tcp", "-noreset"] + self.server_options,
                                         pass_fds=[write], stdout=subprocess.DEVNULL, stderr=self.log("xvfb.log"))
         os.close(write)
         display = b""
@@ -129,15 +146,26 @@ class DisplayServer:
                 display += chunk
         self.env.update(DISPLAY=":" + display.decode().strip(), QT_QPA_PLATFORM="xcb")
         if self.window_manager:
-            # A window manager maximises windows; it owns the screen's
-            # _NET_SUPPORTING_WM_CHECK once it runs.
-            self.manager = subprocess.Popen([self.window_manager], env=self.env, stdout=subprocess.DEVNULL,
+            # A window manager maximises windows. It owns the screen's
+            # _NET_SUPPORTING_WM_CHECK as soon as it has taken the screen,
+            # but a window mapped while it still starts up may be left
+            # unmanaged and never exposed. Openbox runs its --startup
+            # command once it has started up and taken over the windows
+            # already there.
+            command = [self.window_manager]
+            started = None
+            if self.window_manager == "openbox":
+                started = os.path.join(self.home, "window-manager-started")
+                command += ["--startup", "touch " + shlex.quote(started)]
+            self.manager = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
                                             stderr=self.log(self.window_manager + ".log"))
             def running():
                 if self.manager.poll() is not None:
                     with open(os.path.join(self.log_folder, self.window_manager + ".log")) as log:
                         raise ServerFailure("%s ended with status %d: %s" % (
                             self.window_manager, self.manager.returncode, log.read()[-2000:]))
+                if started and not os.path.exists(started):
+                    return False
                 return "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
                                                      capture_output=True, text=True).stdout
             poll("the window manager", running, timeout=15)

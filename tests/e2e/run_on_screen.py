@@ -12,7 +12,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from displayservers import DisplayServer, ServerFailure  # noqa: E402
+from displayservers import DisplayServer, ServerFailure, print_test_failures  # noqa: E402
 
 
 def main():
@@ -33,6 +33,7 @@ def main():
             print("%s %s on a %dx%d X screen" % (name, "passed" if done.returncode == 0 else "failed", width, height))
             if done.returncode != 0:
                 failed.append(name)
+                print_test_failures(log.name)
     except (ServerFailure, subprocess.TimeoutExpired) as error:
         print("the tests could not run: %s" % error)
         return 1

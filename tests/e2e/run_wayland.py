@@ -31,7 +31,7 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from displayservers import DisplayServer, end_process  # noqa: E402
+from displayservers import DisplayServer, end_process, print_test_failures  # noqa: E402
 from e2esupport import GRID, PATTERN_SIZE, RED, SIDE, WHITE, Failure, Screenshot, read_pattern, \
     wait_for  # noqa: E402
 
@@ -156,6 +156,7 @@ def run_qt_tests(session, tests):
             done = subprocess.run(session.server.run_as([session.server.runnable(test)]), env=env, stdout=log, stderr=subprocess.STDOUT,
                                   timeout=240)
         if done.returncode != 0:
+            print_test_failures(log.name)
             raise Failure("%s failed on %s (see %s.log)" % (name, session.kind, name))
         print("%s passed on %s" % (name, session.kind))
 
