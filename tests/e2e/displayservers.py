@@ -78,18 +78,6 @@ def unprivileged_user():
     return TEST_USER
 
 
-def print_test_failures(log_path):
-    """Prints what a failed Qt Test program said, so that a run that keeps
-    only this script's output still shows why."""
-    with open(log_path, errors="replace") as log:
-        lines = log.read().splitlines()
-    reported = [i for i, line in enumerate(lines) if line.startswith(("FAIL!", "XPASS", "QFATAL"))]
-    for i in reported:
-        print("\n".join("  " + line for line in lines[i:i + 2]))
-    if not reported:
-        print("\n".join("  " + line for line in lines[-20:]))
-
-
 class DisplayServer:
     """One running server. env is what a client needs to reach it; run_as()
     prefixes a command so that it runs as the server's user."""

@@ -1,7 +1,7 @@
 """What the end-to-end suites share: the grid's colours and sizes, a failure
 that tells what was expected and what was seen, bounded polling for a state,
-a screenshot's pixels, a saved pattern file read back, and named steps that
-each report.
+a screenshot's pixels, a saved pattern file read back, named steps that
+each report, and what a failed Qt Test program said.
 """
 
 import os
@@ -73,6 +73,18 @@ def read_pattern(path):
         raise Failure("%s %d bytes long" % (path, PATTERN_SIZE), "%d bytes or more" % len(data)
                       if len(data) > PATTERN_SIZE else "%d bytes" % len(data))
     return data
+
+
+def print_test_failures(log_path):
+    """Prints what a failed Qt Test program said, so that a run that keeps
+    only this script's output still shows why."""
+    with open(log_path, errors="replace") as log:
+        lines = log.read().splitlines()
+    reported = [i for i, line in enumerate(lines) if line.startswith(("FAIL!", "XPASS", "QFATAL"))]
+    for i in reported:
+        print("\n".join("  " + line for line in lines[i:i + 2]))
+    if not reported:
+        print("\n".join("  " + line for line in lines[-20:]))
 
 
 def run_steps(suite, steps, session):

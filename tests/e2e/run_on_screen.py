@@ -12,7 +12,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from displayservers import DisplayServer, ServerFailure, print_test_failures  # noqa: E402
+from displayservers import DisplayServer, ServerFailure  # noqa: E402
+from e2esupport import print_test_failures  # noqa: E402
 
 
 def main():

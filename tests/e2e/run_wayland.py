@@ -31,9 +31,9 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from displayservers import DisplayServer, end_process, print_test_failures  # noqa: E402
-from e2esupport import GRID, PATTERN_SIZE, RED, SIDE, WHITE, Failure, Screenshot, read_pattern, \
-    wait_for  # noqa: E402
+from displayservers import DisplayServer, end_process  # noqa: E402
+from e2esupport import GRID, PATTERN_SIZE, RED, SIDE, WHITE, Failure, Screenshot, print_test_failures, \
+    read_pattern, wait_for  # noqa: E402
 
 CELL = 10  # the default cell size
 SPLASH_SIZE = (279, 140)
