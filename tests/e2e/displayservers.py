@@ -82,8 +82,10 @@ class DisplayServer:
     """One running server. env is what a client needs to reach it; run_as()
     prefixes a command so that it runs as the server's user."""
 
-    def __init__(self, kind, width, height, log_folder, screenshots=True, window_manager=None, server_options=()):
+    def __init__(self, kind, width, height, log_folder, screenshots=True, window_manager=None, server_options=(),
+                 scale=1):
         self.kind = kind
+        self.scale = scale  # sway's output scale
         self.server_options = list(server_options)
         self.window_manager = window_manager
         self.manager = None
@@ -181,7 +183,7 @@ class DisplayServer:
         with open(config, "w") as f:
             # One output of the given size; windows without borders, so that a
             # maximised window covers it all.
-            f.write("output HEADLESS-1 mode %dx%d\n" % self.size)
+            f.write("output HEADLESS-1 mode %dx%d scale %g\n" % (*self.size, self.scale))
             f.write("default_border none\ndefault_floating_border none\nxwayland disable\n")
         self.env.update(WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman")
         self.process = subprocess.Popen(self.run_as(["sway", "-c", config]), env=self.env,

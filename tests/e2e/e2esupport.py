@@ -5,6 +5,8 @@ each report, and what a failed Qt Test program said.
 """
 
 import os
+import re
+import subprocess
 import sys
 import traceback
 
@@ -62,6 +64,112 @@ class Screenshot:
     def at(self, x, y):
         i = 3 * (y * self.width + x)
         return tuple(self.pixels[i:i + 3])
+
+
+class Grid:
+    """The drawing surface as a screenshot shows it: its top-left corner in
+    logical pixels and the screen's scale, cells of the given size. Cell (x, y)
+    is an outline of 2h + 1 pixels around (size x, size y), h = size / 2 - 1
+    rounded, its inside white: red where the cell lives, light grey where not."""
+
+    def __init__(self, origin, scale=1, size=10):
+        self.origin = origin
+        self.scale = scale
+        self.size = size
+        self.half = round(size / 2 - 1)
+
+    def pixel(self, screen, x, y):
+        """The colour of the surface's logical pixel (x, y): the screen pixel at its middle."""
+        return screen.at(int(self.scale * (self.origin[0] + x + 0.5)), int(self.scale * (self.origin[1] + y + 0.5)))
+
+    def cell_colour(self, screen, x, y):
+        """The colour of cell (x, y)'s outline at its top-left corner."""
+        return self.pixel(screen, self.size * x - self.half, self.size * y - self.half)
+
+    def cell_shown(self, screen, x, y):
+        """The colour cell (x, y) is drawn in, whole: its corner and the
+        middles of its four edges in one colour of a cell, its inside
+        white; None where any of them is not."""
+        cx, cy, h = self.size * x, self.size * y, self.half
+        colours = {self.pixel(screen, px, py) for px, py in (
+            (cx - h, cy - h), (cx - h, cy), (cx + h, cy), (cx, cy - h), (cx, cy + h))}
+        if len(colours) != 1 or self.pixel(screen, cx, cy) != WHITE:
+            return None
+        colour = colours.pop()
+        return colour if colour in (RED, GRID) else None
+
+    def differences(self, screen, cells, max_x, max_y, limit=6):
+        """Up to limit cells of 1..max_x by 1..max_y not drawn whole in the
+        colour of their state in cells (a grid image)."""
+        wrong = []
+        for y in range(1, max_y + 1):
+            for x in range(1, max_x + 1):
+                if self.cell_shown(screen, x, y) != (RED if cells[x + SIDE * y] == 1 else GRID):
+                    wrong.append((x, y))
+                    if len(wrong) >= limit:
+                        return wrong
+        return wrong
+
+    def broken_cells(self, screen, max_x, max_y):
+        """The cells of 1..max_x by 1..max_y not drawn whole."""
+        return [(x, y) for y in range(1, max_y + 1) for x in range(1, max_x + 1)
+                if self.cell_shown(screen, x, y) is None]
+
+    def live_cells(self, screen, max_x, max_y):
+        return [(x, y) for y in range(1, max_y + 1) for x in range(1, max_x + 1)
+                if self.cell_colour(screen, x, y) == RED]
+
+
+def find_grid(screen, left, top, height, scale=1, size=10):
+    """The surface in a window whose inside starts at the logical pixel
+    (left, top): found by cell (1, 1)'s outline, whose top edge starts
+    size - h pixels into it, h as in Grid. None while it is not drawn."""
+    corner = size - round(size / 2 - 1)
+    for row in range(int(top), min(int(top + height), int(screen.height / scale) - 1)):
+        found = Grid((left, row - corner), scale, size)
+        if found.cell_colour(screen, 1, 1) == GRID and found.pixel(screen, corner + size - 2, corner) == GRID:
+            return found
+    return None
+
+
+class XClient:
+    """The program's windows on an X server, read through xdotool and
+    xwininfo; self.env reaches the server."""
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True).stdout.strip()
+
+    def windows(self, name):
+        """The shown windows whose title matches the pattern, letter case
+        included: xdotool ignores case, which would take the message box
+        "quorl" for the main window "Quorl"."""
+        found = self.xdotool("search", "--onlyvisible", "--name", name)
+        return [w for w in (found.split() if found else [])
+                if re.search(name, self.xdotool("getwindowname", w) or "")]
+
+    def geometry(self, window):
+        """The window's inside on the screen: x, y, width, height. (xwininfo, since
+        xdotool counts a window manager's frame offset twice.)"""
+        info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True, text=True).stdout
+        field = lambda name: int(info.split(name + ":")[1].split()[0]) if name + ":" in info else 0
+        return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"))
+
+    def visible_windows(self):
+        """Every mapped window of the program: the main window, dialogs, menus, popups;
+        not the windows inside them (the grid's own), which are parts of one."""
+        found = self.xdotool("search", "--onlyvisible", "--classname", "quorl")
+        windows = found.split() if found else []
+        ids = {int(window) for window in windows}
+        return [window for window in windows if self.parent(window) not in ids]
+
+    def parent(self, window):
+        """The window that holds this one, as a number."""
+        out = subprocess.run(["xwininfo", "-children", "-id", window], env=self.env,
+                             capture_output=True, text=True).stdout
+        for line in out.splitlines():
+            if line.strip().startswith("Parent window id:"):
+                return int(line.split(":")[1].split()[0], 16)
+        return None
 
 
 def read_pattern(path):

@@ -17,7 +17,6 @@ leaving a picture of every window in each of them in the output folder.
 
 import argparse
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -26,13 +25,13 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from displayservers import DisplayServer, end_process  # noqa: E402
-from e2esupport import GRID, PATTERN_SIZE, RED, SIDE, WHITE, Failure, LeftOut, Screenshot, read_pattern, \
+from e2esupport import GRID, PATTERN_SIZE, RED, SIDE, WHITE, Failure, LeftOut, Screenshot, XClient, read_pattern, \
     run_steps, wait_for  # noqa: E402
 
 SCREEN = (1280, 1024)
 
 
-class Session:
+class Session(XClient):
     def __init__(self, quorl, out, window_manager=None):
         self.quorl = quorl
         self.out = out
@@ -90,24 +89,6 @@ class Session:
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     # --- X helpers -------------------------------------------------------
-    def xdotool(self, *args):
-        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True).stdout.strip()
-
-    def windows(self, name):
-        """The shown windows whose title matches the pattern, letter case
-        included: xdotool ignores case, which would take the message box
-        "quorl" for the main window "Quorl"."""
-        found = self.xdotool("search", "--onlyvisible", "--name", name)
-        return [w for w in (found.split() if found else [])
-                if re.search(name, self.xdotool("getwindowname", w) or "")]
-
-    def geometry(self, window):
-        """The window's inside on the screen: x, y, width, height. (xwininfo, since
-        xdotool counts a window manager's frame offset twice.)"""
-        info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True, text=True).stdout
-        field = lambda name: int(info.split(name + ":")[1].split()[0]) if name + ":" in info else 0
-        return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"))
-
     def focus(self, window):
         self.xdotool("windowfocus", "--sync", window)
 
@@ -214,23 +195,6 @@ class Session:
         if "=" not in out:
             return (0, 0, 0, 0)
         return tuple(int(v) for v in out.split("=")[1].split(","))
-
-    def visible_windows(self):
-        """Every mapped window of the program: the main window, dialogs, menus, popups;
-        not the windows inside them (the grid's own), which are parts of one."""
-        found = self.xdotool("search", "--onlyvisible", "--classname", "quorl")
-        windows = found.split() if found else []
-        ids = {int(window) for window in windows}
-        return [window for window in windows if self.parent(window) not in ids]
-
-    def parent(self, window):
-        """The window that holds this one, as a number."""
-        out = subprocess.run(["xwininfo", "-children", "-id", window], env=self.env,
-                             capture_output=True, text=True).stdout
-        for line in out.splitlines():
-            if line.strip().startswith("Parent window id:"):
-                return int(line.split(":")[1].split()[0], 16)
-        return None
 
     def expect_only_main_window(self, after):
         """Nothing of a closed dialog may stay on screen: no list, no tip, no strip."""
