@@ -172,6 +172,53 @@ class XClient:
         return None
 
 
+def generation(cells, max_x, max_y):
+    """B3/S23 on the extent 1..max_x by 1..max_y; the cells around it are frozen."""
+    live = lambda b: b in (1, 3)
+    old = bytes(cells)
+    for y in range(1, max_y + 1):
+        for x in range(1, max_x + 1):
+            n = 0
+            for dy in (-1, 0, 1):
+                for dx in (-1, 0, 1):
+                    if (dx or dy) and live(old[x + dx + SIDE * (y + dy)]):
+                        n += 1
+            i = x + SIDE * y
+            if old[i] == 1 and n not in (2, 3):
+                cells[i] = 0
+            elif old[i] == 0 and n == 3:
+                cells[i] = 1
+
+
+def generations_between(start, end, max_x, max_y, limit):
+    """The fewest generations that take grid image start to end, at most
+    limit; None when none does."""
+    cells = bytearray(start)
+    for generations in range(1, limit + 1):
+        generation(cells, max_x, max_y)
+        if cells == end:
+            return generations
+    return None
+
+
+def find_grid_on_screen(screen, scale=1, size=10, first=GRID, second=GRID):
+    """The surface wherever it is on the screen, at a whole scale: found by
+    the top edges of cells (1, 1) and (2, 1), drawn in the colours first
+    and second. None while they are not shown."""
+    edge = 2 * round(size / 2 - 1) + 1
+    scaled = lambda colour, pixels: bytes(colour) * (pixels * scale)
+    edges = scaled(WHITE, 1) + scaled(first, edge) + scaled(WHITE, size - edge) + scaled(second, edge) + \
+        scaled(WHITE, 1)
+    at = screen.pixels.find(edges)
+    while at >= 0 and at % 3:
+        at = screen.pixels.find(edges, at + 1)
+    if at < 0:
+        return None
+    pixel = at // 3 + scale  # the top-left screen pixel of cell (1, 1)'s outline
+    corner = size - round(size / 2 - 1)
+    return Grid(((pixel % screen.width) / scale - corner, (pixel // screen.width) / scale - corner), scale, size)
+
+
 def read_pattern(path):
     """A saved grid image, which must be exactly 1,002,001 bytes long: a byte
     more is read, so that a longer file is caught too."""

@@ -25,8 +25,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from displayservers import DisplayServer, end_process  # noqa: E402
-from e2esupport import GRID, PATTERN_SIZE, RED, SIDE, WHITE, Failure, LeftOut, Screenshot, XClient, read_pattern, \
-    run_steps, wait_for  # noqa: E402
+from e2esupport import GRID, PATTERN_SIZE, RED, SIDE, WHITE, Failure, LeftOut, Screenshot, XClient, \
+    generations_between, read_pattern, run_steps, wait_for  # noqa: E402
 
 SCREEN = (1280, 1024)
 
@@ -244,24 +244,6 @@ class Session(XClient):
         wait_for("the chooser to close", lambda: chooser[0] not in self.visible_windows())
 
 
-def generation(cells, max_x, max_y):
-    """B3/S23 on the extent 1..max_x by 1..max_y; the cells around it are frozen."""
-    live = lambda b: b in (1, 3)
-    old = bytes(cells)
-    for y in range(1, max_y + 1):
-        for x in range(1, max_x + 1):
-            n = 0
-            for dy in (-1, 0, 1):
-                for dx in (-1, 0, 1):
-                    if (dx or dy) and live(old[x + dx + SIDE * (y + dy)]):
-                        n += 1
-            i = x + SIDE * y
-            if old[i] == 1 and n not in (2, 3):
-                cells[i] = 0
-            elif old[i] == 0 and n == 3:
-                cells[i] = 1
-
-
 def expect_start_grid(s):
     """The start grid: 37 x 32 light grey outlines on a 382 x 332 surface."""
     _, _, w, h = s.geometry(s.main_window())
@@ -385,12 +367,8 @@ def stop_and_save_the_run(s):
 
 def check_evolution(s):
     """The saved end state is the start state after some generations of B3/S23."""
-    cells = bytearray(s.saved)
-    for generations in range(1, 20001):
-        generation(cells, 37, 32)
-        if cells == s.evolved:
-            break
-    else:
+    generations = generations_between(s.saved, s.evolved, 37, 32, 20000)
+    if generations is None:
         raise Failure("the saved end state a B3/S23 evolution of the start state",
                       "no match in 20,000 generations")
     print("run of %d generations checked" % generations)

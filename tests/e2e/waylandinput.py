@@ -19,6 +19,26 @@ import time
 BUTTON_LEFT = 0x110  # the kernel's code of the left mouse button
 PRESSED, RELEASED = 1, 0
 
+# The kernel's key codes of a US keyboard, for the keys the suites type.
+KEY_CODES = {"escape": 1, "minus": 12, "tab": 15, "return": 28, "ctrl": 29, "shift": 42, "alt": 56, "slash": 53,
+             "dot": 52, "space": 57, "0": 11, **{str(n): 1 + n for n in range(1, 10)},
+             **dict(zip("qwertyuiop", range(16, 26))), **dict(zip("asdfghjkl", range(30, 39))),
+             **dict(zip("zxcvbnm", range(44, 51)))}
+CHARACTER_KEYS = {"/": "slash", ".": "dot", "-": "minus", " ": "space"}
+
+
+def strokes(text):
+    """The chords that type text on a US keyboard: each a list of key codes."""
+    chords = []
+    for character in text:
+        if character == "_":
+            chords.append([KEY_CODES["shift"], KEY_CODES["minus"]])
+        elif character.isupper():
+            chords.append([KEY_CODES["shift"], KEY_CODES[character.lower()]])
+        else:
+            chords.append([KEY_CODES[CHARACTER_KEYS.get(character, character)]])
+    return chords
+
 
 class ProtocolError(Exception):
     pass
@@ -137,9 +157,9 @@ class WaylandInput:
         self.button(PRESSED)
         self.button(RELEASED)
 
-    def key(self, code, state):
+    def key(self, code, pressed):
         """A key by its kernel code (KWin's fake input only)."""
-        self.send(self.fake_input, 10, "uu", code, state)
+        self.send(self.fake_input, 10, "uu", code, PRESSED if pressed else RELEASED)
         self.round_trip()
 
     @staticmethod

@@ -1,0 +1,98 @@
+"""What the desktops stage asks of KWin and mutter over their session bus
+(Debian's python3-gi): a picture of KWin's whole workspace, and keys through
+mutter's remote-desktop session.
+"""
+
+import os
+import threading
+
+from gi.repository import Gio, GLib
+
+from e2esupport import Failure, Screenshot
+
+# QImage's formats that KWin hands pictures in: 32 bits a pixel, B, G, R, A in memory.
+ARGB_FORMATS = {4, 5, 6}  # RGB32, ARGB32, ARGB32_Premultiplied
+
+
+def session_bus(address):
+    return Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+
+
+def capture_workspace(bus):
+    """KWin's whole workspace as a Screenshot (RGB), in device pixels."""
+    read, write = os.pipe()
+    data = []
+    reader = threading.Thread(target=lambda: data.append(read_all(read)))
+    reader.start()
+    try:
+        fds = Gio.UnixFDList.new_from_array([write])
+        reply, _ = bus.call_with_unix_fd_list_sync(
+            "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureWorkspace",
+            GLib.Variant("(a{sv}h)", ({"native-resolution": GLib.Variant("b", True)}, 0)),
+            GLib.VariantType("(a{sv})"), Gio.DBusCallFlags.NONE, 10000, fds, None)
+    finally:
+        os.close(write)
+        reader.join(20)
+    results = reply.unpack()[0]
+    width, height, stride = results["width"], results["height"], results["stride"]
+    if results.get("format") not in ARGB_FORMATS or results.get("type", "raw") != "raw":
+        raise Failure("a raw 32-bit picture from KWin", "%r" % results)
+    raw = data[0] if data else b""
+    if len(raw) < stride * height:
+        raise Failure("a picture of %d bytes from KWin" % (stride * height), "%d bytes" % len(raw))
+    pixels = bytearray(3 * width * height)
+    for y in range(height):
+        row = raw[y * stride:y * stride + 4 * width]
+        pixels[3 * width * y:3 * width * (y + 1):3] = row[2::4]
+        pixels[3 * width * y + 1:3 * width * (y + 1):3] = row[1::4]
+        pixels[3 * width * y + 2:3 * width * (y + 1):3] = row[0::4]
+    return Screenshot(b"P6\n%d %d\n255\n" % (width, height) + bytes(pixels))
+
+
+def read_all(fd):
+    chunks = []
+    with os.fdopen(fd, "rb") as pipe:
+        while True:
+            chunk = pipe.read(1 << 20)
+            if not chunk:
+                return b"".join(chunks)
+            chunks.append(chunk)
+
+
+class MutterKeys:
+    """Keys through a remote-desktop session of mutter's, kept open while
+    this object lives: each key by its evdev code."""
+
+    def __init__(self, bus):
+        self.bus = bus
+        reply = self.call("/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop", "CreateSession",
+                          None, "(o)")
+        self.session = reply.unpack()[0]
+        self.call(self.session, "org.gnome.Mutter.RemoteDesktop.Session", "Start", None, None)
+
+    def call(self, path, interface, method, arguments, reply):
+        return self.bus.call_sync("org.gnome.Mutter.RemoteDesktop", path, interface, method, arguments,
+                                  GLib.VariantType(reply) if reply else None, Gio.DBusCallFlags.NONE, 10000, None)
+
+    def key(self, code, pressed):
+        self.call(self.session, "org.gnome.Mutter.RemoteDesktop.Session", "NotifyKeyboardKeycode",
+                  GLib.Variant("(ub)", (code, pressed)), None)
+
+    def chord(self, *codes):
+        """The keys pressed in order, then released in the opposite order."""
+        for code in codes:
+            self.key(code, True)
+        for code in reversed(codes):
+            self.key(code, False)
+
+    def close(self):
+        try:
+            self.call(self.session, "org.gnome.Mutter.RemoteDesktop.Session", "Stop", None, None)
+        except GLib.Error:
+            pass  # the compositor already gone
+
+
+# The evdev codes of the keys the stage types.
+KEY = {"ctrl": 29, "alt": 56, "n": 49, "q": 16, "g": 34, "s": 31, "x": 45, "escape": 1}

@@ -1,0 +1,321 @@
+#!/usr/bin/env python3
+"""The real program under the compositors of the two big desktops, headless,
+in named steps that each report: KDE's KWin at scale 1 and 2 and its
+Xwayland, GNOME's mutter and its Xwayland. Each compositor runs on a bus,
+home and runtime folder of this run's own, and ends with its set-up.
+
+- KWin: presses and keys through its fake-input protocol (a small client of
+  our own), pictures of the whole workspace through its ScreenShot2 call.
+- mutter: keys through its remote-desktop session; on its Xwayland, presses
+  and keys through xdotool and pictures of the program's window.
+
+Checks, where the set-up can see them: the splash, then the main window; the
+start grid whole; each press on a stopped grid shown within 250 ms on the
+right cell; New and every frame of a run drawn whole; after Stop, the screen
+the saved grid; Ctrl+Q ending the process at once, status 0, nothing on
+standard error. Prints the figures of a two-second run: generations a second
+(from the grids saved before and after it), commits a second of the grid's
+surface and of all (from the protocol log, on Wayland), and the CPU of the
+program and of the compositor.
+
+Usage: run_desktops.py QUORL_BINARY OUTPUT_FOLDER [--only NAME]  (Debian's python3, for python3-gi)
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import run_scaled  # noqa: E402
+from desktopbus import MutterKeys, capture_workspace, session_bus  # noqa: E402
+from desktopservers import DesktopServer  # noqa: E402
+from displayservers import end_process  # noqa: E402
+from e2esupport import PATTERN_SIZE, Failure, LeftOut, Screenshot, XClient, find_grid, find_grid_on_screen, \
+    generations_between, read_pattern, run_steps, wait_for  # noqa: E402
+from protocollog import ProtocolLog  # noqa: E402
+from waylandinput import KEY_CODES, WaylandInput, strokes  # noqa: E402
+
+SCREEN = (1920, 1080)
+RUN_SECONDS = 2.0
+
+
+class DesktopSession(run_scaled.Session, XClient):
+    """One compositor and the program on it. x11: the program on the
+    compositor's Xwayland. pictures: "workspace" (KWin's), "window" (the
+    program's X window) or None; input: "fake" (KWin's), "keys" (mutter's)
+    or "xdotool"."""
+
+    def __init__(self, quorl, out, name, kind, scale=1, x11=False, pictures=None, input="fake"):
+        super().__init__(quorl, out, name, scale)
+        self.kind, self.x11, self.pictures, self.input = kind, x11, pictures, input
+        self.extent = run_scaled.START_EXTENT
+        self.inside = None
+
+    def start(self):
+        self.server = DesktopServer(self.kind, *SCREEN, self.out, scale=self.scale, xwayland=self.x11).start()
+        self.files = self.server.make_folder("files")
+        self.bus = session_bus(self.server.env["DBUS_SESSION_BUS_ADDRESS"])
+        self.env = self.server.x_env if self.x11 else dict(self.server.env, WAYLAND_DEBUG="client")
+        self.layout = (round(SCREEN[0] / self.scale), round(SCREEN[1] / self.scale))
+        self.pointer = WaylandInput(self.server.runtime, self.server.env["WAYLAND_DISPLAY"]) \
+            if self.input == "fake" else None
+        self.mutter_keys = MutterKeys(self.bus) if self.input == "keys" else None
+        self.errors = os.path.join(self.out, self.name + "-quorl.log")
+        self.log = ProtocolLog(self.errors)
+        self.app = subprocess.Popen([self.quorl], env=self.env, stdout=subprocess.DEVNULL, stderr=open(self.errors, "w"))
+
+    # --- what the program shows ---
+    def window_titles(self):
+        if self.x11:
+            return sorted(self.xdotool("getwindowname", w) for w in self.visible_windows())
+        return self.log.titles()
+
+    def window_count(self):
+        return len(self.window_titles())
+
+    def screen(self):
+        if self.pictures == "workspace":
+            return capture_workspace(self.bus)
+        if self.pictures == "window":
+            return Screenshot(subprocess.run(["import", "-window", self.main, "-depth", "8", "ppm:-"], env=self.env,
+                                             check=True, capture_output=True).stdout)
+        raise LeftOut("no pictures on this set-up")
+
+    def find_grid(self):
+        if self.pictures == "window":
+            _, _, width, height = self.geometry(self.main)
+            self.inside = (0, 0, width, height)
+            return find_grid(self.screen(), 0, 0, height)
+        return find_grid_on_screen(self.screen(), int(self.scale))
+
+    # --- input ---
+    def chord(self, *names):
+        codes = [KEY_CODES[name] for name in names]
+        self.chord_codes(codes)
+
+    def chord_codes(self, codes):
+        if self.input == "xdotool":
+            raise AssertionError("xdotool takes key names")
+        send = self.pointer.key if self.input == "fake" else self.mutter_keys.key
+        for code in codes:
+            send(code, True)
+        for code in reversed(codes):
+            send(code, False)
+
+    def keys(self, *names):
+        if self.input == "xdotool":
+            self.xdotool("windowfocus", "--sync", self.main)
+            for name in names:
+                self.xdotool("key", "--clearmodifiers", name.replace("ctrl-", "ctrl+").replace("alt-", "alt+"))
+                time.sleep(0.05)
+            return
+        for name in names:
+            self.chord(*name.split("-"))
+            time.sleep(0.05)
+
+    def ctrl(self, key):
+        self.keys("ctrl-" + key)
+
+    def menu_item(self, menu, item):
+        self.keys("alt-" + menu)
+        time.sleep(0.3)  # the menu drawn open before its item's key
+        self.item_chosen = time.monotonic()
+        self.keys(item)
+        self.keyboard_back()
+
+    def keyboard_back(self):
+        """Once a menu has closed, KWin leaves the keyboard with no window
+        until the next key, which then only gives it back: a Shift, which
+        does nothing, so that the next key reaches the window."""
+        if self.x11:
+            return
+        time.sleep(0.1)
+        if self.log.update().keyboard_on is None:
+            self.keys("shift")
+            wait_for("the keyboard back on the main window", lambda: self.log.update().keyboard_on, timeout=3)
+            time.sleep(0.1)
+
+    def type_path(self, path):
+        if self.input == "xdotool":
+            chooser = [w for w in self.visible_windows() if w != self.main][0]
+            self.xdotool("windowfocus", "--sync", chooser)
+            self.xdotool("key", "--clearmodifiers", "ctrl+a")
+            self.xdotool("type", "--delay", "12", path)
+            self.xdotool("key", "Return")
+            return
+        wait_for("the keyboard on the file chooser", lambda: self.log.keyboard_window() not in (None, "Quorl"),
+                 timeout=5)
+        self.keys("ctrl-a")
+        for chord in strokes(path):
+            self.chord_codes(chord)
+        self.keys("return")
+
+    def press(self, x, y):
+        if self.input == "xdotool":
+            self.xdotool("mousemove", "--window", self.main, str(round(x)), str(round(y)))
+            self.xdotool("click", "1")
+            self.xdotool("mousemove", "0", "0")
+            return
+        if not self.pointer:
+            raise LeftOut("no pointer on this set-up")
+        self.pointer.press(x, y, *self.layout)
+        self.pointer.move(self.layout[0] - 1, self.layout[1] - 1, *self.layout)
+
+    def stop(self):
+        for closing in (self.pointer, self.mutter_keys):
+            if closing:
+                closing.close() if closing is self.mutter_keys else closing.__exit__()
+        super().stop()
+        if self.server and self.server.left_running:
+            print("%s: ended what the compositor left running: %s" % (self.name, ", ".join(self.server.left_running)))
+
+
+def cpu_seconds(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+# --- the steps ---------------------------------------------------------
+
+def splash_then_main(s):
+    """The splash, then the main window once the splash has gone; the grid
+    found in it where pictures are taken."""
+    s.start()
+    wait_for("the splash window", lambda: "quorl" in s.window_titles(), timeout=20)
+    if "Quorl" in s.window_titles():
+        raise Failure("no main window while the splash is up", "the main window shown beside it")
+    wait_for("the main window", lambda: s.window_titles() == ["Quorl"], timeout=20)
+    if s.x11:
+        s.main = s.windows("^Quorl$")[0]
+    if s.pictures:
+        s.grid = wait_for("the grid drawn at scale %g" % s.scale, s.find_grid, timeout=10)
+
+
+def save(s, name):
+    path = os.path.join(s.files, name)
+    s.ctrl("s")
+    wait_for("the file chooser", lambda: s.window_count() > 1)
+    s.type_path(path)
+    wait_for("the saved file %s" % name, lambda: os.path.exists(path) and os.path.getsize(path) == PATTERN_SIZE)
+    wait_for("the chooser to close", lambda: s.window_count() == 1)
+    return read_pattern(path)
+
+
+def new_grid(s):
+    """New: drawn whole where pictures are taken; saved, for the run's count."""
+    if s.pictures:
+        run_scaled.new_whole(s)
+    else:
+        s.ctrl("n")
+    s.start_cells = save(s, "start.qrl")
+    if sum(s.start_cells) < 100:
+        raise Failure("New to fill the grid", "%d live cells saved" % sum(s.start_cells))
+
+
+def run_and_count(s):
+    """Go for two seconds, frames whole where pictures are taken; then Stop,
+    Save, and the figures of the run, counted from Go's key to Stop's."""
+    if s.pictures:
+        run_scaled.run_whole(s)
+    else:
+        s.menu_item("q", "g")
+    went = s.item_chosen
+    first_commit = len(s.log.update().commits)
+    cpu = cpu_seconds(s.app.pid), cpu_seconds(s.server.process.pid)
+    time.sleep(max(0.0, RUN_SECONDS - (time.monotonic() - went)))
+    s.keys("alt-q")
+    time.sleep(0.3)
+    cpu = [(cpu_seconds(pid) - before) for pid, before in zip((s.app.pid, s.server.process.pid), cpu)]
+    last_commit = len(s.log.update().commits)
+    counted = time.monotonic()
+    s.keys("s")
+    stopped = s.item_chosen = time.monotonic()
+    s.keyboard_back()
+    s.end_cells = save(s, "end.qrl")
+    generations = generations_between(s.start_cells, s.end_cells, *s.extent, 5000)
+    ticks = "%.1f" % (generations / (stopped - went)) if generations else "not counted (no match)"
+    grid, every = s.log.commit_rates(first_commit, last_commit) if not s.x11 else (None, None)
+    commits = "%.1f grid commits/s, %.1f commits/s of all surfaces" % (grid, every) if grid is not None else \
+        "commits not logged (X11)"
+    seconds = counted - went
+    print("%s figures: %s ticks/s; %s; CPU %.1f %% (the compositor %.1f %%)"
+          % (s.name, ticks, commits, 100 * cpu[0] / seconds, 100 * cpu[1] / seconds), flush=True)
+    if grid == 0:
+        raise Failure("the grid's own surface to commit frames while the grid runs", "no commit in %.1f s" % seconds)
+
+
+def shows_saved_grid(s):
+    """The screen shows the saved end of the run, cell for cell."""
+    if not s.pictures:
+        raise LeftOut("no pictures on this set-up")
+    try:
+        wait_for("the saved grid shown", lambda: not s.grid.differences(s.screen(), s.end_cells, *s.extent), timeout=1)
+    except Failure:
+        raise Failure("the screen to show the saved grid", "cells drawn otherwise: %s"
+                      % s.grid.differences(s.screen(), s.end_cells, *s.extent)) from None
+
+
+def quit_at_once(s):
+    """Ctrl+Q ends the process at once, status 0, nothing on standard error."""
+    s.ctrl("q")
+    sent = time.monotonic()
+    try:
+        s.app.wait(5)
+    except subprocess.TimeoutExpired:
+        raise Failure("the process to end within 5 s of Ctrl+Q", "still running") from None
+    after = time.monotonic() - sent
+    said = s.log.update().other_lines if not s.x11 else open(s.errors, errors="replace").read().splitlines()
+    print("%s figures: Ctrl+Q ended the process in %.3f s, status %d" % (s.name, after, s.app.returncode))
+    if s.app.returncode != 0 or said:
+        raise Failure("status 0 and nothing on standard error",
+                      "status %d, said %r" % (s.app.returncode, "\n".join(said)[-1000:]))
+    end_process(s.app)
+
+
+STEPS = [
+    ("the splash, then the main window", splash_then_main),
+    ("the start grid drawn whole", lambda s: run_scaled.start_grid_whole(s) if s.pictures else None),
+    ("each press shown within 250 ms, before the next", lambda s: run_scaled.presses_shown_at_once(s)
+     if s.pictures else None),
+    ("New, and Save of it", new_grid),
+    ("a run of two seconds, and its figures", run_and_count),
+    ("the screen the saved grid", shows_saved_grid),
+    ("Ctrl+Q ends the process at once", quit_at_once),
+]
+
+SET_UPS = [
+    ("kwin-scale-1", dict(kind="kwin", pictures="workspace")),
+    ("kwin-scale-2", dict(kind="kwin", scale=2, pictures="workspace")),
+    ("kwin-xwayland", dict(kind="kwin", x11=True, pictures="workspace")),
+    ("mutter", dict(kind="mutter", input="keys")),
+    ("mutter-xwayland", dict(kind="mutter", x11=True, pictures="window", input="xdotool")),
+]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("quorl")
+    parser.add_argument("out")
+    parser.add_argument("--only", help="one set-up by its name")
+    options = parser.parse_args()
+    out = os.path.abspath(options.out)
+    os.makedirs(out, exist_ok=True)
+    failed = []
+    for name, settings in SET_UPS:
+        if options.only and name != options.only:
+            continue
+        session = DesktopSession(os.path.abspath(options.quorl), out, name, **settings)
+        try:
+            if not run_steps(name, STEPS, session):
+                failed.append(name)
+        finally:
+            session.stop()
+    print("desktops: %s" % ("failed at " + ", ".join(failed) if failed else "all passed"))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
