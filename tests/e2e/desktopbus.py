@@ -9,6 +9,7 @@ import threading
 from gi.repository import Gio, GLib
 
 from e2esupport import Failure, Screenshot
+from waylandinput import KEY_CODES
 
 # QImage's formats that KWin hands pictures in: 32 bits a pixel, B, G, R, A in memory.
 ARGB_FORMATS = {4, 5, 6}  # RGB32, ARGB32, ARGB32_Premultiplied
@@ -71,6 +72,10 @@ class MutterKeys:
                           None, "(o)")
         self.session = reply.unpack()[0]
         self.call(self.session, "org.gnome.Mutter.RemoteDesktop.Session", "Start", None, None)
+        # mutter makes the session's keyboard with its first key, and only
+        # then does the seat offer one: a Shift, before any program connects.
+        self.key(KEY_CODES["shift"], True)
+        self.key(KEY_CODES["shift"], False)
 
     def call(self, path, interface, method, arguments, reply):
         return self.bus.call_sync("org.gnome.Mutter.RemoteDesktop", path, interface, method, arguments,
@@ -80,19 +85,8 @@ class MutterKeys:
         self.call(self.session, "org.gnome.Mutter.RemoteDesktop.Session", "NotifyKeyboardKeycode",
                   GLib.Variant("(ub)", (code, pressed)), None)
 
-    def chord(self, *codes):
-        """The keys pressed in order, then released in the opposite order."""
-        for code in codes:
-            self.key(code, True)
-        for code in reversed(codes):
-            self.key(code, False)
-
     def close(self):
         try:
             self.call(self.session, "org.gnome.Mutter.RemoteDesktop.Session", "Stop", None, None)
         except GLib.Error:
             pass  # the compositor already gone
-
-
-# The evdev codes of the keys the stage types.
-KEY = {"ctrl": 29, "alt": 56, "n": 49, "q": 16, "g": 34, "s": 31, "x": 45, "escape": 1}

@@ -50,16 +50,25 @@ class DesktopServer(DisplayServer):
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def reporter(self):
-        """A command for the compositor to start once it runs: it writes the
-        X display and its authority to a file, then waits on a pipe that only
-        stop() closes (mutter ends with the command it started)."""
+        """A command for the compositor to start once it runs (mutter ends
+        with it, so one is always given): it writes the X display and its
+        authority to a file, then waits until stop() closes its pipe."""
         self.report = os.path.join(self.home, "x-display")
+        self.keeper = os.path.join(self.home, "keeper")
+        os.mkfifo(self.keeper, 0o600)
         script = os.path.join(self.home, "report-x-display")
         with open(script, "w") as f:
-            f.write('#!/bin/sh\necho "$DISPLAY $XAUTHORITY" > "%s.new" && mv "%s.new" "%s" && exec cat\n'
-                    % ((self.report,) * 3))
+            f.write('#!/bin/sh\necho "$DISPLAY $XAUTHORITY" > "$0.new" && mv "$0.new" "%s" && exec cat "%s"\n'
+                    % (self.report, self.keeper))
         os.chmod(script, 0o755)
         return [script]
+
+    def release_reporter(self):
+        """Ends the command reporter() made, through its pipe: mutter then ends itself."""
+        try:
+            os.close(os.open(self.keeper, os.O_WRONLY | os.O_NONBLOCK))
+        except (AttributeError, OSError):
+            pass  # never made, or already gone
 
     def kwin_binary(self):
         try:
@@ -79,7 +88,9 @@ class DesktopServer(DisplayServer):
                    "--scale", "%g" % self.scale]
         if self.xwayland:
             command += ["--xwayland", "--", *self.reporter()]
-        self.process = subprocess.Popen(command, env=env, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+        else:
+            command += ["--", *self.reporter()]
+        self.process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                         stderr=self.log("kwin.log"))
         self.wait_for_socket(socket)
 
@@ -87,9 +98,9 @@ class DesktopServer(DisplayServer):
         socket = "quorl-mutter"
         command = ["mutter", "--wayland", "--headless", "--virtual-monitor", "%dx%d" % self.size,
                    "--wayland-display", socket]
-        # mutter ends when the command it started ends: one is always given.
-        command += ["--", *self.reporter()] if self.xwayland else ["--no-x11", "--", "cat"]
-        self.process = subprocess.Popen(command, env=self.env, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+        command += [] if self.xwayland else ["--no-x11"]
+        command += ["--", *self.reporter()]
+        self.process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=self.log("mutter.log"))
         self.wait_for_socket(socket)
 
@@ -100,7 +111,7 @@ class DesktopServer(DisplayServer):
                                                                             self.kind))
             if not os.path.exists(os.path.join(self.runtime, socket)):
                 return False
-            return not self.xwayland or os.path.exists(self.report)
+            return os.path.exists(self.report)
         poll("%s's socket" % self.kind, ready, timeout=30)
         self.env.update(WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
         if self.xwayland:
@@ -131,18 +142,31 @@ class DesktopServer(DisplayServer):
         """Ends the compositor, then the bus; whatever they started and left
         running is ended too, and named in self.left_running."""
         started = self.processes()
-        if self.process and self.process.stdin:
-            self.process.stdin.close()
+        self.release_reporter()
+        if self.kind == "mutter" and self.process:
+            try:
+                self.process.wait(5)  # it ends with its command
+            except subprocess.TimeoutExpired:
+                pass
         for process in (self.process, self.bus):
             if process:
                 end_process(process)
         self.left_running = []
-        for pid in started:
-            try:
-                os.kill(pid, 0)
-            except OSError:
-                continue
-            with open("/proc/%d/comm" % pid) as name:
-                self.left_running.append(name.read().strip())
-            os.kill(pid, signal.SIGKILL)
+        try:
+            poll("the compositor's processes to end", lambda: not [pid for pid in started if alive(pid)], timeout=3)
+        except ServerFailure:
+            for pid in started:
+                if alive(pid):
+                    with open("/proc/%d/comm" % pid) as name:
+                        self.left_running.append(name.read().strip())
+                    os.kill(pid, signal.SIGKILL)
         super().stop()
+
+
+def alive(pid):
+    """Whether the process runs, not only waits to be reaped."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False

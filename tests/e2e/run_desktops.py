@@ -13,7 +13,7 @@ Checks, where the set-up can see them: the splash, then the main window; the
 start grid whole; each press on a stopped grid shown within 250 ms on the
 right cell; New and every frame of a run drawn whole; after Stop, the screen
 the saved grid; Ctrl+Q ending the process at once, status 0, nothing on
-standard error. Prints the figures of a two-second run: generations a second
+standard error. Prints the figures of a run of a second: generations a second
 (from the grids saved before and after it), commits a second of the grid's
 surface and of all (from the protocol log, on Wayland), and the CPU of the
 program and of the compositor.
@@ -38,7 +38,7 @@ from protocollog import ProtocolLog  # noqa: E402
 from waylandinput import KEY_CODES, WaylandInput, strokes  # noqa: E402
 
 SCREEN = (1920, 1080)
-RUN_SECONDS = 2.0
+RUN_SECONDS = 1.0
 
 
 class DesktopSession(run_scaled.Session, XClient):
@@ -52,6 +52,8 @@ class DesktopSession(run_scaled.Session, XClient):
         self.kind, self.x11, self.pictures, self.input = kind, x11, pictures, input
         self.extent = run_scaled.START_EXTENT
         self.inside = None
+        self.pointer = self.mutter_keys = None
+        self.chooser_folder = None
 
     def start(self):
         self.server = DesktopServer(self.kind, *SCREEN, self.out, scale=self.scale, xwayland=self.x11).start()
@@ -145,10 +147,20 @@ class DesktopSession(run_scaled.Session, XClient):
             self.xdotool("type", "--delay", "12", path)
             self.xdotool("key", "Return")
             return
-        wait_for("the keyboard on the file chooser", lambda: self.log.keyboard_window() not in (None, "Quorl"),
-                 timeout=5)
+        if self.x11:
+            wait_for("the keyboard on the file chooser", lambda: self.xdotool("getwindowname", self.xdotool(
+                "getwindowfocus", "-f")) not in ("", "Quorl"), timeout=5)
+        else:
+            wait_for("the keyboard on the file chooser", lambda: self.log.keyboard_window() not in (None, "Quorl"),
+                     timeout=5)
+        # The chooser opens in the folder of the last save. There the name
+        # alone is typed: a path into a folder with files opens the
+        # completer's list, and when it closes, KWin leaves the keyboard
+        # with no window, losing the keys typed meanwhile.
+        typed = os.path.basename(path) if os.path.dirname(path) == self.chooser_folder else path
+        self.chooser_folder = os.path.dirname(path)
         self.keys("ctrl-a")
-        for chord in strokes(path):
+        for chord in strokes(typed):
             self.chord_codes(chord)
         self.keys("return")
 
@@ -189,7 +201,9 @@ def splash_then_main(s):
         raise Failure("no main window while the splash is up", "the main window shown beside it")
     wait_for("the main window", lambda: s.window_titles() == ["Quorl"], timeout=20)
     if s.x11:
-        s.main = s.windows("^Quorl$")[0]
+        s.main = [w for w in s.visible_windows() if s.xdotool("getwindowname", w) == "Quorl"][0]
+    else:
+        wait_for("the keyboard on the main window", lambda: s.log.keyboard_window() == "Quorl", timeout=5)
     if s.pictures:
         s.grid = wait_for("the grid drawn at scale %g" % s.scale, s.find_grid, timeout=10)
 
@@ -204,58 +218,48 @@ def save(s, name):
     return read_pattern(path)
 
 
-def new_grid(s):
-    """New: drawn whole where pictures are taken; saved, for the run's count."""
-    if s.pictures:
-        run_scaled.new_whole(s)
-    else:
-        s.ctrl("n")
-    s.start_cells = save(s, "start.qrl")
-    if sum(s.start_cells) < 100:
-        raise Failure("New to fill the grid", "%d live cells saved" % sum(s.start_cells))
+def with_pictures(step):
+    """The step where the set-up takes pictures; left out where it does not."""
+    def checked(s):
+        if not s.pictures:
+            raise LeftOut("no pictures on this set-up")
+        step(s)
+    return checked
 
 
 def run_and_count(s):
-    """Go for two seconds, frames whole where pictures are taken; then Stop,
-    Save, and the figures of the run, counted from Go's key to Stop's."""
-    if s.pictures:
-        run_scaled.run_whole(s)
-    else:
-        s.menu_item("q", "g")
+    """New and Save, Go for a second, Stop and Save: the figures of the
+    run, counted from Go's key to Stop's."""
+    s.ctrl("n")
+    s.start_cells = save(s, "start.qrl")
+    if sum(s.start_cells) < 100:
+        raise Failure("New to fill the grid", "%d live cells saved" % sum(s.start_cells))
+    s.menu_item("q", "g")
     went = s.item_chosen
     first_commit = len(s.log.update().commits)
     cpu = cpu_seconds(s.app.pid), cpu_seconds(s.server.process.pid)
-    time.sleep(max(0.0, RUN_SECONDS - (time.monotonic() - went)))
-    s.keys("alt-q")
-    time.sleep(0.3)
+    time.sleep(RUN_SECONDS)
     cpu = [(cpu_seconds(pid) - before) for pid, before in zip((s.app.pid, s.server.process.pid), cpu)]
     last_commit = len(s.log.update().commits)
-    counted = time.monotonic()
-    s.keys("s")
-    stopped = s.item_chosen = time.monotonic()
-    s.keyboard_back()
+    seconds = time.monotonic() - went
+    s.menu_item("q", "s")
+    stopped = s.item_chosen
     s.end_cells = save(s, "end.qrl")
     generations = generations_between(s.start_cells, s.end_cells, *s.extent, 5000)
-    ticks = "%.1f" % (generations / (stopped - went)) if generations else "not counted (no match)"
+    if generations is None:
+        ticks = "not counted (no match in 5,000 generations)"
+    elif generations_between(s.end_cells, s.end_cells, *s.extent, 2):
+        # Settled into still lifes and blinkers: the run may have gone on longer.
+        ticks = "at least %.1f (the grid settled)" % (generations / (stopped - went))
+    else:
+        ticks = "%.1f" % (generations / (stopped - went))
     grid, every = s.log.commit_rates(first_commit, last_commit) if not s.x11 else (None, None)
     commits = "%.1f grid commits/s, %.1f commits/s of all surfaces" % (grid, every) if grid is not None else \
         "commits not logged (X11)"
-    seconds = counted - went
     print("%s figures: %s ticks/s; %s; CPU %.1f %% (the compositor %.1f %%)"
           % (s.name, ticks, commits, 100 * cpu[0] / seconds, 100 * cpu[1] / seconds), flush=True)
     if grid == 0:
         raise Failure("the grid's own surface to commit frames while the grid runs", "no commit in %.1f s" % seconds)
-
-
-def shows_saved_grid(s):
-    """The screen shows the saved end of the run, cell for cell."""
-    if not s.pictures:
-        raise LeftOut("no pictures on this set-up")
-    try:
-        wait_for("the saved grid shown", lambda: not s.grid.differences(s.screen(), s.end_cells, *s.extent), timeout=1)
-    except Failure:
-        raise Failure("the screen to show the saved grid", "cells drawn otherwise: %s"
-                      % s.grid.differences(s.screen(), s.end_cells, *s.extent)) from None
 
 
 def quit_at_once(s):
@@ -277,12 +281,12 @@ def quit_at_once(s):
 
 STEPS = [
     ("the splash, then the main window", splash_then_main),
-    ("the start grid drawn whole", lambda s: run_scaled.start_grid_whole(s) if s.pictures else None),
-    ("each press shown within 250 ms, before the next", lambda s: run_scaled.presses_shown_at_once(s)
-     if s.pictures else None),
-    ("New, and Save of it", new_grid),
-    ("a run of two seconds, and its figures", run_and_count),
-    ("the screen the saved grid", shows_saved_grid),
+    ("the start grid drawn whole", with_pictures(run_scaled.start_grid_whole)),
+    ("each press shown within 250 ms, before the next", with_pictures(run_scaled.presses_shown_at_once)),
+    ("New drawn whole", with_pictures(run_scaled.new_whole)),
+    ("every frame of a run drawn whole", with_pictures(run_scaled.run_whole)),
+    ("Stop, and the screen the saved grid", with_pictures(run_scaled.stopped_grid_saved)),
+    ("a run of a second, and its figures", run_and_count),
     ("Ctrl+Q ends the process at once", quit_at_once),
 ]
 
