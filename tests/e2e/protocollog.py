@@ -44,7 +44,8 @@ class ProtocolLog:
         when, sent, interface, object_id, message, arguments = found.groups()
         if not sent:
             if interface == "wl_keyboard" and message in ("enter", "leave"):
-                self.keyboard_on = arguments.split("wl_surface@")[1].split(",")[0] if message == "enter" else None
+                on = arguments.split("wl_surface@")
+                self.keyboard_on = on[1].split(",")[0] if message == "enter" and len(on) > 1 else None
             return
         if interface == "xdg_wm_base" and message == "get_xdg_surface":
             self.surfaces[NEW_ID.search(arguments).group(2)] = arguments.split("wl_surface@")[1].rstrip(")")
@@ -61,6 +62,8 @@ class ProtocolLog:
             self.toplevels.pop(object_id, None)
         elif interface == "wl_subcompositor" and message == "get_subsurface":
             self.grid_surface = arguments.split("wl_surface@")[1].split(",")[0]
+        elif interface == "wl_surface" and message == "destroy" and object_id == self.grid_surface:
+            self.grid_surface = None  # the grid back in its window's own surface
         elif interface == "wl_surface" and message == "commit":
             self.commits.append((float(when), object_id))
 
@@ -75,11 +78,11 @@ class ProtocolLog:
                      if self.keyboard_on and self.surfaces.get(toplevel) == self.keyboard_on), None)
 
     def commit_rates(self, first, last):
-        """Commits a second of the grid's surface and of all surfaces, between
-        the commit counts first and last."""
+        """Commits a second of the grid's own surface (None where it has none)
+        and of all surfaces, between the commit counts first and last."""
         span = self.commits[first:last]
         if len(span) < 2:
-            return 0.0, 0.0
+            return (0.0 if self.grid_surface else None), 0.0
         seconds = (span[-1][0] - span[0][0]) / 1000
-        grid = sum(surface == self.grid_surface for _, surface in span)
-        return grid / seconds, len(span) / seconds
+        grid = sum(surface == self.grid_surface for _, surface in span) / seconds if self.grid_surface else None
+        return grid, len(span) / seconds

@@ -13,12 +13,12 @@ Checks, where the set-up can see them: the splash, then the main window; the
 start grid whole; each press on a stopped grid shown within 250 ms on the
 right cell; New and every frame of a run drawn whole; after Stop, the screen
 the saved grid; Ctrl+Q ending the process at once, status 0, nothing on
-standard error. Prints the figures of a run of a second: generations a second
+standard error. Prints the figures of a run of a second of a long-lived pattern: generations a second
 (from the grids saved before and after it), commits a second of the grid's
 surface and of all (from the protocol log, on Wayland), and the CPU of the
 program and of the compositor.
 
-Usage: run_desktops.py QUORL_BINARY OUTPUT_FOLDER [--only NAME]  (Debian's python3, for python3-gi)
+Usage: run_desktops.py QUORL_BINARY OUTPUT_FOLDER [--only NAME] [--figures]  (Debian's python3, for python3-gi)
 """
 
 import argparse
@@ -66,7 +66,10 @@ class DesktopSession(run_scaled.Session, XClient):
         self.mutter_keys = MutterKeys(self.bus) if self.input == "keys" else None
         self.errors = os.path.join(self.out, self.name + "-quorl.log")
         self.log = ProtocolLog(self.errors)
-        self.app = subprocess.Popen([self.quorl], env=self.env, stdout=subprocess.DEVNULL, stderr=open(self.errors, "w"))
+        # The file chooser opens in the working folder: the run's own.
+        self.chooser_folder = self.files
+        self.app = subprocess.Popen([self.quorl], env=self.env, cwd=self.files, stdout=subprocess.DEVNULL,
+                                    stderr=open(self.errors, "w"))
 
     # --- what the program shows ---
     def window_titles(self):
@@ -153,10 +156,11 @@ class DesktopSession(run_scaled.Session, XClient):
         else:
             wait_for("the keyboard on the file chooser", lambda: self.log.keyboard_window() not in (None, "Quorl"),
                      timeout=5)
-        # The chooser opens in the folder of the last save. There the name
-        # alone is typed: a path into a folder with files opens the
-        # completer's list, and when it closes, KWin leaves the keyboard
-        # with no window, losing the keys typed meanwhile.
+        # The chooser opens in the folder of the last save, at first the
+        # working folder. There the name alone is typed: a path through
+        # folders with files opens the completer's list, and when it closes,
+        # KWin leaves the keyboard with no window, losing the keys typed
+        # meanwhile.
         typed = os.path.basename(path) if os.path.dirname(path) == self.chooser_folder else path
         self.chooser_folder = os.path.dirname(path)
         self.keys("ctrl-a")
@@ -227,13 +231,24 @@ def with_pictures(step):
     return checked
 
 
+# A pattern that changes every generation for 190 of them in the start grid:
+# a second's run is counted without doubt.
+LONG_LIVED = "x = 3, y = 3, rule = B3/S23\nb2o$2o$bo!\n"
+
+
 def run_and_count(s):
-    """New and Save, Go for a second, Stop and Save: the figures of the
-    run, counted from Go's key to Stop's."""
-    s.ctrl("n")
+    """Open of a pattern that lives long, Save, Go for a second, Stop and
+    Save: the figures of the run, counted from Go's key to Stop's."""
+    pattern = os.path.join(s.files, "long-lived.rle")
+    with open(pattern, "w") as f:
+        f.write(LONG_LIVED)
+    s.ctrl("o")
+    wait_for("the file chooser", lambda: s.window_count() > 1)
+    s.type_path(pattern)
+    wait_for("the chooser to close", lambda: s.window_count() == 1)
     s.start_cells = save(s, "start.qrl")
-    if sum(s.start_cells) < 100:
-        raise Failure("New to fill the grid", "%d live cells saved" % sum(s.start_cells))
+    if sum(s.start_cells) != 5:
+        raise Failure("the opened pattern's 5 cells saved", "%d live cells" % sum(s.start_cells))
     s.menu_item("q", "g")
     went = s.item_chosen
     first_commit = len(s.log.update().commits)
@@ -245,27 +260,31 @@ def run_and_count(s):
     s.menu_item("q", "s")
     stopped = s.item_chosen
     s.end_cells = save(s, "end.qrl")
-    generations = generations_between(s.start_cells, s.end_cells, *s.extent, 5000)
+    generations = generations_between(s.start_cells, s.end_cells, *s.extent, 1000)
     if generations is None:
-        ticks = "not counted (no match in 5,000 generations)"
+        ticks = "not counted (no match in 1,000 generations)"
     elif generations_between(s.end_cells, s.end_cells, *s.extent, 2):
         # Settled into still lifes and blinkers: the run may have gone on longer.
         ticks = "at least %.1f (the grid settled)" % (generations / (stopped - went))
     else:
         ticks = "%.1f" % (generations / (stopped - went))
-    grid, every = s.log.commit_rates(first_commit, last_commit) if not s.x11 else (None, None)
-    commits = "%.1f grid commits/s, %.1f commits/s of all surfaces" % (grid, every) if grid is not None else \
-        "commits not logged (X11)"
+    if s.x11:
+        commits, grid = "commits not logged (X11)", None
+    else:
+        grid, every = s.log.commit_rates(first_commit, last_commit)
+        commits = "%s grid commits/s, %.1f commits/s of all surfaces" % (
+            "no surface of its own:" if grid is None else "%.1f" % grid, every)
     print("%s figures: %s ticks/s; %s; CPU %.1f %% (the compositor %.1f %%)"
           % (s.name, ticks, commits, 100 * cpu[0] / seconds, 100 * cpu[1] / seconds), flush=True)
     if grid == 0:
-        raise Failure("the grid's own surface to commit frames while the grid runs", "no commit in %.1f s" % seconds)
+        raise Failure("the grid's own surface to show the run's frames",
+                      "the surface kept, with no commit in %.1f s" % seconds)
 
 
 def quit_at_once(s):
     """Ctrl+Q ends the process at once, status 0, nothing on standard error."""
-    s.ctrl("q")
     sent = time.monotonic()
+    s.ctrl("q")
     try:
         s.app.wait(5)
     except subprocess.TimeoutExpired:
@@ -290,6 +309,9 @@ STEPS = [
     ("Ctrl+Q ends the process at once", quit_at_once),
 ]
 
+# The figures alone, where a check before them fails.
+FIGURE_STEPS = [STEPS[0], STEPS[-2], STEPS[-1]]
+
 SET_UPS = [
     ("kwin-scale-1", dict(kind="kwin", pictures="workspace")),
     ("kwin-scale-2", dict(kind="kwin", scale=2, pictures="workspace")),
@@ -304,6 +326,7 @@ def main():
     parser.add_argument("quorl")
     parser.add_argument("out")
     parser.add_argument("--only", help="one set-up by its name")
+    parser.add_argument("--figures", action="store_true", help="only the splash, the figures and Ctrl+Q")
     options = parser.parse_args()
     out = os.path.abspath(options.out)
     os.makedirs(out, exist_ok=True)
@@ -313,7 +336,7 @@ def main():
             continue
         session = DesktopSession(os.path.abspath(options.quorl), out, name, **settings)
         try:
-            if not run_steps(name, STEPS, session):
+            if not run_steps(name, FIGURE_STEPS if options.figures else STEPS, session):
                 failed.append(name)
         finally:
             session.stop()
