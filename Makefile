@@ -13,9 +13,14 @@ TEST_PACKAGES = xvfb xdotool x11-utils xclip openbox imagemagick python3 clang l
 	desktop-file-utils appstream shared-mime-info libxml2-utils groff-base man-db lintian \
 	weston sway qt6-wayland wtype grim qt6-translations-l10n fonts-dejavu-core
 PACKAGE_PACKAGES = dpkg-dev file
+# The desktops stage: KDE's and GNOME's compositors, their session bus, and
+# Debian's python3-gi to call them over it. Heavy (about 2.3 GB), so kept
+# out of `make test`.
+DESKTOP_PACKAGES = kwin-wayland mutter dbus-daemon python3-gi xwayland xdotool x11-utils imagemagick
 PREFIX ?= /usr/local
-# The benchmarks' scripts use Debian's python3-xlib, which only Debian's own
-# interpreter sees when another python3 comes first on the PATH.
+# The benchmarks' scripts use Debian's python3-xlib, and the desktops stage
+# its python3-gi, which only Debian's own interpreter sees when another
+# python3 comes first on the PATH.
 BENCH_PYTHON ?= /usr/bin/python3
 
 CONFIGURE = cmake -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -27,7 +32,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test bench configure build packages test-packages clean install uninstall package
+.PHONY: run test test-desktops bench configure build packages test-packages clean install uninstall package
 
 packages:
 	@tools/install-packages $(BUILD_PACKAGES)
@@ -56,6 +61,12 @@ test: test-packages
 	cd $(BUILD_ASAN) && $(SANITIZER_ENV) ctest --output-on-failure -j 4
 	$(MAKE) --no-print-directory package
 	tools/check-package $(BUILD)
+
+# The real program under headless KWin (at scale 1 and 2, and its Xwayland)
+# and mutter (and its Xwayland); run it before a change to the display lands.
+test-desktops: build
+	@tools/install-packages $(DESKTOP_PACKAGES)
+	tests/support/private-home $(BENCH_PYTHON) tests/e2e/run_desktops.py $(BUILD)/app/quorl $(BUILD)/e2e-output-desktops
 
 bench: build
 	@tools/install-packages xvfb weston sway qt6-wayland python3-xlib
