@@ -1,7 +1,7 @@
 """Private display servers for the end-to-end suites and the window benchmark:
 Xvfb, weston's headless backend and sway's headless backend, each on a
 screen of a given size, with a home, settings, data, cache and runtime folder
-of its own (make_private_home) that are removed afterwards.
+of its own (made by tests/support/private-home) that are removed afterwards.
 
 sway refuses to run as root: then it and the programs run on it run as an
 unprivileged user of their own, made once with useradd and entered with
@@ -14,7 +14,6 @@ import os
 import shlex
 import shutil
 import subprocess
-import tempfile
 import time
 
 TEST_USER = "quorl-test"
@@ -37,23 +36,18 @@ def poll(what, check, timeout, failure=ServerFailure):
         time.sleep(0.05)
 
 
-# The folders of a private home and the variables that name them: the layout
-# that tests/support/private-home gives a shell command and every CTest run.
-PRIVATE_FOLDERS = {"XDG_CONFIG_HOME": "config", "XDG_DATA_HOME": "data", "XDG_CACHE_HOME": "cache",
-                   "XDG_RUNTIME_DIR": "runtime"}
+# The shell script that makes a private home for every CTest run: the one
+# place that lays one out.
+PRIVATE_HOME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "private-home")
 
 
 def make_private_home(prefix):
     """A new home with a settings, data, cache and runtime folder of its own,
-    all empty, as tests/support/private-home makes one for a shell command:
-    the home and the variables that point a program into it, QUORL_PRIVATE_HOME
-    naming the home as that script does. Its maker removes it."""
-    home = tempfile.mkdtemp(prefix=prefix)
-    variables = {"HOME": home, "QUORL_PRIVATE_HOME": home}
-    for variable, folder in PRIVATE_FOLDERS.items():
-        variables[variable] = os.path.join(home, folder)
-        os.mkdir(variables[variable], 0o700)
-    return home, variables
+    all empty, made by tests/support/private-home: the home and the
+    variables that point a program into it. Its maker removes it."""
+    made = subprocess.run(["sh", PRIVATE_HOME, "--make", prefix], check=True, capture_output=True, text=True)
+    variables = dict(line.split("=", 1) for line in made.stdout.splitlines())
+    return variables["HOME"], variables
 
 
 def end_process(process):
@@ -96,10 +90,10 @@ class DisplayServer:
         self.process = None
         # The server's and its clients' settings, caches and data stay in
         # this run's own folders.
-        self.home, variables = make_private_home("quorl-%s-" % kind)
+        self.home, variables = make_private_home("quorl-%s" % kind)
         os.chmod(self.home, 0o755)
         self.runtime = variables["XDG_RUNTIME_DIR"]
-        self.private_folders = [variables[variable] for variable in PRIVATE_FOLDERS]
+        self.private_folders = [folder for variable, folder in variables.items() if variable.startswith("XDG_")]
         self.env = dict(os.environ, **variables)
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SWAYSOCK", "WAYLAND_SOCKET"):
             self.env.pop(name, None)

@@ -219,6 +219,16 @@ def find_grid_on_screen(screen, scale=1, size=10, first=GRID, second=GRID):
     return Grid(((pixel % screen.width) / scale - corner, (pixel // screen.width) / scale - corner), scale, size)
 
 
+def choose_file(s, path, **typing):
+    """Types the full path into the file chooser's name box and presses
+    Enter: the chooser waited for, then for its closing. The session gives
+    its chooser (s.file_chooser(), None while none is shown) and types into
+    it (s.type_path(chooser, path, **typing))."""
+    chooser = wait_for("the file chooser", s.file_chooser)
+    s.type_path(chooser, path, **typing)
+    wait_for("the chooser to close", lambda: s.file_chooser() != chooser)
+
+
 def read_pattern(path):
     """A saved grid image, which must be exactly 1,002,001 bytes long: a byte
     more is read, so that a longer file is caught too."""

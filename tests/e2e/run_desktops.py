@@ -33,7 +33,7 @@ from desktopbus import MutterKeys, capture_workspace, session_bus  # noqa: E402
 from desktopservers import DesktopServer  # noqa: E402
 from displayservers import end_process  # noqa: E402
 from e2esupport import PATTERN_SIZE, Failure, LeftOut, Screenshot, XClient, find_grid, find_grid_on_screen, \
-    generations_between, read_pattern, run_steps, wait_for  # noqa: E402
+    choose_file, generations_between, read_pattern, run_steps, wait_for  # noqa: E402
 from protocollog import ProtocolLog  # noqa: E402
 from waylandinput import KEY_CODES, WaylandInput, strokes  # noqa: E402
 
@@ -77,8 +77,12 @@ class DesktopSession(run_scaled.Session, XClient):
             return sorted(self.xdotool("getwindowname", w) for w in self.visible_windows())
         return self.log.titles()
 
-    def window_count(self):
-        return len(self.window_titles())
+    def file_chooser(self):
+        """The chooser's window (X11) or title (Wayland), when shown."""
+        if self.x11:
+            return next((w for w in self.visible_windows()
+                         if self.xdotool("getwindowname", w) not in ("Quorl", "quorl")), None)
+        return next((title for title in self.window_titles() if title not in ("Quorl", "quorl")), None)
 
     def screen(self):
         if self.pictures == "workspace":
@@ -142,9 +146,8 @@ class DesktopSession(run_scaled.Session, XClient):
             wait_for("the keyboard back on the main window", lambda: self.log.update().keyboard_on, timeout=3)
             time.sleep(0.1)
 
-    def type_path(self, path):
+    def type_path(self, chooser, path):
         if self.input == "xdotool":
-            chooser = [w for w in self.visible_windows() if w != self.main][0]
             self.xdotool("windowfocus", "--sync", chooser)
             self.xdotool("key", "--clearmodifiers", "ctrl+a")
             self.xdotool("type", "--delay", "12", path)
@@ -215,10 +218,8 @@ def splash_then_main(s):
 def save(s, name):
     path = os.path.join(s.files, name)
     s.ctrl("s")
-    wait_for("the file chooser", lambda: s.window_count() > 1)
-    s.type_path(path)
+    choose_file(s, path)
     wait_for("the saved file %s" % name, lambda: os.path.exists(path) and os.path.getsize(path) == PATTERN_SIZE)
-    wait_for("the chooser to close", lambda: s.window_count() == 1)
     return read_pattern(path)
 
 
@@ -243,9 +244,7 @@ def run_and_count(s):
     with open(pattern, "w") as f:
         f.write(LONG_LIVED)
     s.ctrl("o")
-    wait_for("the file chooser", lambda: s.window_count() > 1)
-    s.type_path(pattern)
-    wait_for("the chooser to close", lambda: s.window_count() == 1)
+    choose_file(s, pattern)
     s.start_cells = save(s, "start.qrl")
     if sum(s.start_cells) != 5:
         raise Failure("the opened pattern's 5 cells saved", "%d live cells" % sum(s.start_cells))

@@ -25,8 +25,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from displayservers import DisplayServer, end_process  # noqa: E402
-from e2esupport import GRID, PATTERN_SIZE, RED, SIDE, WHITE, Failure, LeftOut, Screenshot, XClient, \
-    generations_between, read_pattern, run_steps, wait_for  # noqa: E402
+from e2esupport import GRID, PATTERN_SIZE, RED, SIDE, WHITE, Failure, Grid, LeftOut, Screenshot, XClient, choose_file, \
+    find_grid, generations_between, read_pattern, run_steps, wait_for  # noqa: E402
 
 SCREEN = (1280, 1024)
 
@@ -41,7 +41,8 @@ class Session(XClient):
         self.processes = []
         self.env = None
         self.tmp = tempfile.mkdtemp(prefix="quorl-e2e-")  # the files the steps open and save
-        self.origin = None  # the drawing surface's top-left pixel on the screen
+        self.grid = None  # the drawing surface on the screen
+        self.origin = None  # its top-left pixel
         self.right_to_left = False
         self.english_picture = None  # the grid as the first language checked shows it
 
@@ -144,23 +145,12 @@ class Session(XClient):
         return wait_for("the main window", lambda: self.windows("^Quorl$"))[0]
 
     def find_surface(self):
-        """The surface's origin: cell (1, 1)'s top-left corner is at (6, 6) on it."""
-        def origin():
-            x, y, w, h = self.geometry(self.main_window())
-            screen = self.screen()
-            for row in range(y, min(y + h, screen.height)):
-                if screen.at(x + 6, row) == GRID and screen.at(x + 14, row) == GRID:
-                    return (x, row - 6)
-            return None
-        # A newly mapped window is drawn a moment later.
-        self.origin = wait_for("the grid drawn in the main window", origin)
-
-    def surface_pixel(self, screen, x, y):
-        return screen.at(self.origin[0] + x, self.origin[1] + y)
-
-    def cell_colour(self, screen, cell_x, cell_y, size=10):
-        half = round(size / 2 - 1)
-        return self.surface_pixel(screen, size * cell_x - half, size * cell_y - half)
+        """The grid in the main window; a newly mapped window is drawn a moment later."""
+        def drawn():
+            x, y, _, h = self.geometry(self.main_window())
+            return find_grid(self.screen(), x, y, h)
+        self.grid = wait_for("the grid drawn in the main window", drawn)
+        self.origin = self.grid.origin
 
     def menu(self, title_index, item_index):
         """Opens the title_index-th menu and chooses its item_index-th item."""
@@ -234,14 +224,14 @@ class Session(XClient):
             ["xclip", "-selection", "primary", "-o"], env=self.env, capture_output=True).stdout.decode(), timeout=3)
 
     # --- files -----------------------------------------------------------
-    def choose_file(self, path, delay_ms=12):
-        """Types the full path into the chooser's name box and presses Enter."""
-        chooser = wait_for("the file chooser", lambda: [w for w in self.visible_windows()
-                                                         if self.geometry(w)[2] > 400])
-        self.keys(chooser[0], "ctrl+a")
-        self.type(chooser[0], path, delay_ms)
-        self.keys(chooser[0], "Return")
-        wait_for("the chooser to close", lambda: chooser[0] not in self.visible_windows())
+    def file_chooser(self):
+        """The file chooser's window, when shown: the program's one wider than a message."""
+        return next((w for w in self.visible_windows() if self.geometry(w)[2] > 400), None)
+
+    def type_path(self, chooser, path, delay_ms=12):
+        self.keys(chooser, "ctrl+a")
+        self.type(chooser, path, delay_ms)
+        self.keys(chooser, "Return")
 
 
 def expect_start_grid(s):
@@ -252,29 +242,29 @@ def expect_start_grid(s):
     screen = s.screen()
     for cx in range(1, 38):
         for cy in range(1, 33):
-            if s.cell_colour(screen, cx, cy) != GRID or s.surface_pixel(screen, 10 * cx, 10 * cy) != WHITE:
+            if s.grid.cell_colour(screen, cx, cy) != GRID or s.grid.pixel(screen, 10 * cx, 10 * cy) != WHITE:
                 raise Failure("cell (%d, %d) drawn as an empty outline" % (cx, cy), "its corner %r, its inside %r" % (
-                    s.cell_colour(screen, cx, cy), s.surface_pixel(screen, 10 * cx, 10 * cy)))
+                    s.grid.cell_colour(screen, cx, cy), s.grid.pixel(screen, 10 * cx, 10 * cy)))
     for x in range(375, 382):
         for y in range(0, 332, 3):
-            if s.surface_pixel(screen, x, y) != WHITE:
-                raise Failure("nothing drawn beyond column 37", "%r at (%d, %d)" % (s.surface_pixel(screen, x, y), x, y))
+            if s.grid.pixel(screen, x, y) != WHITE:
+                raise Failure("nothing drawn beyond column 37", "%r at (%d, %d)" % (s.grid.pixel(screen, x, y), x, y))
     for y in range(325, 332):
         for x in range(0, 382, 3):
-            if s.surface_pixel(screen, x, y) != WHITE:
-                raise Failure("nothing drawn beyond row 32", "%r at (%d, %d)" % (s.surface_pixel(screen, x, y), x, y))
+            if s.grid.pixel(screen, x, y) != WHITE:
+                raise Failure("nothing drawn beyond row 32", "%r at (%d, %d)" % (s.grid.pixel(screen, x, y), x, y))
 
 
 def live_cells(s, screen):
     """How many of the start grid's 37 x 32 cells the screenshot shows alive."""
-    return sum(s.cell_colour(screen, cx, cy) == RED for cx in range(1, 38) for cy in range(1, 33))
+    return sum(s.grid.cell_colour(screen, cx, cy) == RED for cx in range(1, 38) for cy in range(1, 33))
 
 
 def shows_start(s):
     """The screen shows the start state that was saved, every outline's inside white."""
     sc = s.screen()
-    return all(s.cell_colour(sc, cx, cy) == (RED if s.saved[cx + SIDE * cy] == 1 else GRID) and
-               s.surface_pixel(sc, 10 * cx, 10 * cy) == WHITE
+    return all(s.grid.cell_colour(sc, cx, cy) == (RED if s.saved[cx + SIDE * cy] == 1 else GRID) and
+               s.grid.pixel(sc, 10 * cx, 10 * cy) == WHITE
                for cx in range(1, 38) for cy in range(1, 33))
 
 
@@ -314,7 +304,7 @@ def fill_by_new(s):
     """New: red cells inside the extent only."""
     s.keys(s.main, "ctrl+n")
     screen = wait_for("New to fill the grid", lambda: (lambda sc: sc if any(
-        s.cell_colour(sc, cx, cy) == RED for cx in range(1, 38) for cy in range(1, 33)) else None)(s.screen()))
+        s.grid.cell_colour(sc, cx, cy) == RED for cx in range(1, 38) for cy in range(1, 33)) else None)(s.screen()))
     alive = live_cells(s, screen)
     if not 200 < alive < 1000:
         raise Failure("New to make between 200 and 1000 of 1184 cells alive", "%d alive" % alive)
@@ -326,16 +316,16 @@ def fill_by_new(s):
 
 def toggle_by_press(s):
     """A press toggles the cell under the pointer."""
-    before = s.cell_colour(s.filled, 3, 2)
+    before = s.grid.cell_colour(s.filled, 3, 2)
     s.click(s.origin[0] + 30, s.origin[1] + 20)
-    wait_for("the pressed cell to toggle", lambda: s.cell_colour(s.screen(), 3, 2) != before)
+    wait_for("the pressed cell to toggle", lambda: s.grid.cell_colour(s.screen(), 3, 2) != before)
 
 
 def save_start(s):
     """Save through the real chooser, the name typed at a person's pace."""
     s.start_file = os.path.join(s.tmp, "start.qrl")
     s.keys(s.main, "ctrl+s")
-    s.choose_file(s.start_file, delay_ms=100)
+    choose_file(s, s.start_file, delay_ms=100)
     wait_for("the saved file", lambda: os.path.exists(s.start_file) and os.path.getsize(s.start_file) == PATTERN_SIZE)
     s.saved = read_pattern(s.start_file)
     s.expect_only_main_window("Save with a typed name")
@@ -351,7 +341,8 @@ def go_by_keyboard(s):
     wait_for("the menu to close on Go's access key", lambda: popup not in s.visible_windows(), timeout=3)
     first = s.screen()
     wait_for("the grid to evolve", lambda: any(
-        s.cell_colour(s.screen(), cx, cy) != s.cell_colour(first, cx, cy) for cx in range(1, 38) for cy in range(1, 33)))
+        s.grid.cell_colour(s.screen(), cx, cy) != s.grid.cell_colour(first, cx, cy)
+        for cx in range(1, 38) for cy in range(1, 33)))
 
 
 def stop_and_save_the_run(s):
@@ -359,7 +350,7 @@ def stop_and_save_the_run(s):
     s.menu(2, 2)
     end = os.path.join(s.tmp, "end.qrl")
     s.keys(s.main, "ctrl+s")
-    s.choose_file(end)
+    choose_file(s, end)
     wait_for("the second file", lambda: os.path.exists(end) and os.path.getsize(end) == PATTERN_SIZE)
     s.evolved = read_pattern(end)
     s.expect_only_main_window("Save with a name typed fast")
@@ -378,9 +369,9 @@ def clear_then_open(delay_ms):
     """Clear, then Open the start state again, its name typed at delay_ms a key."""
     def step(s):
         s.menu(0, 3)  # Clear
-        wait_for("Clear", lambda: all(s.cell_colour(s.screen(), cx, 5) == GRID for cx in range(1, 38)))
+        wait_for("Clear", lambda: all(s.grid.cell_colour(s.screen(), cx, 5) == GRID for cx in range(1, 38)))
         s.keys(s.main, "ctrl+o")
-        s.choose_file(s.start_file, delay_ms)
+        choose_file(s, s.start_file, delay_ms=delay_ms)
         wait_for("Open to show the start state", lambda: shows_start(s))
         s.expect_only_main_window("Open with a typed name")
         if not shows_start(s):
@@ -413,7 +404,7 @@ def refuse(key, what):
             raise LeftOut("this user cannot mount file systems")
         path = refused_path(s, what)
         s.keys(s.main, key)
-        s.choose_file(path)
+        choose_file(s, path)
         box = wait_for("the message about " + path, lambda: [
             w for w in s.windows("^quorl$") if w != s.main], timeout=1.0)[0]
         s.keys(box, "Return")
@@ -448,8 +439,8 @@ def set_cell_size(s):
     s.type(prefs, "20")
     s.keys(prefs, "Tab", "Return")
     wait_for("Preferences to close", lambda: not s.windows("^Preferences$"))
-    wait_for("the grid at cell size 20", lambda: s.cell_colour(s.screen(), 18, 16, 20) in (GRID, RED) and
-             s.surface_pixel(s.screen(), 15, 15) == WHITE)
+    wait_for("the grid at cell size 20", lambda: Grid(s.origin, size=20).cell_colour(s.screen(), 18, 16) in (
+        GRID, RED) and s.grid.pixel(s.screen(), 15, 15) == WHITE)
 
 
 def refuse_bad_value(s):
@@ -546,7 +537,7 @@ LANGUAGES = [
 def surface_picture(s):
     """The drawing surface's pixels, 382 x 332, as one screenshot shows them."""
     screen = s.screen()
-    return [s.surface_pixel(screen, x, y) for y in range(332) for x in range(382)]
+    return [s.grid.pixel(screen, x, y) for y in range(332) for x in range(382)]
 
 
 def check_language(name, variables, right_to_left, shown):
@@ -578,7 +569,7 @@ def check_language(name, variables, right_to_left, shown):
         s.find_surface()
         expect_start_grid(s)
         s.click(s.origin[0] + 30, s.origin[1] + 20)
-        wait_for("the pressed cell to toggle", lambda: s.cell_colour(s.screen(), 3, 2) == RED)
+        wait_for("the pressed cell to toggle", lambda: s.grid.cell_colour(s.screen(), 3, 2) == RED)
         for dialog, index, key in (("preferences", None, shown["preferences keys"]), ("about", (2, 0), None),
                                    ("chooser", None, ("ctrl+o",))):
             if key:
@@ -610,7 +601,7 @@ def check_language(name, variables, right_to_left, shown):
         with open(text, "w") as f:
             f.write("x = 1, y = 1\no!\n")
         s.keys(main, "ctrl+s")
-        s.choose_file(text)
+        choose_file(s, text)
         question = wait_for("%s: the question before replacing a text" % name, lambda: [
             w for w in s.windows("^quorl$") if w != main], timeout=5)[0]
         time.sleep(0.3)
@@ -711,7 +702,7 @@ def open_from_command_line(s):
     glider = [".o.", "..o", "ooo"]
     def shows_glider():
         sc = s.screen()
-        return all(s.cell_colour(sc, 18 + x, 15 + y) == (RED if glider[y][x] == "o" else GRID)
+        return all(s.grid.cell_colour(sc, 18 + x, 15 + y) == (RED if glider[y][x] == "o" else GRID)
                    for x in range(3) for y in range(3)) and live_cells(s, sc) == 5
     wait_for("the glider from the command line", shows_glider)
     s.keys(s.main_window(), "ctrl+q")

@@ -26,7 +26,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from displayservers import DisplayServer, end_process  # noqa: E402
-from e2esupport import GRID, PATTERN_SIZE, Failure, Screenshot, XClient, find_grid, read_pattern, run_steps, \
+from e2esupport import GRID, PATTERN_SIZE, Failure, Screenshot, XClient, choose_file, find_grid, read_pattern, run_steps, \
     wait_for  # noqa: E402
 from waylandinput import WaylandInput  # noqa: E402
 
@@ -116,10 +116,10 @@ class SwaySession(Session):
     def menu_item(self, menu, item):
         self.keys("-M", "alt", menu, "-m", "alt", item)
 
-    def window_count(self):
-        return len(self.server.sway_windows())
+    def file_chooser(self):
+        return next((name for name, _ in self.server.sway_windows() if name not in ("Quorl", "quorl")), None)
 
-    def type_path(self, path):
+    def type_path(self, chooser, path):
         self.keys("-M", "ctrl", "-k", "a", "-m", "ctrl", "-d", "12", path, "-k", "Return")
 
     def stop(self):
@@ -152,8 +152,9 @@ class XSession(Session, XClient):
         self.start_quorl(env)
         # The splash opens on the first monitor, at its scale.
         splash_scale = 1 if self.monitors else self.scale
-        splash = wait_for("the splash window", lambda: [w for w in self.visible_windows() if self.geometry(w)[2:] == tuple(
-            round(splash_scale * side) for side in SPLASH_SIZE)], timeout=20)
+        splash_size = tuple(round(splash_scale * side) for side in SPLASH_SIZE)
+        splash = wait_for("the splash window", lambda: [w for w in self.visible_windows()
+                                                        if self.geometry(w)[2:] == splash_size], timeout=20)
         self.main = wait_for("the main window", lambda: self.windows("^Quorl$"), timeout=20)[0]
         wait_for("the splash to close", lambda: splash[0] not in self.visible_windows())
         if self.monitors:
@@ -181,15 +182,14 @@ class XSession(Session, XClient):
 
     def menu_item(self, menu, item):
         self.keys("alt+" + menu)
-        wait_for("the menu open", lambda: self.window_count() > 1, timeout=3)
-        popup = [w for w in self.visible_windows() if w != self.main][0]
+        popup = wait_for("the menu open", lambda: [w for w in self.visible_windows() if w != self.main],
+                         timeout=3)[0]
         self.xdotool("key", "--window", popup, item)
 
-    def window_count(self):
-        return len(self.visible_windows())
+    def file_chooser(self):
+        return next((w for w in self.visible_windows() if w != self.main and self.geometry(w)[2] > 400), None)
 
-    def type_path(self, path):
-        chooser = [w for w in self.visible_windows() if w != self.main and self.geometry(w)[2] > 400][0]
+    def type_path(self, chooser, path):
         self.xdotool("windowfocus", "--sync", chooser)
         self.xdotool("key", "--clearmodifiers", "ctrl+a")
         self.xdotool("type", "--delay", "12", path)
@@ -210,7 +210,8 @@ def start(s):
     except Failure:
         if find_grid(s.screen(), left * s.scale, top * s.scale, height * s.scale):
             raise Failure("the grid drawn at the window's scale %g, its cells %g screen pixels apart"
-                          % (s.scale, 10 * s.scale), "the grid drawn at scale 1, its cells 10 screen pixels apart") from None
+                          % (s.scale, 10 * s.scale),
+                          "the grid drawn at scale 1, its cells 10 screen pixels apart") from None
         raise
     s.extent = (min(START_EXTENT[0], int((left + width - s.grid.origin[0]) / 10) - 1),
                 min(START_EXTENT[1], int((top + height - s.grid.origin[1]) / 10) - 1))
@@ -290,10 +291,8 @@ def stopped_grid_saved(s):
     s.menu_item("q", "s")
     path = os.path.join(s.files, "grid.qrl")
     s.ctrl("s")
-    wait_for("the file chooser", lambda: s.window_count() > 1)
-    s.type_path(path)
+    choose_file(s, path)
     wait_for("the saved file", lambda: os.path.exists(path) and os.path.getsize(path) == PATTERN_SIZE)
-    wait_for("the chooser to close", lambda: s.window_count() == 1)
     saved = read_pattern(path)
     try:
         wait_for("the screen to show the saved grid",

@@ -15,8 +15,9 @@ run the main window at full size. Then the real program:
 No pointer can be driven on either (no seat has one), and the Quorl menu has
 no keys: Go and Stop run in the Qt Test programs.
 
-Every process started is ended, whatever happens; a failing step leaves a
-screenshot in the output folder.
+The run goes in named steps that each report. Every process started is
+ended, whatever happens; a failing step tells what it expected and what it
+saw, and leaves a screenshot in the output folder.
 
 Usage: run_wayland.py {weston,sway} QUORL_BINARY OUTPUT_FOLDER [--qt-test BINARY]...
 """
@@ -27,13 +28,11 @@ import os
 import random
 import subprocess
 import sys
-import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from displayservers import DisplayServer, end_process  # noqa: E402
-from e2esupport import GRID, PATTERN_SIZE, RED, SIDE, WHITE, Failure, Screenshot, print_test_failures, \
-    read_pattern, wait_for  # noqa: E402
+from e2esupport import PATTERN_SIZE, RED, SIDE, Failure, Screenshot, choose_file, find_grid, \
+    find_grid_on_screen, print_test_failures, read_pattern, run_steps, wait_for  # noqa: E402
 
 CELL = 10  # the default cell size
 SPLASH_SIZE = (279, 140)
@@ -52,7 +51,7 @@ class Session:
         self.out = out
         self.server = None
         self.app = None
-        self.origin = None
+        self.grid = None
 
     # --- the compositor --------------------------------------------------
     def start(self):
@@ -81,13 +80,20 @@ class Session:
                                          capture_output=True).stdout)
 
     def shot(self, name):
+        """A picture of the screen in the output folder: its path, or None."""
         try:
             screen = self.screen()
         except Exception:  # the failure being reported matters more
-            return
+            return None
+        path = os.path.join(self.out, "%s-%s.png" % (self.kind, name))
         header = b"P6\n%d %d\n255\n" % (screen.width, screen.height)
-        subprocess.run(["convert", "ppm:-", os.path.join(self.out, name + ".png")], input=header + screen.pixels,
-                       capture_output=True)
+        subprocess.run(["convert", "ppm:-", path], input=header + screen.pixels, capture_output=True)
+        return path
+
+    def describe_screen(self):
+        shown = ", ".join("%r" % name for name, _ in self.views()) if self.kind == "sway" else "not listed"
+        ended = self.app and self.app.poll() is not None
+        return "the program's windows: %s%s" % (shown, "; it ended with %d" % self.app.returncode if ended else "")
 
     def views(self):
         """Sway's windows of the program: name and rectangle of each."""
@@ -107,37 +113,14 @@ class Session:
         self.app = subprocess.Popen(self.server.run_as([self.quorl, *arguments]), env=self.server.env,
                                     stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.out, "quorl.log"), "w"))
 
-    def find_surface(self, left=0, top=0):
-        """The surface's origin: cell (1, 1)'s outline starts at (6, 6) on it."""
-        def origin():
-            screen = self.screen()
-            for row in range(top, min(top + 200, screen.height)):
-                if screen.at(left + 6, row) == GRID and screen.at(left + 14, row) == GRID:
-                    return (left, row - 6)
-            return None
-        self.origin = wait_for("the grid drawn in the main window", origin, timeout=20)
-
     def extent(self, surface_width, surface_height):
         return nearest_even(surface_width / CELL) - 1, nearest_even(surface_height / CELL) - 1
 
-    def surface_colour(self, screen, x, y):
-        """The colour of cell (x, y)'s outline, at its top-left corner."""
-        half = nearest_even(CELL / 2 - 1)
-        return screen.at(self.origin[0] + CELL * x - half, self.origin[1] + CELL * y - half)
+    def file_chooser(self):
+        return next((name for name, _ in self.views() if name != "Quorl"), None)
 
-    def differences(self, screen, cells, max_x, max_y):
-        """The visible cells whose outline's corner does not show their state."""
-        wrong = []
-        half = nearest_even(CELL / 2 - 1)
-        for y in range(1, max_y + 1):
-            for x in range(1, max_x + 1):
-                colour = RED if cells[x + SIDE * y] == 1 else GRID
-                px, py = self.origin[0] + CELL * x - half, self.origin[1] + CELL * y - half
-                if screen.at(px, py) != colour or screen.at(px + half, py + half) != WHITE:
-                    wrong.append((x, y))
-                    if len(wrong) > 5:
-                        return wrong
-        return wrong
+    def type_path(self, chooser, path):
+        self.keys("-M", "ctrl", "-k", "a", "-m", "ctrl", "-d", "12", path, "-k", "Return")
 
     def stop(self):
         if self.app:
@@ -146,109 +129,117 @@ class Session:
             self.server.stop()
 
 
-def run_qt_tests(session, tests):
-    for test in tests:
-        name = os.path.basename(test)
-        # A test function that hangs ends in a minute with its stack, well
-        # before this stage's own limit.
-        env = dict(session.server.env, QT_WAYLAND_DISABLE_WINDOWDECORATION="1", QTEST_FUNCTION_TIMEOUT="60000")
-        with open(os.path.join(session.out, name + ".log"), "w") as log:
-            done = subprocess.run(session.server.run_as([session.server.runnable(test)]), env=env, stdout=log, stderr=subprocess.STDOUT,
-                                  timeout=240)
-        if done.returncode != 0:
-            print_test_failures(log.name)
-            raise Failure("%s failed on %s (see %s.log)" % (name, session.kind, name))
-        print("%s passed on %s" % (name, session.kind))
+def run_qt_tests(tests):
+    """The window tests on the compositor."""
+    def step(session):
+        for test in tests:
+            name = os.path.basename(test)
+            # A test function that hangs ends in a minute with its stack, well
+            # before this stage's own limit.
+            env = dict(session.server.env, QT_WAYLAND_DISABLE_WINDOWDECORATION="1", QTEST_FUNCTION_TIMEOUT="60000")
+            with open(os.path.join(session.out, name + ".log"), "w") as log:
+                done = subprocess.run(session.server.run_as([session.server.runnable(test)]), env=env, stdout=log,
+                                      stderr=subprocess.STDOUT, timeout=240)
+            if done.returncode != 0:
+                print_test_failures(log.name)
+                raise Failure("%s to pass on %s" % (name, session.kind), "it failed (see %s.log)" % name)
+            print("%s passed on %s" % (name, session.kind))
+    return step
 
 
-def wait_for_splash_then_main(s):
+def start_compositor(s):
+    s.start()
+    if s.server.user:
+        os.chmod(s.out, 0o777)
+
+
+def splash_then_main(s):
+    """The splash, then the main window over the whole output, its grid found."""
+    s.start_quorl()
     splash = wait_for("the splash window", lambda: [v for v in s.views() if
                                                     (v[1]["width"], v[1]["height"]) == SPLASH_SIZE], timeout=20)
     if any(name == "Quorl" for name, _ in s.views()):
-        raise Failure("the main window is shown while the splash is up")
-    main = wait_for("the main window", lambda: [v for v in s.views() if v[0] == "Quorl"], timeout=20)[0]
+        raise Failure("no main window while the splash is up", "the main window shown beside it")
+    rect = wait_for("the main window", lambda: [r for name, r in s.views() if name == "Quorl"], timeout=20)[0]
     wait_for("the splash to close", lambda: splash[0] not in s.views())
-    return main[1]
-
-
-def choose_file(s, path):
-    """Types the full path into the chooser's name box and presses Enter."""
-    wait_for("the file chooser", lambda: len(s.views()) > 1)
-    s.keys("-M", "ctrl", "-k", "a", "-m", "ctrl", "-d", "12", path, "-k", "Return")
-    wait_for("the chooser to close", lambda: len(s.views()) == 1)
-
-
-def run_sway(s):
-    s.start_quorl()
-    rect = wait_for_splash_then_main(s)
-    s.find_surface(rect["x"], rect["y"])
-    surface_width = rect["x"] + rect["width"] - s.origin[0]
-    surface_height = rect["y"] + rect["height"] - s.origin[1]
-    max_x, max_y = s.extent(surface_width, surface_height)
+    s.grid = wait_for("the grid drawn in the main window", lambda: find_grid(s.screen(), rect["x"], rect["y"], 200),
+                      timeout=20)
+    surface_width = rect["x"] + rect["width"] - s.grid.origin[0]
+    s.max = s.extent(surface_width, rect["y"] + rect["height"] - s.grid.origin[1])
     if surface_width < SCREEN[0] - 10:
-        raise Failure("the main window is %d pixels wide, not the output's width" % surface_width)
+        raise Failure("the main window as wide as the output", "%d pixels wide" % surface_width)
 
-    # New: a soup over the whole window.
+
+def fill_by_new(s):
+    """New: a soup over the whole window."""
+    max_x, max_y = s.max
     s.ctrl("n")
-    screen = wait_for("New to fill the grid", lambda: (lambda sc: sc if sum(
-        s.surface_colour(sc, x, y) == RED for x in (1, max_x // 2, max_x) for y in range(1, max_y + 1)) > max_y // 2
-        else None)(s.screen()))
-    del screen
+    wait_for("New to fill the grid", lambda: (lambda sc: sum(
+        s.grid.cell_colour(sc, x, y) == RED for x in (1, max_x // 2, max_x) for y in range(1, max_y + 1)) > max_y // 2)(
+        s.screen()))
 
-    # Save a typed path; the screen then shows exactly that grid.
-    saved_path = os.path.join(s.files, "grid.qrl")
+
+def save_typed_path(s):
+    """Save of a typed path; the screen then shows exactly that grid."""
+    s.saved_path = os.path.join(s.files, "grid.qrl")
     s.ctrl("s")
-    choose_file(s, saved_path)
-    wait_for("the saved file", lambda: os.path.exists(saved_path) and os.path.getsize(saved_path) == PATTERN_SIZE)
-    saved = read_pattern(saved_path)
-    wrong = s.differences(s.screen(), saved, max_x, max_y)
+    choose_file(s, s.saved_path)
+    wait_for("the saved file", lambda: os.path.exists(s.saved_path) and os.path.getsize(s.saved_path) == PATTERN_SIZE)
+    s.saved = read_pattern(s.saved_path)
+    wrong = s.grid.differences(s.screen(), s.saved, *s.max)
     if wrong:
-        raise Failure("after Save these cells do not show the saved grid: %s" % wrong)
+        raise Failure("the screen to show the saved grid after Save", "these cells otherwise: %s" % wrong)
 
-    # New again, then Open the typed path: the saved grid comes back.
+
+def open_typed_path(s):
+    """New again, then Open of the typed path: the saved grid comes back."""
     s.ctrl("n")
-    wait_for("the second New", lambda: s.differences(s.screen(), saved, max_x, max_y))
+    wait_for("the second New", lambda: s.grid.differences(s.screen(), s.saved, *s.max))
     s.ctrl("o")
-    choose_file(s, saved_path)
-    wait_for("Open to show the saved grid", lambda: not s.differences(s.screen(), saved, max_x, max_y))
-    print("the screen shows the saved grid of %d x %d cells" % (max_x, max_y))
-    s.shot("sway-after-open")
+    choose_file(s, s.saved_path)
+    wait_for("Open to show the saved grid", lambda: not s.grid.differences(s.screen(), s.saved, *s.max))
+    print("the screen shows the saved grid of %d x %d cells" % s.max)
+    s.shot("after-open")
 
+
+def quit_by_keyboard(s):
     s.ctrl("q")
     wait_for("quorl to exit", lambda: s.app.poll() is not None, timeout=10)
     if s.app.returncode != 0:
-        raise Failure("quorl exited with %d" % s.app.returncode)
+        raise Failure("quorl to exit with status 0", "status %d" % s.app.returncode)
 
 
-def run_weston(s):
-    # A grid file of random cells, opened from the command line; cell (1, 1)
-    # empty and cell (2, 1) alive, to find the grid by.
+def grid_file_shown(s):
+    """A grid file of random cells, opened from the command line, shown; cell
+    (1, 1) empty and cell (2, 1) alive, to find the grid by: weston places
+    windows where it likes and lists them to no one."""
     path = os.path.join(s.files, "soup.qrl")
     cells = bytearray(random.Random(23).getrandbits(1) for _ in range(PATTERN_SIZE))
     cells[1 + SIDE], cells[2 + SIDE] = 0, 1
     with open(path, "wb") as f:
         f.write(cells)
     s.start_quorl(path)
-    # weston places windows where it likes and lists them to no one: the
-    # grid is found in the screenshot by the top edges of cells (1, 1) and (2, 1).
-    edges = bytes(WHITE) + bytes(GRID) * (CELL - 1) + bytes(WHITE) + bytes(RED) * (CELL - 1) + bytes(WHITE)
-    def grid_origin():
-        sc = s.screen()
-        at = sc.pixels.find(edges)
-        while at >= 0 and at % 3:
-            at = sc.pixels.find(edges, at + 1)
-        if at < 0:
-            return None
-        pixel = at // 3 + 1  # the top-left pixel of cell (1, 1)'s outline
-        corner = CELL - nearest_even(CELL / 2 - 1)
-        return (pixel % sc.width - corner, pixel // sc.width - corner)
-    s.origin = wait_for("the main window's grid", grid_origin, timeout=30)
+    s.grid = wait_for("the main window's grid", lambda: find_grid_on_screen(s.screen(), second=RED), timeout=30)
     # The start window is 382 x 332 pixels: 37 x 32 cells.
-    wait_for("the grid of the file", lambda: not s.differences(s.screen(), cells, 37, 32), timeout=30)
+    wait_for("the grid of the file", lambda: not s.grid.differences(s.screen(), cells, 37, 32), timeout=30)
     print("the screen shows the file's grid")
-    s.shot("weston-grid-file")
+    s.shot("grid-file")
     if s.app.poll() is not None:
-        raise Failure("quorl ended with %d" % s.app.returncode)
+        raise Failure("quorl still running", "it ended with %d" % s.app.returncode)
+
+
+def steps(compositor, tests):
+    """Each compositor's steps, in their order."""
+    started = [("%s at %d x %d" % (compositor, *SCREEN), start_compositor), ("the window tests", run_qt_tests(tests))]
+    if compositor == "weston":
+        return started + [("the grid file from the command line shown", grid_file_shown)]
+    return started + [
+        ("the splash, then the main window over the output", splash_then_main),
+        ("New fills the grid", fill_by_new),
+        ("Save of a typed path, the screen the saved grid", save_typed_path),
+        ("New, then Open of the typed path", open_typed_path),
+        ("Ctrl+Q ends the program with status 0", quit_by_keyboard),
+    ]
 
 
 def main():
@@ -261,23 +252,12 @@ def main():
     out = os.path.abspath(options.out)
     os.makedirs(out, exist_ok=True)
     session = Session(options.compositor, os.path.abspath(options.quorl), out)
-    started = time.monotonic()
     try:
-        session.start()
-        if session.server.user:
-            os.chmod(out, 0o777)
-        run_qt_tests(session, [os.path.abspath(t) for t in options.qt_test])
-        (run_sway if options.compositor == "sway" else run_weston)(session)
-    except Exception as error:  # every failure leaves its picture
-        if session.server:
-            session.shot("failure")
-        traceback.print_exc()
-        print("wayland %s: 0 passed, 1 failed (%s); screenshot in %s" % (options.compositor, error, out))
-        return 1
+        passed = run_steps("wayland " + options.compositor,
+                           steps(options.compositor, [os.path.abspath(t) for t in options.qt_test]), session)
     finally:
         session.stop()
-    print("wayland %s: 1 passed, 0 failed in %.0f s" % (options.compositor, time.monotonic() - started))
-    return 0
+    return 0 if passed else 1
 
 
 if __name__ == "__main__":
