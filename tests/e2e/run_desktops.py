@@ -142,6 +142,7 @@ class DesktopSession(run_scaled.Session, XClient):
             return
         time.sleep(0.1)
         if self.log.update().keyboard_on is None:
+            print("%s: the keyboard with no window after the menu closed; a Shift gives it back" % self.name)
             self.keys("shift")
             wait_for("the keyboard back on the main window", lambda: self.log.update().keyboard_on, timeout=3)
             time.sleep(0.1)
@@ -183,9 +184,9 @@ class DesktopSession(run_scaled.Session, XClient):
         self.pointer.move(self.layout[0] - 1, self.layout[1] - 1, *self.layout)
 
     def stop(self):
-        for closing in (self.pointer, self.mutter_keys):
-            if closing:
-                closing.close() if closing is self.mutter_keys else closing.__exit__()
+        for device in (self.pointer, self.mutter_keys):
+            if device:
+                device.close()
         super().stop()
         if self.server and self.server.left_running:
             print("%s: ended what the compositor left running: %s" % (self.name, ", ".join(self.server.left_running)))

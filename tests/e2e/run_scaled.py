@@ -124,7 +124,7 @@ class SwaySession(Session):
 
     def stop(self):
         if getattr(self, "pointer", None):
-            self.pointer.__exit__()
+            self.pointer.close()
         super().stop()
 
 
@@ -246,9 +246,12 @@ def presses_shown_at_once(s):
     for number, (x, y) in enumerate(PRESSED):
         s.press(s.grid.origin[0] + 10 * x, s.grid.origin[1] + 10 * y)
         alive = sorted(PRESSED[:number + 1], key=lambda cell: (cell[1], cell[0]))
-        shown_within(s, "after press %d on cell %s, the cells %s alive on the screen" % (number + 1, (x, y), alive),
-                     lambda screen: s.grid.live_cells(screen, *s.extent) == alive,
-                     lambda screen: "the cells %s" % s.grid.live_cells(screen, *s.extent))
+        shown_within(s, "after press %d on cell %s, the cells %s alive on the screen, every cell whole"
+                     % (number + 1, (x, y), alive),
+                     lambda screen: s.grid.live_cells(screen, *s.extent) == alive and
+                     not s.grid.broken_cells(screen, *s.extent),
+                     lambda screen: "the cells %s alive, %s not whole" % (s.grid.live_cells(screen, *s.extent),
+                                                                          s.grid.broken_cells(screen, *s.extent)[:6]))
 
 
 def new_whole(s):

@@ -79,6 +79,9 @@ class WaylandInput:
         return self
 
     def __exit__(self, *error):
+        self.close()
+
+    def close(self):
         self.connection.close()
 
     def new_id(self):
