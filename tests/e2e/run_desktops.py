@@ -56,7 +56,9 @@ class DesktopSession(run_scaled.Session, XClient):
         self.chooser_folder = None
 
     def start(self):
+        began = time.monotonic()
         self.server = DesktopServer(self.kind, *SCREEN, self.out, scale=self.scale, xwayland=self.x11).start()
+        print("%s figures: %s started in %.2f s" % (self.name, self.kind, time.monotonic() - began))
         self.files = self.server.make_folder("files")
         self.bus = session_bus(self.server.env["DBUS_SESSION_BUS_ADDRESS"])
         self.env = self.server.x_env if self.x11 else dict(self.server.env, WAYLAND_DEBUG="client")
@@ -70,6 +72,7 @@ class DesktopSession(run_scaled.Session, XClient):
         self.chooser_folder = self.files
         self.app = subprocess.Popen([self.quorl], env=self.env, cwd=self.files, stdout=subprocess.DEVNULL,
                                     stderr=open(self.errors, "w"))
+        self.app_started = time.monotonic()
 
     # --- what the program shows ---
     def window_titles(self):
@@ -208,6 +211,7 @@ def splash_then_main(s):
     if "Quorl" in s.window_titles():
         raise Failure("no main window while the splash is up", "the main window shown beside it")
     wait_for("the main window", lambda: s.window_titles() == ["Quorl"], timeout=20)
+    print("%s figures: the main window %.1f s after the start" % (s.name, time.monotonic() - s.app_started))
     if s.x11:
         s.main = [w for w in s.visible_windows() if s.xdotool("getwindowname", w) == "Quorl"][0]
     else:
