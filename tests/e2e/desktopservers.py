@@ -27,8 +27,8 @@ class DesktopServer(DisplayServer):
         super().__init__(kind, width, height, log_folder, scale=scale)
         self.xwayland = xwayland
         self.bus = None
-        self.session_keeper = None
         self.x_env = None
+        self.keeper = None  # the process id of reporter()'s command
 
     def start(self):
         try:
@@ -51,24 +51,16 @@ class DesktopServer(DisplayServer):
 
     def reporter(self):
         """A command for the compositor to start once it runs (mutter ends
-        with it, so one is always given): it writes the X display and its
-        authority to a file, then waits until stop() closes its pipe."""
+        with it, so one is always given): it writes its own process id, the
+        X display and its authority to a file, a line each, then waits until
+        stop() ends it, or this stage ends."""
         self.report = os.path.join(self.home, "x-display")
-        self.keeper = os.path.join(self.home, "keeper")
-        os.mkfifo(self.keeper, 0o600)
         script = os.path.join(self.home, "report-x-display")
         with open(script, "w") as f:
-            f.write('#!/bin/sh\necho "$DISPLAY $XAUTHORITY" > "$0.new" && mv "$0.new" "%s" && exec cat "%s"\n'
-                    % (self.report, self.keeper))
+            f.write('#!/bin/sh\nprintf "%%s\\n" "$$" "$DISPLAY" "$XAUTHORITY" > "$0.new" && mv "$0.new" "%s" && '
+                    'exec tail --pid=%d -f /dev/null\n' % (self.report, os.getpid()))
         os.chmod(script, 0o755)
         return [script]
-
-    def release_reporter(self):
-        """Ends the command reporter() made, through its pipe: mutter then ends itself."""
-        try:
-            os.close(os.open(self.keeper, os.O_WRONLY | os.O_NONBLOCK))
-        except (AttributeError, OSError):
-            pass  # never made, or already gone
 
     def kwin_binary(self):
         try:
@@ -114,9 +106,10 @@ class DesktopServer(DisplayServer):
             return os.path.exists(self.report)
         poll("%s's socket" % self.kind, ready, timeout=30)
         self.env.update(WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
+        with open(self.report) as report:
+            keeper, display, authority = (report.read().split("\n") + ["", ""])[:3]
+        self.keeper = int(keeper)
         if self.xwayland:
-            with open(self.report) as report:
-                display, authority = (report.read().split() + [""])[:2]
             self.x_env = dict(self.env, DISPLAY=display, QT_QPA_PLATFORM="xcb")
             self.x_env.pop("WAYLAND_DISPLAY")
             if authority:
@@ -142,12 +135,14 @@ class DesktopServer(DisplayServer):
         """Ends the compositor, then the bus; whatever they started and left
         running is ended too, and named in self.left_running."""
         started = self.processes()
-        self.release_reporter()
-        if self.kind == "mutter" and self.process:
-            try:
-                self.process.wait(5)  # it ends with its command
-            except subprocess.TimeoutExpired:
-                pass
+        if self.keeper and command_name(self.keeper) == "tail":
+            started.append(self.keeper)
+            os.kill(self.keeper, signal.SIGTERM)
+            if self.kind == "mutter":
+                try:
+                    self.process.wait(5)  # it ends with its command
+                except subprocess.TimeoutExpired:
+                    pass
         for process in (self.process, self.bus):
             if process:
                 end_process(process)
@@ -157,10 +152,17 @@ class DesktopServer(DisplayServer):
         except ServerFailure:
             for pid in started:
                 if alive(pid):
-                    with open("/proc/%d/comm" % pid) as name:
-                        self.left_running.append(name.read().strip())
+                    self.left_running.append(command_name(pid))
                     os.kill(pid, signal.SIGKILL)
         super().stop()
+
+
+def command_name(pid):
+    try:
+        with open("/proc/%d/comm" % pid) as f:
+            return f.read().strip()
+    except OSError:
+        return None
 
 
 def alive(pid):

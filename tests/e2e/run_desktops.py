@@ -23,6 +23,7 @@ Usage: run_desktops.py QUORL_BINARY OUTPUT_FOLDER [--only NAME] [--figures]  (De
 
 import argparse
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -332,6 +333,14 @@ def main():
     parser.add_argument("--only", help="one set-up by its name")
     parser.add_argument("--figures", action="store_true", help="only the splash, the figures and Ctrl+Q")
     options = parser.parse_args()
+    running = []
+
+    def ended_from_outside(*_):
+        """Ended from outside (a time limit): the servers are still stopped."""
+        for session in running:
+            session.stop()
+        os._exit(143)
+    signal.signal(signal.SIGTERM, ended_from_outside)
     out = os.path.abspath(options.out)
     os.makedirs(out, exist_ok=True)
     failed = []
@@ -339,6 +348,7 @@ def main():
         if options.only and name != options.only:
             continue
         session = DesktopSession(os.path.abspath(options.quorl), out, name, **settings)
+        running[:] = [session]
         try:
             if not run_steps(name, FIGURE_STEPS if options.figures else STEPS, session):
                 failed.append(name)

@@ -20,6 +20,7 @@ Usage: run_scaled.py {sway,x11} QUORL_BINARY OUTPUT_FOLDER [--only NAME]
 
 import argparse
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -339,6 +340,14 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--only", help="one set-up by its name")
     options = parser.parse_args()
+    running = []
+
+    def ended_from_outside(*_):
+        """Ended from outside (a time limit): the servers are still stopped."""
+        for session in running:
+            session.stop()
+        os._exit(143)
+    signal.signal(signal.SIGTERM, ended_from_outside)
     out = os.path.abspath(options.out)
     os.makedirs(out, exist_ok=True)
     os.chmod(out, 0o777)  # sway's user writes its logs here
@@ -347,6 +356,7 @@ def main():
         if options.only and name != options.only:
             continue
         session = make(os.path.abspath(options.quorl), out)
+        running[:] = [session]
         try:
             if not run_steps(name, STEPS, session):
                 failed.append(name)
