@@ -1,5 +1,5 @@
 """What the desktops stage asks of KWin and mutter over their session bus
-(Debian's python3-gi): a picture of KWin's whole workspace, and keys through
+(Debian's python3-gi): a picture of KWin's workspace, and keys through
 mutter's remote-desktop session.
 """
 
@@ -21,20 +21,29 @@ def session_bus(address):
         None, None)
 
 
-def capture_workspace(bus):
-    """KWin's whole workspace as a Screenshot (RGB), in device pixels."""
+def capture(bus, area=None, scale=1):
+    """KWin's whole workspace, or the area (x, y, width, height in logical
+    pixels) of it, as a Screenshot (RGB) in device pixels, placed where it is
+    on the workspace."""
     read, write = os.pipe()
     data = []
     reader = threading.Thread(target=lambda: data.append(read_all(read)))
     reader.start()
+    options = {"native-resolution": GLib.Variant("b", True)}
+    method, signature, arguments = ("CaptureArea", "(iiuua{sv}h)", (*area, options, 0)) if area else \
+        ("CaptureWorkspace", "(a{sv}h)", (options, 0))
+    # The list holds a copy of the pipe's end; both go once the call is made,
+    # so that the reader sees the end of the picture.
+    handed = Gio.UnixFDList.new()
+    handed.append(write)
+    os.close(write)
     try:
-        fds = Gio.UnixFDList.new_from_array([write])
         reply, _ = bus.call_with_unix_fd_list_sync(
-            "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureWorkspace",
-            GLib.Variant("(a{sv}h)", ({"native-resolution": GLib.Variant("b", True)}, 0)),
-            GLib.VariantType("(a{sv})"), Gio.DBusCallFlags.NONE, 10000, fds, None)
+            "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", method,
+            GLib.Variant(signature, arguments), GLib.VariantType("(a{sv})"), Gio.DBusCallFlags.NONE, 10000,
+            handed, None)
     finally:
-        os.close(write)
+        del handed
         reader.join(20)
     results = reply.unpack()[0]
     width, height, stride = results["width"], results["height"], results["stride"]
@@ -43,13 +52,14 @@ def capture_workspace(bus):
     raw = data[0] if data else b""
     if len(raw) < stride * height:
         raise Failure("a picture of %d bytes from KWin" % (stride * height), "%d bytes" % len(raw))
+    rows = b"".join(raw[y * stride:y * stride + 4 * width] for y in range(height)) if stride != 4 * width else \
+        raw[:stride * height]
     pixels = bytearray(3 * width * height)
-    for y in range(height):
-        row = raw[y * stride:y * stride + 4 * width]
-        pixels[3 * width * y:3 * width * (y + 1):3] = row[2::4]
-        pixels[3 * width * y + 1:3 * width * (y + 1):3] = row[1::4]
-        pixels[3 * width * y + 2:3 * width * (y + 1):3] = row[0::4]
-    return Screenshot(b"P6\n%d %d\n255\n" % (width, height) + bytes(pixels))
+    pixels[0::3], pixels[1::3], pixels[2::3] = rows[2::4], rows[1::4], rows[0::4]
+    picture = Screenshot(b"P6\n%d %d\n255\n" % (width, height) + bytes(pixels))
+    if area:
+        picture.left, picture.top = round(area[0] * scale), round(area[1] * scale)
+    return picture
 
 
 def read_all(fd):

@@ -60,9 +60,11 @@ class Screenshot:
             raise Failure("a binary PPM screenshot", "data starting %r" % data[:16])
         self.width, self.height = int(fields[1]), int(fields[2])
         self.pixels = data[pos + 1:]
+        self.left = self.top = 0  # where a picture of part of the screen starts on it
 
     def at(self, x, y):
-        i = 3 * (y * self.width + x)
+        """The colour of the screen's pixel (x, y)."""
+        i = 3 * ((y - self.top) * self.width + x - self.left)
         return tuple(self.pixels[i:i + 3])
 
 

@@ -30,7 +30,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import run_scaled  # noqa: E402
-from desktopbus import MutterKeys, capture_workspace, session_bus  # noqa: E402
+from desktopbus import MutterKeys, capture, session_bus  # noqa: E402
 from desktopservers import DesktopServer  # noqa: E402
 from displayservers import end_process  # noqa: E402
 from e2esupport import PATTERN_SIZE, Failure, LeftOut, Screenshot, XClient, find_grid, find_grid_on_screen, \
@@ -88,9 +88,18 @@ class DesktopSession(run_scaled.Session, XClient):
                          if self.xdotool("getwindowname", w) not in ("Quorl", "quorl")), None)
         return next((title for title in self.window_titles() if title not in ("Quorl", "quorl")), None)
 
+    def whole_screen(self):
+        return capture(self.bus) if self.pictures == "workspace" else self.screen()
+
     def screen(self):
+        """Once the grid is found on KWin, the picture of its part alone: taken
+        in a fraction of the whole's time."""
+        if self.pictures == "workspace" and self.grid:
+            left, top = self.grid.origin
+            return capture(self.bus, (int(left), int(top), 10 * self.extent[0] + 20, 10 * self.extent[1] + 20),
+                           self.scale)
         if self.pictures == "workspace":
-            return capture_workspace(self.bus)
+            return capture(self.bus)
         if self.pictures == "window":
             return Screenshot(subprocess.run(["import", "-window", self.main, "-depth", "8", "ppm:-"], env=self.env,
                                              check=True, capture_output=True).stdout)

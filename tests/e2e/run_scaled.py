@@ -50,9 +50,12 @@ class Session:
         self.app = None
         self.grid = None
 
+    def whole_screen(self):
+        return self.screen()
+
     def shot(self, name):
         try:
-            screen = self.screen()
+            screen = self.whole_screen()
         except Exception:  # the failure being reported matters more
             return None
         path = os.path.join(self.out, "%s-%s.png" % (self.name, name))
