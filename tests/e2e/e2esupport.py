@@ -112,14 +112,15 @@ class Grid:
                         return wrong
         return wrong
 
-    def broken_cells(self, screen, max_x, max_y):
-        """The cells of 1..max_x by 1..max_y not drawn whole."""
+    def broken_cells(self, screen, max_x, max_y, hidden=()):
+        """The cells of 1..max_x by 1..max_y not drawn whole, but for those hidden."""
         return [(x, y) for y in range(1, max_y + 1) for x in range(1, max_x + 1)
-                if self.cell_shown(screen, x, y) is None]
+                if (x, y) not in hidden and self.cell_shown(screen, x, y) is None]
 
-    def live_cells(self, screen, max_x, max_y):
+    def live_cells(self, screen, max_x, max_y, hidden=()):
+        """The cells of 1..max_x by 1..max_y shown alive, but for those hidden."""
         return [(x, y) for y in range(1, max_y + 1) for x in range(1, max_x + 1)
-                if self.cell_colour(screen, x, y) == RED]
+                if (x, y) not in hidden and self.cell_colour(screen, x, y) == RED]
 
 
 def find_grid(screen, left, top, height, scale=1, size=10):

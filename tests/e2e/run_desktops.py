@@ -189,12 +189,16 @@ class DesktopSession(run_scaled.Session, XClient):
         if self.input == "xdotool":
             self.xdotool("mousemove", "--window", self.main, str(round(x)), str(round(y)))
             self.xdotool("click", "1")
-            self.xdotool("mousemove", "0", "0")
             return
         if not self.pointer:
             raise LeftOut("no pointer on this set-up")
         self.pointer.press(x, y, *self.layout)
-        self.pointer.move(self.layout[0] - 1, self.layout[1] - 1, *self.layout)
+
+    def park_pointer(self):
+        if self.input == "xdotool":
+            self.xdotool("mousemove", "0", "0")
+        elif self.pointer:
+            self.pointer.move(self.layout[0] - 1, self.layout[1] - 1, *self.layout)
 
     def stop(self):
         for device in (self.pointer, self.mutter_keys):

@@ -63,6 +63,10 @@ class Session:
         subprocess.run(["convert", "ppm:-", path], input=header + screen.pixels, capture_output=True)
         return path
 
+    def hidden_cells(self, cell):
+        """The cells the pointer may hide in a picture: none, where pictures leave it out."""
+        return set()
+
     def describe_screen(self):
         return "the program %s" % ("running" if self.app and self.app.poll() is None else "ended")
 
@@ -102,11 +106,17 @@ class SwaySession(Session):
 
     def press(self, x, y):
         self.pointer.press(x, y, *self.layout)
-        self.park_pointer()
 
     def park_pointer(self):
         """The pointer away from the grid, so that it hides no cell."""
         self.pointer.move(self.layout[0] - 1, self.layout[1] - 1, *self.layout)
+
+    def hidden_cells(self, cell):
+        """The cells that sway's pointer, drawn into its pictures, may hide
+        when it stands at the bottom-right corner of cell's outline: those
+        right of and below it, not the cell itself."""
+        x, y = cell
+        return {(cx, cy) for cx in range(x, x + 3) for cy in range(y, y + 4)} - {cell}
 
     def keys(self, *typed):
         done = subprocess.run(self.server.run_as(["wtype", "-s", "300", *typed]), env=self.server.env,
@@ -173,6 +183,8 @@ class XSession(Session, XClient):
     def press(self, x, y):
         self.xdotool("mousemove", "--sync", str(round(self.scale * x)), str(round(self.scale * y)))
         self.xdotool("click", "1")
+
+    def park_pointer(self):
         self.xdotool("mousemove", "--sync", "0", "1079")
 
     def keys(self, *keys):
@@ -248,14 +260,20 @@ def presses_shown_at_once(s):
     """Each press toggles the cell under the pointer, shown within 250 ms,
     before the next press; the cells pressed before stay as they are."""
     for number, (x, y) in enumerate(PRESSED):
-        s.press(s.grid.origin[0] + 10 * x, s.grid.origin[1] + 10 * y)
+        # At the bottom-right corner of the cell's outline, the pointer
+        # stays where a user leaves it: moved away, it would make the main
+        # window draw again, and that would show a press held back for it.
+        s.press(s.grid.origin[0] + 10 * x + s.grid.half, s.grid.origin[1] + 10 * y + s.grid.half)
+        hidden = s.hidden_cells((x, y))
         alive = sorted(PRESSED[:number + 1], key=lambda cell: (cell[1], cell[0]))
         shown_within(s, "after press %d on cell %s, the cells %s alive on the screen, every cell whole"
                      % (number + 1, (x, y), alive),
-                     lambda screen: s.grid.live_cells(screen, *s.extent) == alive and
-                     not s.grid.broken_cells(screen, *s.extent),
-                     lambda screen: "the cells %s alive, %s not whole" % (s.grid.live_cells(screen, *s.extent),
-                                                                          s.grid.broken_cells(screen, *s.extent)[:6]))
+                     lambda screen: s.grid.live_cells(screen, *s.extent, hidden) == alive and
+                     not s.grid.broken_cells(screen, *s.extent, hidden),
+                     lambda screen: "the cells %s alive, %s not whole" % (
+                         s.grid.live_cells(screen, *s.extent, hidden), s.grid.broken_cells(screen, *s.extent,
+                                                                                          hidden)[:6]))
+    s.park_pointer()
 
 
 def new_whole(s):
