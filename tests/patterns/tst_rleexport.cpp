@@ -115,6 +115,7 @@ private slots:
     void exportRoundTripsEveryExample_data();
     void exportRoundTripsEveryExample();
     void exportOfAGridImageReopens();
+    void exportTakesOneFile_data();
     void exportTakesOneFile();
     void exportReadsAsLargeAPatternAsAnyWindowShows();
     void exportRefusesWhatOpenRefuses_data();
@@ -280,18 +281,39 @@ void RleExportTest::exportTellsAFailedWrite()
              qPrintable(exported.errors));
 }
 
+void RleExportTest::exportTakesOneFile_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after --export-rle, run in the test's folder
+    QTest::addColumn<QString>("errors");        // what standard error holds; nothing when it exports
+    // A second file is a mistake on the command line, not a file to ignore.
+    QTest::newRow("two files") << QStringList{"glider.rle", "glider.rle"} << "--export-rle takes one file and no other";
+    // "--" ends the options, also right after the one that wants the file.
+    QTest::newRow("a file after --") << QStringList{"--", "-glider.rle"} << "";
+    QTest::newRow("two files after --") << QStringList{"--", "-glider.rle", "glider.rle"}
+                                        << "--export-rle takes one file and no other";
+    QTest::newRow("nothing after --") << QStringList{"--"} << "Missing value after '--export-rle'.";
+}
+
 void RleExportTest::exportTakesOneFile()
 {
-    // A second file is a mistake on the command line, not a file to ignore.
-    const QString file = dir->filePath(QStringLiteral("glider.rle"));
-    writeFile(file, "x = 3, y = 3\nbo$2bo$3o!\n");
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, errors);
+    for (const char* name : {"glider.rle", "-glider.rle"})
+        writeFile(dir->filePath(QString::fromLatin1(name)), "x = 3, y = 3\nbo$2bo$3o!\n");
     QProcess program;
-    program.start(QStringLiteral(QUORL_PROGRAM), {QStringLiteral("--export-rle"), file, file});
+    program.setWorkingDirectory(dir->path());
+    program.start(QStringLiteral(QUORL_PROGRAM), QStringList{QStringLiteral("--export-rle")} + arguments);
     QVERIFY(program.waitForFinished(60000));
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    if (errors.isEmpty()) {
+        QCOMPARE(said, QString());
+        QCOMPARE(program.exitCode(), 0);
+        checkForm(program.readAllStandardOutput(), 3, 3);
+        return;
+    }
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-    QVERIFY2(errors.contains(QStringLiteral("--export-rle takes one file and no other")), qPrintable(errors));
+    QVERIFY2(said.contains(errors), qPrintable(said));
 }
 
 void RleExportTest::answersTellAFailedWrite_data()
