@@ -176,6 +176,18 @@ QString OpenAndSave::examplesFolder()
     return folder.exists() ? folder.canonicalPath() : QString();
 }
 
+QString OpenAndSave::replaceQuestion(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (holdsText(path))
+        return tr("The file \"%1\" already exists and holds a text. Replace what it holds with the grid? Its "
+                  "contents will be lost.")
+            .arg(shown);
+    return tr("The file \"%1\" already exists, and Quorl does not read it as a grid image. Replace what it holds "
+              "with the grid? Its contents will be lost.")
+        .arg(shown);
+}
+
 void OpenAndSave::save()
 {
     const QString path = choosePath(FileAction::Save);
@@ -185,11 +197,7 @@ void OpenAndSave::save()
     // with bytes in it is the user's, and goes only when the user says so.
     const QFileInfo existing(path);
     const bool replaces = existing.isFile() && existing.size() > 0 && !holdsGridImage(path);
-    if (replaces && !confirm(parent_,
-                             tr("The file \"%1\" already exists, and Quorl does not read it as a grid image. "
-                                "Replace what it holds with the grid? Its contents will be lost.")
-                                 .arg(QDir::toNativeSeparators(path)),
-                             tr("Replace")))
+    if (replaces && !confirm(parent_, replaceQuestion(path), tr("Replace")))
         return;
     if (const std::optional<QString> failure =
             writePatternFile(path, world_.bytes(), replaces ? WriteMode::WholeFile : WriteMode::InPlace))

@@ -451,6 +451,43 @@ TextProblem ruleProblem(std::string_view rule) { return readRule(rule).problem; 
 
 bool isTextByte(unsigned char c) { return (c >= 0x20 && c != 0x7F) || (c >= '\t' && c <= '\r'); }
 
+bool readsAsText(std::string_view data)
+{
+    if (data.find_first_of("\r\n \t") == std::string_view::npos)
+        return false; // no word of a text is longer than that
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(data[i]); };
+    for (std::size_t i = 0; i < data.size();) {
+        const unsigned char lead = byte(i);
+        if (lead < 0x80) {
+            if (!isTextByte(lead))
+                return false;
+            ++i;
+            continue;
+        }
+        // The lead byte gives the length and the range of the byte after it,
+        // which rules out overlong forms, surrogates and codes past U+10FFFF.
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+        else
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if (i + k >= data.size())
+                return true;
+            const unsigned char next = byte(i + k);
+            if (k == 1 ? next < low || next > high : (next & 0xC0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 TextPatternResult readRle(std::string_view text, int maxSide)
 {
     Lines lines(text);

@@ -90,4 +90,10 @@ TextProblem ruleProblem(std::string_view rule);
 // than tab, line and page ends.
 bool isTextByte(unsigned char c);
 
+// Whether data reads as the words of a text, not as bytes of cells: valid
+// UTF-8 (ASCII among it) with a line end or a blank between words, and no
+// byte that no text holds. A character cut off at the end of the data
+// counts as whole.
+bool readsAsText(std::string_view data);
+
 } // namespace quorl

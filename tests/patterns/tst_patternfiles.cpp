@@ -219,45 +219,63 @@ void PatternFilesTest::openReadsOnlyTheFirstImage()
             QSKIP("no file of that size here");
     }
     auto world = std::make_unique<World>();
-    QCOMPARE(readPatternFile(file, *world), std::nullopt);
+    bool isGridImage = compressed;
+    QCOMPARE(readPatternFile(file, *world, &isGridImage), std::nullopt);
     QVERIFY(std::equal(world->bytes().begin(), world->bytes().end(), image->bytes().begin()));
+    QCOMPARE(isGridImage, !compressed); // an inflated image is not the file's own, for Save to write over
 }
 
 void PatternFilesTest::imageSizedDataOfNoTextIsAGridImage_data()
 {
     QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<bool>("words"); // it reads as a text, which Save writes over only when asked to
     const int size = int(kPatternFileSize);
     // State 171, kept by every generation: bytes that a text may hold too.
-    QTest::newRow("every cell 0xAB") << bytesOf(size, char(0xAB));
-    QTest::newRow("every cell 0xAB, and a tail") << bytesOf(size + 5000, char(0xAB));
+    QTest::newRow("every cell 0xAB") << bytesOf(size, char(0xAB)) << false;
+    QTest::newRow("every cell 0xAB, and a tail") << bytesOf(size + 5000, char(0xAB)) << false;
     // Cells 0, 2, ..., 14 of column 0 alive, as a user draws them: no UTF-16.
     QByteArray drawn = bytesOf(size, 0);
     for (int i = 0; i < 16; i += 2)
         drawn[i] = 1;
-    QTest::newRow("alternating 0 and 1 at the start") << drawn;
-    QTest::newRow("printable bytes between zeros") << QByteArray("Z\0", 2).repeated(size / 2) + "Z";
-    QTest::newRow("words in no pattern format") << QByteArray("just some words\n").repeated(size / 16 + 1);
+    QTest::newRow("alternating 0 and 1 at the start") << drawn << false;
+    QTest::newRow("printable bytes between zeros") << QByteArray("Z\0", 2).repeated(size / 2) + "Z" << false;
+    QTest::newRow("letters without a line end") << bytesOf(size, 'Z') << false;
+    QTest::newRow("words in no pattern format") << QByteArray("just some words\n").repeated(size / 16 + 1) << true;
+    QTest::newRow("words of other scripts") << QByteArray("\xC3\xA9t\xC3\xA9 \xE2\x82\xAC\n").repeated(size / 10 + 1)
+                                           << true;
+    QTest::newRow("prose twice as long as an image")
+        << QByteArray("It was a quiet evening, and the cells lay still.\r\n").repeated(2 * size / 50) << true;
 }
 
 void PatternFilesTest::imageSizedDataOfNoTextIsAGridImage()
 {
-    // Open reads it byte for byte, and Save writes over it in place, without a
-    // question, keeping its length.
+    // Open reads it byte for byte. Save writes over it in place, without a
+    // question, keeping its length; over a text only when the user says so.
     QFETCH(QByteArray, image);
+    QFETCH(bool, words);
     const QString file = path("odd.qrl");
     writeFile(file, image);
     MainWindow window;
     choose(window, file);
-    ModalAnswer none([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-    window.open();
-    QVERIFY2(!none.seen(), qPrintable(none.text()));
+    {
+        ModalAnswer none([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+        window.open();
+        QVERIFY2(!none.seen(), qPrintable(none.text()));
+    }
     QVERIFY(std::equal(inside(window).world.bytes().begin(), inside(window).world.bytes().end(),
                        reinterpret_cast<const CellState*>(image.constData())));
     inside(window).world.at(5, 5) = Alive;
-    inside(window).openAndSave.showChooser = [](QFileDialog&) { return int(QDialog::Accepted); }; // Enter on the offer
+    choose(window, file); // what the user chose, whatever Save offers
+    ModalAnswer answer([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); }); // Enter keeps the file
     window.save();
-    QVERIFY2(!none.seen(), qPrintable(none.text()));
     const QByteArray after = readFile(file);
+    if (words) {
+        QVERIFY(answer.seen());
+        QVERIFY2(answer.text().contains(QStringLiteral("holds a text")), qPrintable(answer.text()));
+        QVERIFY(after == image);
+        return;
+    }
+    QVERIFY2(!answer.seen(), qPrintable(answer.text()));
     QCOMPARE(after.size(), image.size());
     QVERIFY(std::equal(inside(window).world.bytes().begin(), inside(window).world.bytes().end(),
                        reinterpret_cast<const CellState*>(after.constData())));
@@ -558,6 +576,11 @@ void makeContents(const QString& file, const QByteArray& contents)
 {
     if (contents == "none")
         return;
+    if (contents == "gzip grid image") {
+        makeContents(file, "grid image");
+        writeFile(file, gzipped(readFile(file)));
+        return;
+    }
     if (contents.startsWith("grid image")) {
         auto world = std::make_unique<World>();
         place(*world, 3, 3, "ooo");
@@ -622,6 +645,9 @@ void PatternFilesTest::saveAfterOpenOffersAGridImageName_data()
     QTest::newRow("missing file") << "gone.lif" << QByteArray("none") << true << "gone.qrl";
     QTest::newRow("grid image, saved in place") << "grid.qrl" << QByteArray("grid image") << true << "grid.qrl";
     QTest::newRow("grid image of any name") << "grid.dat" << QByteArray("grid image") << false << "grid.dat";
+    QTest::newRow("compressed grid image") << "grid.qrl.gz" << QByteArray("gzip grid image") << true << "grid.qrl";
+    QTest::newRow("prose as long as a grid image") << "notes.txt" << QByteArray("some words\n").repeated(100000) << true
+                                                   << "notes.qrl";
     QTest::newRow("text of no live cells, longer than a grid image") << "empty.rle" << kEmptyRleLongerThanAnImage
                                                                       << true << "empty.qrl";
     // Save offers a folder it can write in: the home folder when the opened
@@ -671,27 +697,31 @@ void PatternFilesTest::saveAfterOpenOffersAGridImageName()
 void PatternFilesTest::saveAsksBeforeReplacingWhatIsNoGridImage_data()
 {
     QTest::addColumn<QByteArray>("contents");
-    QTest::addColumn<bool>("asked");
-    QTest::addColumn<bool>("replace"); // the answer
-    QTest::newRow("RLE, kept") << kGliderRle << true << false;
-    QTest::newRow("RLE, replaced") << kGliderRle << true << true;
+    QTest::addColumn<QString>("question"); // what the question says of the file; nothing when none is asked
+    QTest::addColumn<bool>("replace");     // the answer
+    const QString text = QStringLiteral("already exists and holds a text");
+    const QString other = QStringLiteral("already exists, and Quorl does not read it as a grid image");
+    QTest::newRow("RLE, kept") << kGliderRle << text << false;
+    QTest::newRow("RLE, replaced") << kGliderRle << text << true;
     // Longer than a grid image, yet a text that Open reads as one.
     QTest::newRow("RLE longer than a grid image, kept")
-        << QByteArray("#C " + QByteArray(1100000, 'x') + "\n" + kGliderRle) << true << false;
+        << QByteArray("#C " + QByteArray(1100000, 'x') + "\n" + kGliderRle) << text << false;
     QTest::newRow("RLE longer than a grid image, replaced whole")
-        << QByteArray("#C " + QByteArray(1100000, 'x') + "\n" + kGliderRle) << true << true;
-    QTest::newRow("text of no live cells, longer than a grid image, kept") << kEmptyRleLongerThanAnImage << true << false;
-    QTest::newRow("short file of bytes, kept") << QByteArray(100, char(0x55)) << true << false;
-    QTest::newRow("short file of bytes, replaced") << QByteArray(100, char(0x55)) << true << true;
-    QTest::newRow("empty file, nothing to lose") << QByteArray() << false << false;
-    QTest::newRow("grid image, in place") << QByteArray("grid image") << false << false;
-    QTest::newRow("grid image with a tail, in place") << QByteArray("grid image and its tail") << false << false;
+        << QByteArray("#C " + QByteArray(1100000, 'x') + "\n" + kGliderRle) << text << true;
+    QTest::newRow("text of no live cells, longer than a grid image, kept") << kEmptyRleLongerThanAnImage << text << false;
+    QTest::newRow("short file of bytes, kept") << QByteArray(100, char(0x55)) << other << false;
+    QTest::newRow("short file of bytes, replaced") << QByteArray(100, char(0x55)) << other << true;
+    // Open reads the image it inflates to; the file itself is no image to write over.
+    QTest::newRow("compressed grid image, kept") << QByteArray("gzip grid image") << other << false;
+    QTest::newRow("empty file, nothing to lose") << QByteArray() << QString() << false;
+    QTest::newRow("grid image, in place") << QByteArray("grid image") << QString() << false;
+    QTest::newRow("grid image with a tail, in place") << QByteArray("grid image and its tail") << QString() << false;
 }
 
 void PatternFilesTest::saveAsksBeforeReplacingWhatIsNoGridImage()
 {
     QFETCH(QByteArray, contents);
-    QFETCH(bool, asked);
+    QFETCH(QString, question);
     QFETCH(bool, replace);
     const QString file = path("target.rle");
     makeContents(file, contents);
@@ -711,11 +741,11 @@ void PatternFilesTest::saveAsksBeforeReplacingWhatIsNoGridImage()
                 button->click();
     });
     window.save();
+    const bool asked = !question.isEmpty();
     QCOMPARE(answer.seen(), asked);
     if (asked) {
         QCOMPARE(answer.title(), QStringLiteral("quorl"));
-        QVERIFY2(answer.text().contains(QDir::toNativeSeparators(file)) &&
-                     answer.text().contains(QStringLiteral("does not read it as a grid image")),
+        QVERIFY2(answer.text().contains(QDir::toNativeSeparators(file)) && answer.text().contains(question),
                  qPrintable(answer.text()));
     }
     const QByteArray after = readFile(file);
@@ -996,6 +1026,20 @@ void PatternFilesTest::refusedTextLeavesTheCells_data()
                                   "and pattern texts in " + formats;
     QTest::newRow("the start of a grid image") << bytesOf(23, 0) + bytesOf(23, 1)
                                                << "The file \"%1\" is shorter than a pattern file: 46 of 1,002,001 bytes.";
+    // Cells that begin as a byte order mark does: the file's length, not its decoded text's.
+    QTest::newRow("cells after a UTF-16 mark") << QByteArray("\xFF\xFE", 2) + QByteArray("\x01\0\0\0", 4).repeated(100)
+                                               << "The file \"%1\" is shorter than a pattern file: 402 of 1,002,001 bytes.";
+    QTest::newRow("cells after a UTF-32 mark") << QByteArray("\xFF\xFE\0\0", 4) + QByteArray("\x01\0\0\0", 4).repeated(249) + bytesOf(2, 0)
+                                               << "The file \"%1\" is shorter than a pattern file: 1,002 of 1,002,001 bytes.";
+    // Half of a surrogate pair, which no text holds alone, named by its code.
+    QTest::newRow("lone surrogate in UTF-16 RLE")
+        << utf16("x = 1, y = 1\n", QStringConverter::Utf16LE, true) + QByteArray("\x00\xD8o\0!\0", 6)
+        << "The pattern in \"%1\" cannot be read: line 2: unknown letter U+D800, half of a UTF-16 surrogate pair "
+           "without its other half.";
+    QTest::newRow("lone surrogate in UTF-16 plain text")
+        << utf16(".O\n", QStringConverter::Utf16BE, true) + QByteArray("\0O\xDC\x05", 4)
+        << "The pattern in \"%1\" cannot be read: line 2: unknown cell U+DC05, half of a UTF-16 surrogate pair without "
+           "its other half.";
     QTest::newRow("damaged gzip") << QByteArray("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03\xFF\xFF", 12)
                                   << "\"%1\" is compressed with gzip, but damaged: it could not be inflated.";
     QTest::newRow("gzip of nothing") << gzipped(QByteArray())
@@ -1036,21 +1080,32 @@ void PatternFilesTest::refusalIsShownInAMessageBox()
 
 void PatternFilesTest::textsAreReadOnlyToTheirLimit_data()
 {
-    QTest::addColumn<bool>("compressed");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("a text that goes on") << false << "\"%1\" is more than 67,108,864 bytes long, too long for a pattern text.";
+    QTest::newRow("a text that goes on") << "RLE" << "\"%1\" is more than 67,108,864 bytes long, too long for a pattern text.";
     QTest::newRow("a small file that inflates past it")
-        << true << "\"%1\" inflates to more than 67,108,864 bytes, too long for a pattern text.";
+        << "gzip" << "\"%1\" inflates to more than 67,108,864 bytes, too long for a pattern text.";
+    // 48 MiB of UTF-16 that decode to 72 MiB of UTF-8.
+    QTest::newRow("a UTF-16 file that decodes past it")
+        << "UTF-16" << "The text of \"%1\", in UTF-16 or UTF-32, is more than 67,108,864 bytes long once decoded to UTF-8, "
+                      "too long for a pattern text.";
 }
 
 void PatternFilesTest::textsAreReadOnlyToTheirLimit()
 {
-    QFETCH(bool, compressed);
+    QFETCH(QString, kind);
     QFETCH(QString, message);
     const QString file = path("long.rle");
-    const QByteArray text = "x = 3, y = 3\nbo$2bo$3o" + QByteArray(int(kMaxPatternTextSize), ' ') + "!";
-    writeFile(file, compressed ? gzipped(text) : text);
-    if (compressed)
+    const QByteArray start = "x = 3, y = 3\nbo$2bo$3o";
+    if (kind == QLatin1String("UTF-16")) {
+        writeFile(file, utf16(start, QStringConverter::Utf16LE, true) +
+                            QByteArray("\x00\x4E", 2).repeated(int(kMaxPatternTextSize) * 3 / 8) + QByteArray("!\0", 2));
+        QVERIFY(QFileInfo(file).size() < kMaxPatternTextSize);
+    } else {
+        const QByteArray text = start + QByteArray(int(kMaxPatternTextSize), ' ') + "!";
+        writeFile(file, kind == QLatin1String("gzip") ? gzipped(text) : text);
+    }
+    if (kind == QLatin1String("gzip"))
         QVERIFY(QFileInfo(file).size() < 200000);
     MainWindow window;
     place(inside(window).world, 0, 0, "o.o/2.7");
