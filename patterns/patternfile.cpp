@@ -64,57 +64,63 @@ QString codeOfCharacter(const std::string& character)
     return QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
 }
 
+// The two texts of a character a reader does not know: as an RLE letter
+// and as a cell of a picture.
+struct UnknownCharacterTexts {
+    QString letter;
+    QString cell;
+};
+
+UnknownCharacterTexts unknownCharacterTexts(Naming naming)
+{
+    switch (naming) {
+    case Naming::Quoted:
+        return {QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown letter "
+                                                    "'%3'."),
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown cell "
+                                                    "'%3'.")};
+    case Naming::Space:
+        return {//: %3 is the character's code, as U+00A0.
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown letter "
+                                                    "%3, a space."),
+                //: %3 is the character's code, as U+0020.
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown cell "
+                                                    "%3, a space.")};
+    case Naming::Code:
+        return {//: %3 is the character's code, as U+200B.
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown letter "
+                                                    "%3, a character that shows nothing."),
+                //: %3 is the character's code, as U+200B.
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown cell "
+                                                    "%3, a character that shows nothing.")};
+    case Naming::Surrogate:
+        return {//: %3 is the code, as U+D800.
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown letter "
+                                                    "%3, half of a UTF-16 surrogate pair without its other half."),
+                //: %3 is the code, as U+D800.
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown cell "
+                                                    "%3, half of a UTF-16 surrogate pair without its other half.")};
+    case Naming::Byte:
+        break;
+    }
+    return {//: %3 is the byte in two hexadecimal digits.
+            QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown letter the "
+                                                "byte 0x%3."),
+            //: %3 is the byte in two hexadecimal digits.
+            QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown cell the "
+                                                "byte 0x%3.")};
+}
+
 // What an RLE letter or a cell of a picture that its reader does not know is told.
 QString unknownCharacterMessage(const TextPatternResult& result, const QString& source)
 {
-    const bool letter = result.problem == TextProblem::UnknownLetter;
-    QString text;
-    QString shown = codeOfCharacter(result.found);
-    switch (namingOf(result.found)) {
-    case Naming::Quoted:
-        text = letter ? QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                                   "unknown letter '%3'.")
-                      : QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                                   "unknown cell '%3'.");
-        shown = QString::fromStdString(result.found);
-        break;
-    case Naming::Space:
-        //: %3 is the character's code, as U+00A0.
-        text = letter ? QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                                   "unknown letter %3, a space.")
-                      //: %3 is the character's code, as U+0020.
-                      : QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                                   "unknown cell %3, a space.");
-        break;
-    case Naming::Code:
-        //: %3 is the character's code, as U+200B.
-        text = letter ? QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                                   "unknown letter %3, a character that shows nothing.")
-                      //: %3 is the character's code, as U+200B.
-                      : QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                                   "unknown cell %3, a character that shows nothing.");
-        break;
-    case Naming::Surrogate:
-        //: %3 is the code, as U+D800.
-        text = letter ? QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                                   "unknown letter %3, half of a UTF-16 surrogate "
-                                                                   "pair without its other half.")
-                      //: %3 is the code, as U+D800.
-                      : QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                                   "unknown cell %3, half of a UTF-16 surrogate pair "
-                                                                   "without its other half.");
-        break;
-    case Naming::Byte:
-        //: %3 is the byte in two hexadecimal digits.
-        text = letter ? QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                                   "unknown letter the byte 0x%3.")
-                      //: %3 is the byte in two hexadecimal digits.
-                      : QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                                   "unknown cell the byte 0x%3.");
-        shown = hexOfFirstByte(result.found);
-        break;
-    }
-    return text.arg(source, localCount(result.line), shown);
+    const Naming naming = namingOf(result.found);
+    const UnknownCharacterTexts texts = unknownCharacterTexts(naming);
+    const QString shown = naming == Naming::Quoted ? QString::fromStdString(result.found)
+                        : naming == Naming::Byte   ? hexOfFirstByte(result.found)
+                                                   : codeOfCharacter(result.found);
+    return (result.problem == TextProblem::UnknownLetter ? texts.letter : texts.cell)
+        .arg(source, localCount(result.line), shown);
 }
 
 // What a text that gives no pattern is told, in the user's language.
