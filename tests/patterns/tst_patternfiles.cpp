@@ -34,8 +34,8 @@ namespace {
 
 QByteArray bytesOf(int count, char value) { return QByteArray(count, value); }
 
-// A text in UTF-16 of the given byte order, with or without its byte-order mark.
-QByteArray utf16(const char* text, QStringConverter::Encoding order, bool mark)
+// A text in UTF-16 or UTF-32 of the given byte order, with or without its byte-order mark.
+QByteArray encoded(const char* text, QStringConverter::Encoding order, bool mark)
 {
     QStringEncoder encoder(order, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
     return encoder(QString::fromLatin1(text));
@@ -877,9 +877,12 @@ void PatternFilesTest::everyTextFormatGivesTheSameGrid_data()
     }
     QTest::newRow("RLE, no header") << QByteArray("#N Glider\nbo$2bo$3o!\n");
     QTest::newRow("RLE, a bounded plane and keys of no use") << QByteArray("x = 3, y = 3, gen = 0, rule = B3/S23:P37,32\nbo$2bo$3o!");
-    QTest::newRow("RLE, UTF-16 LE") << utf16("x = 3, y = 3\nbo$2bo$3o!\n", QStringConverter::Utf16LE, true);
-    QTest::newRow("RLE, UTF-16 BE") << utf16("x = 3, y = 3\r\nbo$2bo$3o!\r\n", QStringConverter::Utf16BE, true);
-    QTest::newRow("Life 1.06, UTF-16 LE without a mark") << utf16("#Life 1.06\n1 0\n2 1\n0 2\n1 2\n2 2\n",
+    QTest::newRow("RLE, UTF-16 LE") << encoded("x = 3, y = 3\nbo$2bo$3o!\n", QStringConverter::Utf16LE, true);
+    QTest::newRow("RLE, UTF-16 BE") << encoded("x = 3, y = 3\r\nbo$2bo$3o!\r\n", QStringConverter::Utf16BE, true);
+    // UTF-32 LE's mark starts as UTF-16 LE's does.
+    QTest::newRow("RLE, UTF-32 LE") << encoded("x = 3, y = 3\nbo$2bo$3o!\n", QStringConverter::Utf32LE, true);
+    QTest::newRow("RLE, UTF-32 BE") << encoded("x = 3, y = 3\nbo$2bo$3o!\n", QStringConverter::Utf32BE, true);
+    QTest::newRow("Life 1.06, UTF-16 LE without a mark") << encoded("#Life 1.06\n1 0\n2 1\n0 2\n1 2\n2 2\n",
                                                                    QStringConverter::Utf16LE, false);
     QTest::newRow("RLE, exactly 1,002,001 bytes") << gliderOfSize(qsizetype(kPatternFileSize));
     QTest::newRow("RLE, one byte more") << gliderOfSize(qsizetype(kPatternFileSize) + 1);
@@ -900,7 +903,11 @@ void PatternFilesTest::everyTextFormatGivesTheSameGrid()
     MainWindow window;
     std::fill(inside(window).world.bytes().begin(), inside(window).world.bytes().end(), CellState(7)); // all replaced
     choose(window, file);
-    window.open();
+    {
+        ModalAnswer refusal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+        window.open();
+        QVERIFY2(!refusal.seen(), qPrintable(refusal.text()));
+    }
     // Centred in the 37 x 32 extent: the 3 x 3 box's top-left cell at (18, 15).
     auto expected = std::make_unique<World>();
     place(*expected, 18, 15, ".o./..o/ooo");
@@ -1019,7 +1026,7 @@ void PatternFilesTest::refusedTextLeavesTheCells_data()
                                                           "of 1,002,001 bytes and pattern texts in " + formats;
     QTest::newRow("no pattern at all") << QByteArray("just some words\n")
                                        << "\"%1\" is a text in none of the pattern formats Quorl reads: " + formats;
-    QTest::newRow("no pattern at all, UTF-16") << utf16("just some words\r\n", QStringConverter::Utf16LE, true)
+    QTest::newRow("no pattern at all, UTF-16") << encoded("just some words\r\n", QStringConverter::Utf16LE, true)
                                                << "\"%1\" is a text in none of the pattern formats Quorl reads: " + formats;
     QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)
                                << "\"%1\" is neither a pattern file of 1,002,001 bytes nor a text. Quorl opens pattern files "
@@ -1033,11 +1040,11 @@ void PatternFilesTest::refusedTextLeavesTheCells_data()
                                                << "The file \"%1\" is shorter than a pattern file: 1,002 of 1,002,001 bytes.";
     // Half of a surrogate pair, which no text holds alone, named by its code.
     QTest::newRow("lone surrogate in UTF-16 RLE")
-        << utf16("x = 1, y = 1\n", QStringConverter::Utf16LE, true) + QByteArray("\x00\xD8o\0!\0", 6)
+        << encoded("x = 1, y = 1\n", QStringConverter::Utf16LE, true) + QByteArray("\x00\xD8o\0!\0", 6)
         << "The pattern in \"%1\" cannot be read: line 2: unknown letter U+D800, half of a UTF-16 surrogate pair "
            "without its other half.";
     QTest::newRow("lone surrogate in UTF-16 plain text")
-        << utf16(".O\n", QStringConverter::Utf16BE, true) + QByteArray("\0O\xDC\x05", 4)
+        << encoded(".O\n", QStringConverter::Utf16BE, true) + QByteArray("\0O\xDC\x05", 4)
         << "The pattern in \"%1\" cannot be read: line 2: unknown cell U+DC05, half of a UTF-16 surrogate pair without "
            "its other half.";
     QTest::newRow("damaged gzip") << QByteArray("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03\xFF\xFF", 12)
@@ -1098,7 +1105,7 @@ void PatternFilesTest::textsAreReadOnlyToTheirLimit()
     const QString file = path("long.rle");
     const QByteArray start = "x = 3, y = 3\nbo$2bo$3o";
     if (kind == QLatin1String("UTF-16")) {
-        writeFile(file, utf16(start, QStringConverter::Utf16LE, true) +
+        writeFile(file, encoded(start, QStringConverter::Utf16LE, true) +
                             QByteArray("\x00\x4E", 2).repeated(int(kMaxPatternTextSize) * 3 / 8) + QByteArray("!\0", 2));
         QVERIFY(QFileInfo(file).size() < kMaxPatternTextSize);
     } else {
