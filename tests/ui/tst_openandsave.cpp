@@ -1,11 +1,14 @@
 // Open and Save's file chooser: how it is set up at each use, what it
 // offers, and that nothing it lists can stop it answering.
+#include "platform/language.h"
 #include "ui/openandsave.h"
 
 #include <QFileSystemModel>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -75,6 +78,8 @@ private slots:
     }
     void chooserNeverReadsWhatItLists_data();
     void chooserNeverReadsWhatItLists();
+    void pathReadsLeftToRightInARightToLeftText_data();
+    void pathReadsLeftToRightInARightToLeftText();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -127,6 +132,41 @@ void OpenAndSaveTest::chooserNeverReadsWhatItLists()
     QCOMPARE(openAndSave.choosePath(action), QString());
     QVERIFY2(listed, "the chooser did not list the folder");
     QCOMPARE(opened.names(), QStringList());
+}
+
+void OpenAndSaveTest::pathReadsLeftToRightInARightToLeftText_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("a file") << "/tmp/glider.rle";
+    QTest::newRow("a folder with a dot in its name") << "/home/user/my.patterns/";
+    QTest::newRow("a name in Arabic") << QStringLiteral("/tmp/\u0646\u0645\u0637.rle");
+}
+
+void OpenAndSaveTest::pathReadsLeftToRightInARightToLeftText()
+{
+    // As the chooser's folder box shows it in Arabic: the path isolated
+    // left to right, its first slash at the left and each slash before
+    // what follows it.
+    QFETCH(QString, path);
+    const QString shown = leftToRightIsolate(path);
+    const qsizetype start = shown.indexOf(path);
+    QVERIFY(start >= 0);
+    QTextLayout layout(shown);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const auto xOf = [&](qsizetype i) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(int(start + i), 1);
+        return runs.isEmpty() || runs.first().positions().isEmpty() ? -1.0 : runs.first().positions().first().x();
+    };
+    for (qsizetype i = 1; i < path.size(); ++i)
+        QVERIFY2(xOf(0) < xOf(i), qPrintable(QStringLiteral("character %1 lies left of the first slash").arg(i)));
+    for (qsizetype i = 0; i + 1 < path.size(); ++i)
+        if (path[i] == QLatin1Char('/'))
+            QVERIFY2(xOf(i) < xOf(i + 1), qPrintable(QStringLiteral("the slash at %1").arg(i)));
 }
 
 QTEST_MAIN(OpenAndSaveTest)
