@@ -13,6 +13,8 @@
 #include <memory>
 #include <set>
 
+#include <fcntl.h>
+
 using namespace quorl;
 using namespace quorl::test;
 
@@ -121,6 +123,7 @@ private slots:
     void exportRefusesWhatOpenRefuses_data();
     void exportRefusesWhatOpenRefuses();
     void exportTellsAFailedWrite();
+    void exportFindsANameThatIsNoUtf8();
     void answersTellAFailedWrite_data();
     void answersTellAFailedWrite();
 
@@ -314,6 +317,26 @@ void RleExportTest::exportTakesOneFile()
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
     QVERIFY2(said.contains(errors), qPrintable(said));
+}
+
+void RleExportTest::exportFindsANameThatIsNoUtf8()
+{
+    // The name's bytes as they are, passed by a shell: a Latin-1 é.
+    const QByteArray name = QFile::encodeName(dir->path()) + "/caf\xE9.rle";
+    {
+        QFile file(QFile::decodeName(name));
+        const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(descriptor >= 0 && file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        QVERIFY(file.write("x = 3, y = 3\nbo$2bo$3o!\n") > 0);
+    }
+    QProcess program;
+    program.setWorkingDirectory(dir->path());
+    program.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --export-rle \"$(printf 'caf\\351.rle')\""),
+                                              QStringLiteral(QUORL_PROGRAM)});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
+    QCOMPARE(program.exitCode(), 0);
+    checkForm(program.readAllStandardOutput(), 3, 3);
 }
 
 void RleExportTest::answersTellAFailedWrite_data()
