@@ -466,16 +466,11 @@ bool readsAsText(std::string_view data)
         }
         // The lead byte gives the length and the range of the byte after it,
         // which rules out overlong forms, surrogates and codes past U+10FFFF.
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF)
-            length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
-        else
+        if (lead < 0xC2 || lead > 0xF4)
             return false;
+        const std::size_t length = lead <= 0xDF ? 2 : lead <= 0xEF ? 3 : 4;
+        const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
         for (std::size_t k = 1; k < length; ++k) {
             if (i + k >= data.size())
                 return true;
