@@ -113,8 +113,10 @@ private slots:
     void sideBarHoldsOneExamplesEntry();
     void failedOpenLeavesTheCells_data();
     void failedOpenLeavesTheCells();
+    void failedOpenIsShownAndRedrawn();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
+    void failedSaveIsShown();
     void saveNeedsOnlyTheRightToWrite_data();
     void saveNeedsOnlyTheRightToWrite();
     void saveAfterOpenOffersAGridImageName_data();
@@ -491,14 +493,32 @@ void PatternFilesTest::failedOpenLeavesTheCells()
     BoundSocket socket;
     if (kind != QLatin1String("device"))
         QVERIFY(make(kind, file, socket));
+    auto world = std::make_unique<World>();
+    place(*world, 0, 0, "o.o/2.7");
+    const std::vector<CellState> before(world->bytes().begin(), world->bytes().end());
+    bool isGridImage = true;
+    const std::optional<QString> failure = readPatternFile(file, *world, &isGridImage);
+    QVERIFY(failure);
+    QVERIFY2(failure->contains(reason) && failure->contains(QDir::toNativeSeparators(file)), qPrintable(*failure));
+    QVERIFY(!isGridImage);
+    QVERIFY(sameCells(*world, before));
+}
+
+void PatternFilesTest::failedOpenIsShownAndRedrawn()
+{
+    // Through the window: the refusal in its box, and the grid redrawn as
+    // after any Open.
+    const QString file = path("pipe");
+    BoundSocket socket;
+    QVERIFY(make(QStringLiteral("pipe"), file, socket));
     MainWindow window;
     place(inside(window).world, 0, 0, "o.o/2.7");
     const CellState cell = inside(window).world.at(1, 1);
     inside(window).surface.horizontalLine(0, 100, 6, qRgb(0, 255, 0));
-    expectRefusal(window, &MainWindow::open, file, reason);
+    expectRefusal(window, &MainWindow::open, file, QStringLiteral("is a named pipe, not a regular file; it was not opened"));
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(inside(window).surface.picture().pixel(6, 6), CellPainter::colourOf(cell)); // redrawn, as after any Open
+    QCOMPARE(inside(window).surface.picture().pixel(6, 6), CellPainter::colourOf(cell));
 }
 
 void PatternFilesTest::failedSaveIsReported_data()
@@ -530,9 +550,20 @@ void PatternFilesTest::failedSaveIsReported()
     BoundSocket socket;
     if (kind != QLatin1String("device") && kind != QLatin1String("kernel"))
         QVERIFY(make(kind, file, socket));
+    auto world = std::make_unique<World>();
+    fillWithEveryByte(*world);
+    const std::optional<QString> failure = writePatternFile(file, world->bytes());
+    QVERIFY(failure);
+    QVERIFY2(failure->contains(reason) && failure->contains(QDir::toNativeSeparators(file)), qPrintable(*failure));
+}
+
+void PatternFilesTest::failedSaveIsShown()
+{
+    const QString file = path("folder");
+    QVERIFY(QDir().mkdir(file));
     MainWindow window;
     fillWithEveryByte(inside(window).world);
-    expectRefusal(window, &MainWindow::save, file, reason);
+    expectRefusal(window, &MainWindow::save, file, QStringLiteral("is a folder; the pattern was not saved"));
 }
 
 void PatternFilesTest::saveNeedsOnlyTheRightToWrite_data()
