@@ -443,6 +443,12 @@ std::optional<QString> writePatternFile(const QString& path, std::span<const Cel
                                         WriteMode mode)
 {
     RegularFile file(path, RegularFile::Mode::WriteInPlace);
+    if (file.nameReadsAsSeveral())
+        return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be opened for writing: its name "
+                                                          "holds bytes that are not UTF-8, and so do the names of "
+                                                          "other files in its folder that read the same. The pattern "
+                                                          "was not saved.")
+            .arg(shown(path));
     if (file.error() == EISDIR)
         return QCoreApplication::translate("PatternFile", "\"%1\" is a folder; the pattern was not saved.").arg(shown(path));
     if (file.isNotRegular())

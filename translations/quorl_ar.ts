@@ -319,6 +319,10 @@
         <source>The file &quot;%1&quot; could not be opened: its name holds bytes that are not UTF-8, and so do the names of other files in its folder that read the same. Renaming it lets Quorl open it.</source>
         <translation>تعذّر فتح الملف «⁦%1⁩»: في اسمه بايتات ليست من UTF-8، وكذلك في أسماء ملفات أخرى في مجلده تُقرأ مثله. إن غيّرت اسمه فتحه Quorl.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened for writing: its name holds bytes that are not UTF-8, and so do the names of other files in its folder that read the same. The pattern was not saved.</source>
+        <translation>تعذّر فتح الملف «⁦%1⁩» للكتابة: في اسمه بايتات ليست من UTF-8، وكذلك في أسماء ملفات أخرى في مجلده تُقرأ مثله. لم يُحفظ النمط.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -319,6 +319,10 @@
         <source>The file &quot;%1&quot; could not be opened: its name holds bytes that are not UTF-8, and so do the names of other files in its folder that read the same. Renaming it lets Quorl open it.</source>
         <translation>Die Datei „%1“ konnte nicht geöffnet werden: Ihr Name enthält Bytes, die kein UTF-8 sind, und ebenso die Namen anderer Dateien in ihrem Ordner, die gleich lauten. Nach dem Umbenennen kann Quorl sie öffnen.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened for writing: its name holds bytes that are not UTF-8, and so do the names of other files in its folder that read the same. The pattern was not saved.</source>
+        <translation>Die Datei „%1“ konnte nicht zum Schreiben geöffnet werden: Ihr Name enthält Bytes, die kein UTF-8 sind, und ebenso die Namen anderer Dateien in ihrem Ordner, die gleich lauten. Das Muster wurde nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

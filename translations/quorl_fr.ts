@@ -319,6 +319,10 @@
         <source>The file &quot;%1&quot; could not be opened: its name holds bytes that are not UTF-8, and so do the names of other files in its folder that read the same. Renaming it lets Quorl open it.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert&#xa0;: son nom contient des octets qui ne sont pas de l’UTF-8, tout comme les noms d’autres fichiers de son dossier qui se lisent de même. Renommé, il pourra être ouvert par Quorl.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened for writing: its name holds bytes that are not UTF-8, and so do the names of other files in its folder that read the same. The pattern was not saved.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert en écriture&#xa0;: son nom contient des octets qui ne sont pas de l’UTF-8, tout comme les noms d’autres fichiers de son dossier qui se lisent de même. Le motif n’a pas été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

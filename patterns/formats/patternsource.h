@@ -66,14 +66,13 @@ struct SourceContents {
 // its start and in pieces, and tells what it is. gzip data is inflated first
 // (gzip inside gzip is not). Data shorter than a grid image can only be a
 // text; longer data is a grid image when its first bytes hold one that no
-// text holds, or when it is a text in none of the formats, of which only the
-// first image counts; a text in none of the formats is no grid image when
-// `rawSize` is less than an image's worth. A text starts in UTF-8 unless a byte order mark says
-// UTF-16 or UTF-32, or its first characters are ASCII with a 0 byte beside
-// each (UTF-16 without a mark); `decoderFor` gives the decoder of a wide one.
-// A text is read up to kMaxPatternTextSize bytes, also once inflated or
-// decoded, and never held twice; its cells are kept in the largest visible
-// grid's box.
+// text holds, or when it is a text in none of the formats and `rawSize`
+// claims an image's worth; only the first image counts. A text starts in
+// UTF-8 unless a byte order mark says UTF-16 or UTF-32, or its first
+// characters are ASCII with a 0 byte beside each (UTF-16 without a mark);
+// `decoderFor` gives the decoder of a wide one. A text is read up to
+// kMaxPatternTextSize bytes, also once inflated or decoded, and never held
+// twice; its cells are kept in the largest visible grid's box.
 SourceContents readPatternSource(const ReadBytes& readRaw, std::size_t rawSize, const MakeWideTextDecoder& decoderFor);
 
 } // namespace quorl
