@@ -75,40 +75,42 @@ UnknownCharacterTexts unknownCharacterTexts(Naming naming)
 {
     switch (naming) {
     case Naming::Quoted:
-        return {QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown letter "
-                                                    "'%3'."),
-                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown cell "
-                                                    "'%3'.")};
+        return {QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                           "unknown letter '%3'."),
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                           "unknown cell '%3'.")};
     case Naming::Space:
         return {//: %3 is the character's code, as U+00A0.
-                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown letter "
-                                                    "%3, a space."),
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                           "unknown letter %3, a space."),
                 //: %3 is the character's code, as U+0020.
-                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown cell "
-                                                    "%3, a space.")};
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                           "unknown cell %3, a space.")};
     case Naming::Code:
         return {//: %3 is the character's code, as U+200B.
-                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown letter "
-                                                    "%3, a character that shows nothing."),
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                           "unknown letter %3, a character that shows nothing."),
                 //: %3 is the character's code, as U+200B.
-                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown cell "
-                                                    "%3, a character that shows nothing.")};
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                           "unknown cell %3, a character that shows nothing.")};
     case Naming::Surrogate:
         return {//: %3 is the code, as U+D800.
-                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown letter "
-                                                    "%3, half of a UTF-16 surrogate pair without its other half."),
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                           "unknown letter %3, half of a UTF-16 surrogate pair "
+                                                           "without its other half."),
                 //: %3 is the code, as U+D800.
-                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown cell "
-                                                    "%3, half of a UTF-16 surrogate pair without its other half.")};
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                           "unknown cell %3, half of a UTF-16 surrogate pair "
+                                                           "without its other half.")};
     case Naming::Byte:
         break;
     }
     return {//: %3 is the byte in two hexadecimal digits.
-            QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown letter the "
-                                                "byte 0x%3."),
+            QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                       "unknown letter the byte 0x%3."),
             //: %3 is the byte in two hexadecimal digits.
-            QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown cell the "
-                                                "byte 0x%3.")};
+            QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                       "unknown cell the byte 0x%3.")};
 }
 
 // What an RLE letter or a cell of a picture that its reader does not know is told.
