@@ -5,6 +5,7 @@
 #include "tests/support/mainwindowinside.h"
 #include "tests/support/modalanswer.h"
 #include "ui/aboutdialog.h"
+#include "ui/common/applicationstyle.h"
 #include "ui/mainwindow.h"
 #include "ui/openandsave.h"
 #include "ui/preferencesdialog.h"
@@ -102,11 +103,13 @@ QRect inkOf(const QImage& picture)
 class LanguageTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { installTranslations(); } // the application's style, as the program's
+    void initTestCase() { installApplicationStyle(); } // as the program's
     void windowsSpeakTheLanguage_data();
     void windowsSpeakTheLanguage();
     void accessKeysReachEveryItem_data();
     void accessKeysReachEveryItem();
+    void accessKeysKeepWordsWhole_data();
+    void accessKeysKeepWordsWhole();
     void patternRefusalsInTheLanguage_data();
     void patternRefusalsInTheLanguage();
     void countsInTheUsersLocale_data();
@@ -242,6 +245,69 @@ void LanguageTest::accessKeysReachEveryItem()
             QTRY_COMPARE_WITH_TIMEOUT(chosen.count(), 1, 2000);
             QVERIFY(!menu->isVisible());
         }
+    }
+}
+
+void LanguageTest::accessKeysKeepWordsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "";
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+    QTest::newRow("Arabic") << "ar";
+}
+
+void LanguageTest::accessKeysKeepWordsWhole()
+{
+    // Each caption drawn with its access key and without: the same letters
+    // in the same shapes, the key's underline alone apart, in one band of
+    // rows under a part of the caption. A letter cut from its word (an
+    // Arabic one in its isolated form) shifts and changes the whole caption.
+    QFETCH(QString, language);
+    Speaking speaking(language);
+    QVERIFY(speaking.loaded(language));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto expectOnlyAnUnderline = [](const QImage& keyed, const QImage& plain, const QRect& place,
+                                          const QString& text) {
+        QCOMPARE(keyed.size(), plain.size());
+        QRect differ;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (keyed.pixel(x, y) != plain.pixel(x, y))
+                    differ |= QRect(x, y, 1, 1);
+        const QString where = QStringLiteral("\"%1\" differs in %2 x %3 pixels at %4, %5")
+                                  .arg(text).arg(differ.width()).arg(differ.height()).arg(differ.x()).arg(differ.y());
+        QVERIFY2(!differ.isEmpty(), qPrintable(where + QStringLiteral(": no underline")));
+        QVERIFY2(differ.height() <= 2 && differ.width() < place.width() / 2, qPrintable(where));
+    };
+
+    QMenuBar* bar = window.menuBar();
+    const QList<QAction*> titles = bar->actions();
+    const QImage keyedBar = bar->grab().toImage();
+    QStringList titleTexts;
+    for (QAction* title : titles) {
+        titleTexts << title->text();
+        title->menu()->setTitle(caption(title->text()));
+    }
+    const QImage plainBar = bar->grab().toImage();
+    for (QAction* title : titles) {
+        expectOnlyAnUnderline(keyedBar, plainBar, bar->actionGeometry(title), titleTexts[titles.indexOf(title)]);
+
+        QMenu* menu = title->menu();
+        menu->popup(window.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage keyed = menu->grab().toImage();
+        QStringList texts;
+        for (QAction* item : menu->actions()) {
+            texts << item->text();
+            item->setText(caption(item->text()));
+        }
+        const QImage plain = menu->grab().toImage();
+        for (int i = 0; i < texts.size(); ++i)
+            expectOnlyAnUnderline(keyed, plain, menu->actionGeometry(menu->actions()[i]), texts[i]);
+        menu->hide();
     }
 }
 
