@@ -1,6 +1,7 @@
 #include "ui/aboutdialog.h"
 
 #include "platform/lastframe.h"
+#include "ui/common/fittext.h"
 #include "ui/common/messages.h"
 #include "ui/common/righttoleft.h"
 #include "ui/pictures.h"
@@ -144,6 +145,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     titleFont.setBold(true);
     title->setFont(titleFont);
     title->setGeometry(kTitlePlace);
+    shrinkToFit(*title);
 
     explanation = new QPlainTextEdit(this);
     explanation->setReadOnly(true);

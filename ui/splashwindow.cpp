@@ -1,5 +1,6 @@
 #include "ui/splashwindow.h"
 
+#include "ui/common/fittext.h"
 #include "ui/common/righttoleft.h"
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
@@ -125,6 +126,7 @@ void SplashWindow::createControls()
     copyright = new QLabel(tr("Quorl team, December 2026"), frame);
     copyright->setFont(arial(8.25, false));
     copyright->setGeometry(kCopyrightPlace);
+    shrinkToFit(*copyright);
 }
 
 MainWindow* SplashWindow::mainWindow() const { return main_.data(); }

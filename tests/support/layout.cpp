@@ -1,11 +1,21 @@
 #include "tests/support/layout.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 namespace quorl::test {
+
+void expectTheRunsFonts()
+{
+    const QStringList families = qEnvironmentVariable("QUORL_FONT_FAMILIES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QVERIFY2(!families.isEmpty(), "no font set named for the run");
+    const QStringList there = QFontDatabase::families();
+    for (const QString& family : families)
+        QVERIFY2(there.contains(family), qPrintable(family + QStringLiteral(" is missing")));
+}
 
 void expectTextsFit(QWidget& window)
 {

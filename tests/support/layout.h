@@ -5,6 +5,11 @@
 
 namespace quorl::test {
 
+// Every font family of the run's font set (QUORL_FONT_FAMILIES, as the
+// build sets up the tests' fonts) is there, so that a fit checked is checked
+// with the fonts it names.
+void expectTheRunsFonts();
+
 // Every label and button of the window shows its text whole, inside the window.
 void expectTextsFit(QWidget& window);
 

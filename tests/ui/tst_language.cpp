@@ -103,7 +103,11 @@ QRect inkOf(const QImage& picture)
 class LanguageTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { installApplicationStyle(); } // as the program's
+    void initTestCase()
+    {
+        expectTheRunsFonts();
+        installApplicationStyle(); // as the program's
+    }
     void windowsSpeakTheLanguage_data();
     void windowsSpeakTheLanguage();
     void accessKeysReachEveryItem_data();
