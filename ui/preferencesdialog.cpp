@@ -3,6 +3,7 @@
 #include "platform/language.h"
 #include "platform/lastframe.h"
 #include "platform/text.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/messages.h"
 #include "ui/common/righttoleft.h"
 #include "view/numbertext.h"
@@ -38,6 +39,14 @@ constexpr Bounds kCellSize{
     5, 20, QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, the cell size \"%1\" is not a number"),
     QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, cell size should be between 5 and 20 pixels")};
 
+// A label's words: its text without the colon and the blanks that end it.
+QString withoutTrailingColon(QString text)
+{
+    while (!text.isEmpty() && (text.back().isSpace() || text.back() == QLatin1Char(':')))
+        text.chop(1);
+    return text;
+}
+
 // True when value lies outside minimum..maximum; the bounds themselves are valid.
 bool outOfRange(double minimum, double maximum, double value) { return value < minimum || value > maximum; }
 
@@ -70,6 +79,7 @@ PreferencesDialog::PreferencesDialog(const Settings& settings, QWidget& parent)
     setFont(face);
     createControls();
     mirrorPlacesForRightToLeft(*this);
+    mirrorPlacesForRightToLeft(*shapeGroup_);
     // Centred by its outer size. The dialog's own frame is known only once
     // the window manager has framed it; until then the parent's frame, which
     // is known now, stands in for it.
@@ -99,15 +109,23 @@ void PreferencesDialog::createControls()
     cellSizeLabel->setBuddy(cellSizeBox);
 
     // The option buttons keep their places' left edges and middles, tall
-    // enough for the indicator to show whole.
-    circleButton = new QRadioButton(tr("Circle"), this);
-    circleButton->setGeometry(233, 38, 54, 16);
-    squareButton = new QRadioButton(tr("Square"), this);
-    squareButton->setGeometry(288, 39, 60, 16);
+    // enough for the indicator to show whole. They stand in a group of
+    // their own, just as large as the two, which a screen reader announces
+    // by the label's words.
+    shapeGroup_ = new QWidget(this);
+    shapeGroup_->setGeometry(233, 38, 115, 17);
+    setAccessibleRole(*shapeGroup_, QAccessible::Grouping);
+    circleButton = new QRadioButton(tr("Circle"), shapeGroup_);
+    circleButton->setGeometry(0, 0, 54, 16);
+    squareButton = new QRadioButton(tr("Square"), shapeGroup_);
+    squareButton->setGeometry(55, 1, 60, 16);
     squareButton->setChecked(true);
-    shapeLabel->setBuddy(squareButton);
-    for (QRadioButton* button : {circleButton, squareButton})
-        button->setAccessibleDescription(shapeLabel->text());
+    shapeLabel->setBuddy(shapeGroup_);
+    // Each box and the group named by its label's words, without the
+    // colon and blanks that end the label on the screen.
+    for (const auto& [caption, named] : {std::pair<QLabel*, QWidget*>(thresholdLabel, thresholdBox),
+                                         {shapeLabel, shapeGroup_}, {cellSizeLabel, cellSizeBox}})
+        named->setAccessibleName(withoutTrailingColon(caption->text()));
     for (const auto& choice : {std::pair(circleButton, 0), std::pair(squareButton, 1)})
         connect(choice.first, &QRadioButton::toggled, this, [this, button = choice.first, code = choice.second](bool on) {
             // Tab reaches the selected option button only.
@@ -158,12 +176,12 @@ void PreferencesDialog::fitToTexts()
     // A text longer than the room left of the controls (in a translation,
     // say) moves the controls and the buttons right, and the dialog grows.
     const std::pair<QLabel*, QWidget*> rows[] = {
-        {thresholdLabel, thresholdBox}, {shapeLabel, circleButton}, {cellSizeLabel, cellSizeBox}};
+        {thresholdLabel, thresholdBox}, {shapeLabel, shapeGroup_}, {cellSizeLabel, cellSizeBox}};
     int shift = 0;
     for (const auto& [label, control] : rows)
         shift = std::max(shift, kMargin + label->sizeHint().width() + kGap - control->x());
-    for (QWidget* control : std::initializer_list<QWidget*>{thresholdBox, circleButton, squareButton, cellSizeBox,
-                                                            cancelButton, okButton})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{thresholdBox, shapeGroup_, cellSizeBox, cancelButton, okButton})
         control->move(control->x() + shift, control->y());
     for (const auto& [label, control] : rows) {
         const QSize text = label->sizeHint().expandedTo(QSize(0, 16));
@@ -174,7 +192,8 @@ void PreferencesDialog::fitToTexts()
     for (QRadioButton* button : {circleButton, squareButton})
         button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
     squareButton->move(std::max(squareButton->x(), circleButton->x() + circleButton->width()), squareButton->y());
-    setFixedSize(std::max(kSize.width() + shift, squareButton->geometry().right() + 1 + kMargin), kSize.height());
+    shapeGroup_->resize(squareButton->geometry().right() + 1, shapeGroup_->height());
+    setFixedSize(std::max(kSize.width() + shift, shapeGroup_->geometry().right() + 1 + kMargin), kSize.height());
 }
 
 void PreferencesDialog::centreOnScreen(QSize frame)

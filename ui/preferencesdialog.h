@@ -43,6 +43,7 @@ public:
     QLabel* shapeLabel = nullptr;
     QLabel* cellSizeLabel = nullptr;
     QLineEdit* thresholdBox = nullptr;
+    // In a group of their own (its parent), named by the shape's label.
     QRadioButton* circleButton = nullptr;
     QRadioButton* squareButton = nullptr;
     QLineEdit* cellSizeBox = nullptr;
@@ -70,6 +71,7 @@ private:
     // Shows the box's message and puts the focus back when its text is bad.
     void checkBox(QLineEdit* box);
 
+    QWidget* shapeGroup_ = nullptr;
     Settings settings_;
     Outcome outcome_ = Outcome::Closed;
     QString shape_ = QStringLiteral("0");

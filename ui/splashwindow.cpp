@@ -1,5 +1,6 @@
 #include "ui/splashwindow.h"
 
+#include "ui/common/accessibility.h"
 #include "ui/common/fittext.h"
 #include "ui/common/righttoleft.h"
 #include "ui/mainwindow.h"
@@ -107,6 +108,7 @@ void SplashWindow::createControls()
     frame->setGeometry(kFramePlace);
     frame->installEventFilter(this);
     // A window without a title, and the frame a click on which goes on.
+    setAccessibleRole(*this, QAccessible::Window);
     setAccessibleName(tr("Quorl is starting"));
     frame->setAccessibleName(tr("Quorl is starting"));
     frame->setAccessibleDescription(tr("A click here or a key goes on to the grid."));

@@ -17,13 +17,18 @@ void expectTheRunsFonts()
         QVERIFY2(there.contains(family), qPrintable(family + QStringLiteral(" is missing")));
 }
 
+QRect placeIn(const QWidget& window, const QWidget& widget)
+{
+    return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+}
+
 void expectTextsFit(QWidget& window)
 {
     const QRect inside = window.rect();
     for (QWidget* child : window.findChildren<QWidget*>()) {
         if (!child->isVisibleTo(&window))
             continue;
-        const QRect place(child->mapTo(&window, QPoint(0, 0)), child->size());
+        const QRect place = placeIn(window, *child);
         QVERIFY2(inside.contains(place), qPrintable(child->objectName() + QStringLiteral(" leaves the window")));
         QString text;
         int needed = 0;

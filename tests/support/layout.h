@@ -10,6 +10,9 @@ namespace quorl::test {
 // with the fonts it names.
 void expectTheRunsFonts();
 
+// Where a widget stands in its window, whichever of the window's parts holds it.
+QRect placeIn(const QWidget& window, const QWidget& widget);
+
 // Every label and button of the window shows its text whole, inside the window.
 void expectTextsFit(QWidget& window);
 

@@ -445,7 +445,7 @@ void LanguageTest::textsFitTheirPlaces()
     for (const auto& [label, control] : {std::pair<QWidget*, QWidget*>(preferences.thresholdLabel, preferences.thresholdBox),
                                           {preferences.shapeLabel, preferences.circleButton},
                                           {preferences.cellSizeLabel, preferences.cellSizeBox}}) {
-        QCOMPARE(fromStart(label->geometry()).right() + 1 + 4, fromStart(control->geometry()).left());
+        QCOMPARE(fromStart(label->geometry()).right() + 1 + 4, fromStart(placeIn(preferences, *control)).left());
         firstLabel = std::min(firstLabel, fromStart(label->geometry()).left());
     }
     QVERIFY2(firstLabel >= 10, qPrintable(QString::number(firstLabel)));

@@ -1,3 +1,4 @@
+#include "tests/support/layout.h"
 #include "tests/support/mainwindowinside.h"
 #include "tests/support/modalanswer.h"
 #include "ui/mainwindow.h"
@@ -92,8 +93,8 @@ void PreferencesDialogTest::controls()
     QCOMPARE(dialog.thresholdLabel->text(), QStringLiteral("Random threshold for new quorlforms (0,0 - 1.0) : "));
     QCOMPARE(dialog.shapeLabel->text(), QStringLiteral("Graphic style : "));
     QCOMPARE(dialog.cellSizeLabel->text(), QStringLiteral("Cell size (pixels) : "));
-    QCOMPARE(dialog.circleButton->pos(), QPoint(233, 38));
-    QCOMPARE(dialog.squareButton->pos(), QPoint(288, 39));
+    QCOMPARE(placeIn(dialog, *dialog.circleButton).topLeft(), QPoint(233, 38));
+    QCOMPARE(placeIn(dialog, *dialog.squareButton).topLeft(), QPoint(288, 39));
 }
 
 void PreferencesDialogTest::centredOnTheScreenByItsOuterSize()
@@ -140,17 +141,17 @@ void PreferencesDialogTest::labelsAreReadable()
             QVERIFY2(metrics.horizontalAdvance(text) <= room, qPrintable(text));
             QVERIFY2(metrics.height() <= w->height(), qPrintable(text));
         }
-        QVERIFY2(dialog.rect().contains(w->geometry()), qPrintable(text));
+        QVERIFY2(dialog.rect().contains(placeIn(dialog, *w)), qPrintable(text));
         for (QWidget* other : controls)
-            QVERIFY2(other == w || !other->geometry().intersects(w->geometry()),
+            QVERIFY2(other == w || !placeIn(dialog, *other).intersects(placeIn(dialog, *w)),
                      qPrintable(text + QStringLiteral(" / ") + other->property("text").toString()));
     }
     // Each label stands on its control's row, just before it.
     for (const auto& [label, control] : {std::pair<QWidget*, QWidget*>(dialog.thresholdLabel, dialog.thresholdBox),
                                          std::pair<QWidget*, QWidget*>(dialog.shapeLabel, dialog.circleButton),
                                          std::pair<QWidget*, QWidget*>(dialog.cellSizeLabel, dialog.cellSizeBox)}) {
-        QVERIFY(qAbs(label->geometry().center().y() - control->geometry().center().y()) <= 3);
-        QVERIFY(control->x() - label->geometry().right() <= 10);
+        QVERIFY(qAbs(label->geometry().center().y() - placeIn(dialog, *control).center().y()) <= 3);
+        QVERIFY(placeIn(dialog, *control).x() - label->geometry().right() <= 10);
     }
 }
 
