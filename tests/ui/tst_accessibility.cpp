@@ -1,3 +1,4 @@
+#include "tests/support/languages.h"
 #include "tests/support/mainwindowinside.h"
 #include "tests/support/modalanswer.h"
 #include "ui/aboutdialog.h"
@@ -190,9 +191,9 @@ void AccessibilityTest::everyControlIsNamedInEveryLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("German") << "de" << "Raster" << "Bild eines Gleiters";
-    QTest::newRow("French") << "fr" << "Grille" << "Image d’un planeur";
-    QTest::newRow("Arabic") << "ar" << "الشبكة" << "صورة طائرة شراعية";
+    for (const Language& language : languages())
+        if (!language.code.isEmpty())
+            QTest::newRow(qPrintable(language.name)) << language.code << language.grid << language.picture;
 }
 
 void AccessibilityTest::everyControlIsNamedInEveryLanguage()

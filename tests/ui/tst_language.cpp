@@ -1,6 +1,7 @@
 #include "patterns/patternfile.h"
 #include "platform/language.h"
 #include "tests/support/board.h"
+#include "tests/support/languages.h"
 #include "tests/support/layout.h"
 #include "tests/support/mainwindowinside.h"
 #include "tests/support/modalanswer.h"
@@ -62,6 +63,21 @@ private:
     bool loaded_ = false;
 };
 
+// A row for each language of the table, named by it.
+void everyLanguage()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < languages().size(); ++row)
+        QTest::newRow(qPrintable(languages()[row].name)) << row;
+}
+
+// The language of the test's row.
+const Language& rowLanguage()
+{
+    QFETCH(int, row);
+    return languages()[row];
+}
+
 // A menu's or an item's caption as it shows, without the access key's mark.
 QString caption(const QString& text) { return QString(text).remove(QLatin1Char('&')); }
 
@@ -108,6 +124,7 @@ private slots:
         expectTheRunsFonts();
         installApplicationStyle(); // as the program's
     }
+    void theTableNamesEveryTranslation();
     void windowsSpeakTheLanguage_data();
     void windowsSpeakTheLanguage();
     void accessKeysReachEveryItem_data();
@@ -130,90 +147,58 @@ private slots:
     void buttonTextsShowWhole();
 };
 
-void LanguageTest::windowsSpeakTheLanguage_data()
+void LanguageTest::theTableNamesEveryTranslation()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("menus");
-    QTest::addColumn<QString>("preferences");
-    QTest::addColumn<QString>("about");
-    QTest::addColumn<QString>("aboutText");
-    QTest::addColumn<QString>("company");
-    QTest::addColumn<QString>("missing"); // %1: the path
-
-    QTest::newRow("English") << "" << QStringList{"File", "Edit", "Quorl", "Open", "About Quorl"} << "Preferences"
-                             << "About quorl" << "The game that Quorl plays was invented by a mathematician in"
-                             << "The Quorl Workshop" << "The file \"%1\" does not exist.";
-    QTest::newRow("German") << "de" << QStringList{"Datei", "Bearbeiten", "Quorl", "Öffnen", "Über Quorl"}
-                            << "Einstellungen" << "Über quorl"
-                            << "Das Spiel, das Quorl spielt, erfand Ende der 1960er Jahre ein" << "Die Quorl-Werkstatt"
-                            << "Die Datei „%1“ existiert nicht.";
-    QTest::newRow("French") << "fr" << QStringList{"Fichier", "Édition", "Quorl", "Ouvrir", "À propos de Quorl"}
-                            << "Préférences" << "À propos de quorl"
-                            << "Le jeu auquel joue Quorl a été inventé à la fin des années" << "L’Atelier Quorl"
-                            << "Le fichier «\u00a0%1\u00a0» n’existe pas.";
-    QTest::newRow("Arabic") << "ar" << QStringList{"ملف", "تحرير", "Quorl", "فتح", "حول Quorl"} << "التفضيلات"
-                            << "حول quorl" << "اخترع اللعبةَ التي يلعبها Quorl عالمُ رياضيات" << "ورشة Quorl"
-                            << "الملف «\u2066%1\u2069» غير موجود.";
+    // Every language whose translation the program carries has its row, and
+    // English, the source texts, comes first.
+    QStringList translations = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("quorl_*.qm")});
+    translations.replaceInStrings(QRegularExpression(QStringLiteral("^quorl_(.+)\\.qm$")), QStringLiteral("\\1"));
+    QStringList codes;
+    for (const Language& language : languages())
+        codes << language.code;
+    QVERIFY(!codes.isEmpty());
+    QCOMPARE(codes.takeFirst(), QString());
+    codes.sort();
+    translations.sort();
+    QCOMPARE(codes, translations);
 }
+
+void LanguageTest::windowsSpeakTheLanguage_data() { everyLanguage(); }
 
 void LanguageTest::windowsSpeakTheLanguage()
 {
-    QFETCH(QString, language);
-    QFETCH(QStringList, menus);
-    QFETCH(QString, preferences);
-    QFETCH(QString, about);
-    QFETCH(QString, aboutText);
-    QFETCH(QString, company);
-    QFETCH(QString, missing);
-    Speaking speaking(language);
-    QVERIFY(speaking.loaded(language));
+    const Language& language = rowLanguage();
+    Speaking speaking(language.code);
+    QVERIFY(speaking.loaded(language.code));
 
     MainWindow window;
-    QCOMPARE(menuTitle(window, "fileMenu"), menus[0]);
-    QCOMPARE(menuTitle(window, "editMenu"), menus[1]);
-    QCOMPARE(menuTitle(window, "quorlMenu"), menus[2]);
-    QCOMPARE(caption(window.findChild<QAction*>(QStringLiteral("openAction"))->text()), menus[3]);
-    QCOMPARE(caption(window.findChild<QAction*>(QStringLiteral("aboutAction"))->text()), menus[4]);
-    QCOMPARE(PreferencesDialog(Settings(), window).windowTitle(), preferences);
-    QCOMPARE(AboutDialog(&window).windowTitle(), about);
-    QCOMPARE(quorl::aboutText().section(QStringLiteral("\r\n"), 0, 0), aboutText);
+    QCOMPARE(menuTitle(window, "fileMenu"), language.menus[0][0]);
+    QCOMPARE(menuTitle(window, "editMenu"), language.menus[1][0]);
+    QCOMPARE(menuTitle(window, "quorlMenu"), language.menus[2][0]);
+    QCOMPARE(caption(window.findChild<QAction*>(QStringLiteral("openAction"))->text()), language.menus[0][2]);
+    QCOMPARE(caption(window.findChild<QAction*>(QStringLiteral("aboutAction"))->text()), language.menus[2][1]);
+    QCOMPARE(PreferencesDialog(Settings(), window).windowTitle(), language.preferences);
+    QCOMPARE(AboutDialog(&window).windowTitle(), language.about);
+    QCOMPARE(quorl::aboutText().section(QStringLiteral("\r\n"), 0, 0), language.aboutText);
     SplashWindow splash;
-    QCOMPARE(splash.company->text(), company);
+    QCOMPARE(splash.company->text(), language.company);
     splash.mainWindow()->close();
 
     const QString path = QDir::toNativeSeparators(QDir::temp().filePath(QStringLiteral("quorl-none/x.qrl")));
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
     window.openFile(path);
     QVERIFY(answer.seen());
-    QCOMPARE(answer.text(), missing.arg(path));
+    QCOMPARE(answer.text(), language.missing.arg(path));
 }
 
-void LanguageTest::accessKeysReachEveryItem_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QList<QStringList>>("menus"); // each menu's title, then its items
-
-    QTest::newRow("English") << "" << QList<QStringList>{{"File", "New", "Open", "Save", "Clear", "Exit"},
-                                                         {"Edit", "Preferences"},
-                                                         {"Quorl", "About Quorl", "Go", "Stop"}};
-    QTest::newRow("German") << "de" << QList<QStringList>{{"Datei", "Neu", "Öffnen", "Speichern", "Leeren", "Beenden"},
-                                                          {"Bearbeiten", "Einstellungen"},
-                                                          {"Quorl", "Über Quorl", "Start", "Stopp"}};
-    QTest::newRow("French") << "fr"
-                            << QList<QStringList>{{"Fichier", "Nouveau", "Ouvrir", "Enregistrer", "Effacer", "Quitter"},
-                                                  {"Édition", "Préférences"},
-                                                  {"Quorl", "À propos de Quorl", "Lancer", "Arrêter"}};
-    QTest::newRow("Arabic") << "ar" << QList<QStringList>{{"ملف", "جديد", "فتح", "حفظ", "مسح", "خروج"},
-                                                          {"تحرير", "التفضيلات"},
-                                                          {"Quorl", "حول Quorl", "تشغيل", "إيقاف"}};
-}
+void LanguageTest::accessKeysReachEveryItem_data() { everyLanguage(); }
 
 void LanguageTest::accessKeysReachEveryItem()
 {
-    QFETCH(QString, language);
-    QFETCH(QList<QStringList>, menus);
-    Speaking speaking(language);
-    QVERIFY(speaking.loaded(language));
+    const Language& language = rowLanguage();
+    const QList<QStringList>& menus = language.menus;
+    Speaking speaking(language.code);
+    QVERIFY(speaking.loaded(language.code));
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -252,14 +237,7 @@ void LanguageTest::accessKeysReachEveryItem()
     }
 }
 
-void LanguageTest::accessKeysKeepWordsWhole_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "";
-    QTest::newRow("German") << "de";
-    QTest::newRow("French") << "fr";
-    QTest::newRow("Arabic") << "ar";
-}
+void LanguageTest::accessKeysKeepWordsWhole_data() { everyLanguage(); }
 
 void LanguageTest::accessKeysKeepWordsWhole()
 {
@@ -267,9 +245,9 @@ void LanguageTest::accessKeysKeepWordsWhole()
     // in the same shapes, the key's underline alone apart, in one band of
     // rows under a part of the caption. A letter cut from its word (an
     // Arabic one in its isolated form) shifts and changes the whole caption.
-    QFETCH(QString, language);
-    Speaking speaking(language);
-    QVERIFY(speaking.loaded(language));
+    const Language& language = rowLanguage();
+    Speaking speaking(language.code);
+    QVERIFY(speaking.loaded(language.code));
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -321,23 +299,13 @@ void LanguageTest::patternRefusalsInTheLanguage_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("refusal");
-
-    const QByteArray otherRule("x = 1, y = 1, rule = B36/S23\no!\n");
-    const QByteArray cellStates(3, '\1');
-    QTest::newRow("English, rule") << "" << QLocale::c() << otherRule
-                                   << "The pattern in \"p.rle\" is for the rule \"B36/S23\"; Quorl plays only B3/S23.";
-    QTest::newRow("English, count") << "" << QLocale::c() << cellStates
-                                    << "The file \"p.rle\" is shorter than a pattern file: 3 of 1,002,001 bytes.";
-    QTest::newRow("German, rule") << "de" << QLocale(QLocale::German) << otherRule
-                                  << "Das Muster in „p.rle“ ist für die Regel „B36/S23“; Quorl spielt nur B3/S23.";
-    QTest::newRow("German, count") << "de" << QLocale(QLocale::German) << cellStates
-                                   << "Die Datei „p.rle“ ist kürzer als eine Musterdatei: 3 von 1.002.001 Bytes.";
-    QTest::newRow("French, rule") << "fr" << QLocale(QLocale::French) << otherRule
-                                  << "Le motif de «\u00a0p.rle\u00a0» suit la règle «\u00a0B36/S23\u00a0»\u00a0; "
-                                     "Quorl ne joue que B3/S23.";
-    QTest::newRow("Arabic, rule") << "ar" << QLocale(QLocale::Arabic) << otherRule
-                                  << "النمط في «\u2066p.rle\u2069» مكتوب للقاعدة «\u2066B36/S23\u2069»؛ ولا يلعب Quorl "
-                                     "إلا بالقاعدة B3/S23.";
+    for (const Language& language : languages()) {
+        QTest::addRow("%s, rule", qPrintable(language.name))
+            << language.code << language.locale << QByteArray("x = 1, y = 1, rule = B36/S23\no!\n")
+            << language.ruleRefusal;
+        QTest::addRow("%s, count", qPrintable(language.name))
+            << language.code << language.locale << QByteArray(3, '\1') << language.countRefusal;
+    }
 }
 
 void LanguageTest::patternRefusalsInTheLanguage()
@@ -360,11 +328,12 @@ void LanguageTest::countsInTheUsersLocale_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("count");
-    QTest::newRow("C, as in English") << QLocale::c() << "1,002,001";
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "1,002,001";
-    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "1.002.001";
-    // The digits 0 to 9 in every language, grouped as the locale groups.
-    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "1\u066c002\u066c001";
+    // The digits 0 to 9 in every language, grouped as the locale groups;
+    // the C locale as in English.
+    for (const Language& language : languages())
+        QTest::newRow(qPrintable(language.name)) << language.locale << language.count;
+    QTest::newRow("English, as the United Kingdom writes it")
+        << QLocale(QLocale::English, QLocale::UnitedKingdom) << "1,002,001";
 }
 
 void LanguageTest::countsInTheUsersLocale()
@@ -410,20 +379,13 @@ void LanguageTest::boxesTakeTheDigitsAnArabicKeyboardTypes()
     QCOMPARE(preferences.settings().cellSize, QStringLiteral("12"));
 }
 
-void LanguageTest::textsFitTheirPlaces_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "";
-    QTest::newRow("German") << "de";
-    QTest::newRow("French") << "fr";
-    QTest::newRow("Arabic") << "ar";
-}
+void LanguageTest::textsFitTheirPlaces_data() { everyLanguage(); }
 
 void LanguageTest::textsFitTheirPlaces()
 {
-    QFETCH(QString, language);
-    Speaking speaking(language);
-    QVERIFY(speaking.loaded(language));
+    const Language& language = rowLanguage();
+    Speaking speaking(language.code);
+    QVERIFY(speaking.loaded(language.code));
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -610,21 +572,24 @@ void LanguageTest::chooserNameBoxReadsLeftToRight()
 
 void LanguageTest::buttonTextsShowWhole_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "";
-    QTest::newRow("Arabic") << "ar";
+    // The buttons' icons are given after the buttons are laid out, as the
+    // right-to-left mend needs; English is the check in the other direction.
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < languages().size(); ++row)
+        if (row == 0 || languages()[row].rightToLeft)
+            QTest::newRow(qPrintable(languages()[row].name)) << row;
 }
 
 void LanguageTest::buttonTextsShowWhole()
 {
     // The buttons of a message box and of the file chooser, with the icons a
     // desktop gives them: each text is drawn whole inside its button's frame.
-    QFETCH(QString, language);
-    Speaking speaking(language);
-    QVERIFY(speaking.loaded(language));
+    const Language& language = rowLanguage();
+    Speaking speaking(language.code);
+    QVERIFY(speaking.loaded(language.code));
     QTranslator qt;
-    if (!language.isEmpty())
-        QVERIFY(qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!language.code.isEmpty())
+        QVERIFY(qt.load(language.locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     QCoreApplication::installTranslator(&qt);
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("quorl"), QStringLiteral("x"),
@@ -639,7 +604,7 @@ void LanguageTest::buttonTextsShowWhole()
         buttons += window->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>();
     }
     QCoreApplication::removeTranslator(&qt);
-    QCOMPARE(box.isRightToLeft(), !language.isEmpty());
+    QCOMPARE(box.isRightToLeft(), language.rightToLeft);
     QVERIFY(buttons.size() >= 5);
     for (QPushButton* button : buttons) {
         if (button->icon().isNull())
