@@ -251,9 +251,12 @@ void LanguageTest::accessKeysKeepWordsWhole()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const auto expectOnlyAnUnderline = [](const QImage& keyed, const QImage& plain, const QRect& place,
+    const auto expectOnlyAnUnderline = [](const QImage& keyed, const QImage& plain, const QRect& item,
                                           const QString& text) {
         QCOMPARE(keyed.size(), plain.size());
+        // In the picture's pixels, two to a point at a scale of 2.
+        const qreal ratio = keyed.devicePixelRatio();
+        const QRect place(item.topLeft() * ratio, item.size() * ratio);
         QRect differ;
         for (int y = place.top(); y <= place.bottom(); ++y)
             for (int x = place.left(); x <= place.right(); ++x)
@@ -262,7 +265,7 @@ void LanguageTest::accessKeysKeepWordsWhole()
         const QString where = QStringLiteral("\"%1\" differs in %2 x %3 pixels at %4, %5")
                                   .arg(text).arg(differ.width()).arg(differ.height()).arg(differ.x()).arg(differ.y());
         QVERIFY2(!differ.isEmpty(), qPrintable(where + QStringLiteral(": no underline")));
-        QVERIFY2(differ.height() <= 2 && differ.width() < place.width() / 2, qPrintable(where));
+        QVERIFY2(differ.height() <= 2 * ratio && differ.width() < place.width() / 2, qPrintable(where));
     };
 
     QMenuBar* bar = window.menuBar();

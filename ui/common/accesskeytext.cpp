@@ -55,6 +55,9 @@ class TextFinder : public QPaintEngine {
 public:
     TextFinder() : QPaintEngine(AllFeatures) {}
     TextPlace place;
+    // From the device's pixels back to the painter's own measure: a device
+    // of two pixels to a point (a scale of 2) doubles every place drawn.
+    QTransform toPainter;
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -62,7 +65,7 @@ public:
     Type type() const override { return User; }
     void drawTextItem(const QPointF& origin, const QTextItem& text) override
     {
-        const QPointF at = state->transform().map(origin);
+        const QPointF at = toPainter.map(state->transform().map(origin));
         place.found = true;
         place.left = std::min(place.left, at.x());
         place.baseline = at.y();
@@ -90,7 +93,7 @@ class FindingDevice : public QPaintDevice {
 public:
     explicit FindingDevice(const QPaintDevice& like) : like_(like) {}
     QPaintEngine* paintEngine() const override { return &finder_; }
-    const TextPlace& place() const { return finder_.place; }
+    TextFinder& finder() const { return finder_; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -125,9 +128,10 @@ TextPlace findText(QPainter& painter, const QString& caption, const CaptionDrawi
     finding.setPen(painter.pen());
     finding.setBrush(painter.brush());
     finding.setLayoutDirection(painter.layoutDirection());
+    device.finder().toPainter = finding.deviceTransform().inverted();
     draw(finding, caption, CaptionPass::Finding);
     finding.end();
-    return device.place();
+    return device.finder().place;
 }
 
 // Underlines the letter where it stands in the caption, drawn whole at `place`.
