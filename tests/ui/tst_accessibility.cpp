@@ -207,9 +207,15 @@ void AccessibilityTest::everyControlIsNamedInEveryLanguage()
     const QList<QStringList> read = readEveryWindow();
     QCoreApplication::removeTranslator(&translator);
     QVERIFY(!read.isEmpty());
+    // Every name said, and none but a label's own text ends in its colon.
     for (const QStringList& window : read)
-        for (const QString& line : window)
-            QVERIFY2(holdsOthers(line) || !line.section(QStringLiteral(": "), 1).isEmpty(), qPrintable(line));
+        for (const QString& line : window) {
+            const QString name = line.section(QStringLiteral(": "), 1).remove(QStringLiteral(" (focused)"));
+            QVERIFY2(holdsOthers(line) || !name.isEmpty(), qPrintable(line));
+            QVERIFY2(line.trimmed().startsWith(QLatin1String("StaticText")) ||
+                         !(name.endsWith(QLatin1Char(':')) || name.endsWith(QLatin1Char(' ')) || name.endsWith(QChar(0xa0))),
+                     qPrintable(line));
+        }
     QVERIFY2(read[0].contains(QStringLiteral("  Canvas: ") + grid + QStringLiteral(" (focused)")), qPrintable(read[0].join(QLatin1Char('\n'))));
     QVERIFY(read[6].contains(QStringLiteral("  Graphic: ") + picture));
     // In each window one object, and only one, reports the focus; a menu

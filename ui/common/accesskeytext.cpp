@@ -148,11 +148,13 @@ void underline(QPainter& painter, const AccessKey& key, const TextPlace& place)
     const qreal start = line.cursorToX(int(key.letter));
     const qreal end = line.cursorToX(int(key.letter + 1));
     const qreal left = place.left + std::min(start, end) - line.naturalTextRect().left();
+    // Where and how thick Qt draws an underline of the font.
     const QFontMetricsF metrics(place.font, painter.device());
-    const qreal thickness = std::max<qreal>(1, metrics.lineWidth());
-    painter.fillRect(QRectF(left, place.baseline + std::max<qreal>(1, std::ceil(metrics.underlinePos())) - thickness / 2,
-                            std::abs(end - start), thickness),
-                     place.colour);
+    const qreal y = place.baseline + std::max<qreal>(1, std::ceil(metrics.underlinePos())) + 0.5;
+    painter.save();
+    painter.setPen(QPen(place.colour, std::max<qreal>(1, metrics.lineWidth()), Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QLineF(left, y, left + std::abs(end - start), y));
+    painter.restore();
 }
 
 } // namespace
