@@ -1,3 +1,4 @@
+#include "tests/support/dialogsinside.h"
 #include "tests/support/languages.h"
 #include "tests/support/mainwindowinside.h"
 #include "tests/support/modalanswer.h"
@@ -78,8 +79,8 @@ QList<QStringList> readEveryWindow()
             windows << readOut(modal);
             qobject_cast<QMessageBox*>(modal)->accept();
         });
-        preferences.thresholdBox->setText(QStringLiteral("2"));
-        preferences.okButton->click(); // the box is checked at once, and its message comes
+        inside(preferences).thresholdBox->setText(QStringLiteral("2"));
+        inside(preferences).okButton->click(); // the box is checked at once, and its message comes
         if (!error.seen())
             return {};
     }
@@ -89,7 +90,7 @@ QList<QStringList> readEveryWindow()
     if (!QTest::qWaitForWindowExposed(&about))
         return {};
     windows << readOut(&about);
-    about.explanation->setFocus(); // and with the focus on its text
+    inside(about).explanation->setFocus(); // and with the focus on its text
     windows << readOut(&about);
 
     SplashWindow splash;
@@ -212,11 +213,11 @@ void AccessibilityTest::everyControlIsNamedInEveryLanguage()
         for (const QString& line : window) {
             const QString name = line.section(QStringLiteral(": "), 1).remove(QStringLiteral(" (focused)"));
             QVERIFY2(holdsOthers(line) || !name.isEmpty(), qPrintable(line));
-            QVERIFY2(line.trimmed().startsWith(QLatin1String("StaticText")) ||
-                         !(name.endsWith(QLatin1Char(':')) || name.endsWith(QLatin1Char(' ')) || name.endsWith(QChar(0xa0))),
-                     qPrintable(line));
+            const bool endsInColonOrBlank = name.endsWith(QLatin1Char(':')) || (!name.isEmpty() && name.back().isSpace());
+            QVERIFY2(line.trimmed().startsWith(QLatin1String("StaticText")) || !endsInColonOrBlank, qPrintable(line));
         }
-    QVERIFY2(read[0].contains(QStringLiteral("  Canvas: ") + grid + QStringLiteral(" (focused)")), qPrintable(read[0].join(QLatin1Char('\n'))));
+    QVERIFY2(read[0].contains(QStringLiteral("  Canvas: ") + grid + QStringLiteral(" (focused)")),
+             qPrintable(read[0].join(QLatin1Char('\n'))));
     QVERIFY(read[6].contains(QStringLiteral("  Graphic: ") + picture));
     // In each window one object, and only one, reports the focus; a menu
     // has its items, the splash window takes every key itself.
@@ -301,8 +302,8 @@ void AccessibilityTest::gridHasTheFocus()
         QTest::mouseClick(window->menuBar(), Qt::LeftButton, {},
                           window->menuBar()->actionGeometry(quorlMenu->menuAction()).center());
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activePopupWidget(), quorlMenu, 2000);
-        QTest::mouseClick(quorlMenu, Qt::LeftButton, {},
-                          quorlMenu->actionGeometry(window->findChild<QAction*>(QStringLiteral("stopAction"))).center());
+        QAction* stop = window->findChild<QAction*>(QStringLiteral("stopAction"));
+        QTest::mouseClick(quorlMenu, Qt::LeftButton, {}, quorlMenu->actionGeometry(stop).center());
         QTRY_VERIFY_WITH_TIMEOUT(!quorlMenu->isVisible(), 2000);
     } else if (done == QLatin1String("Preferences")) {
         QVERIFY(answered("preferencesAction", [](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); }));

@@ -1,5 +1,6 @@
 #include "patterns/patternfile.h"
 #include "platform/language.h"
+#include "tests/support/dialogsinside.h"
 #include "tests/support/board.h"
 #include "tests/support/languages.h"
 #include "tests/support/layout.h"
@@ -181,7 +182,7 @@ void LanguageTest::windowsSpeakTheLanguage()
     QCOMPARE(AboutDialog(&window).windowTitle(), language.about);
     QCOMPARE(quorl::aboutText().section(QStringLiteral("\r\n"), 0, 0), language.aboutText);
     SplashWindow splash;
-    QCOMPARE(splash.company->text(), language.company);
+    QCOMPARE(inside(splash).company->text(), language.company);
     splash.mainWindow()->close();
 
     const QString path = QDir::toNativeSeparators(QDir::temp().filePath(QStringLiteral("quorl-none/x.qrl")));
@@ -356,26 +357,27 @@ void LanguageTest::boxesTakeTheDigitsAnArabicKeyboardTypes()
     QVERIFY(arabic.loaded(QStringLiteral("ar")));
     MainWindow window;
     PreferencesDialog preferences(Settings(), window);
+    const auto parts = inside(preferences);
     preferences.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preferences));
-    for (QLineEdit* box : {preferences.thresholdBox, preferences.cellSizeBox}) {
+    for (QLineEdit* box : {parts.thresholdBox, parts.cellSizeBox}) {
         box->setFocus();
         box->clear();
     }
     // "0.25" and "12" as the Arabic-Indic and the Extended Arabic-Indic digits.
     for (const QChar c : QStringLiteral("\u0660\u066b\u0662\u0665"))
-        typeLetter(preferences.thresholdBox, c);
-    QCOMPARE(preferences.thresholdBox->text(), QStringLiteral("0.25"));
-    QCOMPARE(preferences.thresholdBox->cursorPosition(), 4);
+        typeLetter(parts.thresholdBox, c);
+    QCOMPARE(parts.thresholdBox->text(), QStringLiteral("0.25"));
+    QCOMPARE(parts.thresholdBox->cursorPosition(), 4);
     for (const QChar c : QStringLiteral("\u06f1\u06f2"))
-        typeLetter(preferences.cellSizeBox, c);
-    QCOMPARE(preferences.cellSizeBox->text(), QStringLiteral("12"));
+        typeLetter(parts.cellSizeBox, c);
+    QCOMPARE(parts.cellSizeBox->text(), QStringLiteral("12"));
     // The range the message names is in the digits the box takes.
     QVERIFY(QCoreApplication::translate("quorl::PreferencesDialog",
                                         "Incorrect value, threshold should be between 0.0 and 1.0")
                 .contains(QStringLiteral("0.0")));
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
-    preferences.okButton->click();
+    parts.okButton->click();
     QVERIFY(!answer.seen());
     QCOMPARE(preferences.outcome(), PreferencesDialog::Outcome::Accepted);
     QCOMPARE(preferences.settings().fillThreshold, QStringLiteral("0.25"));
@@ -395,6 +397,7 @@ void LanguageTest::textsFitTheirPlaces()
     QVERIFY2(window.menuBar()->sizeHint().width() <= window.width(), "the menu titles need more than the window");
 
     PreferencesDialog preferences(Settings(), window);
+    const auto parts = inside(preferences);
     preferences.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preferences));
     expectTextsFit(preferences);
@@ -407,14 +410,14 @@ void LanguageTest::textsFitTheirPlaces()
                         : place;
     };
     int firstLabel = preferences.width();
-    for (const auto& [label, control] : {std::pair<QWidget*, QWidget*>(preferences.thresholdLabel, preferences.thresholdBox),
-                                          {preferences.shapeLabel, preferences.circleButton},
-                                          {preferences.cellSizeLabel, preferences.cellSizeBox}}) {
+    for (const auto& [label, control] : {std::pair<QWidget*, QWidget*>(parts.thresholdLabel, parts.thresholdBox),
+                                          {parts.shapeLabel, parts.circleButton},
+                                          {parts.cellSizeLabel, parts.cellSizeBox}}) {
         QCOMPARE(fromStart(label->geometry()).right() + 1 + 4, fromStart(placeIn(preferences, *control)).left());
         firstLabel = std::min(firstLabel, fromStart(label->geometry()).left());
     }
     QVERIFY2(firstLabel >= 10, qPrintable(QString::number(firstLabel)));
-    if (fromStart(preferences.thresholdBox->geometry()).left() != 235)
+    if (fromStart(parts.thresholdBox->geometry()).left() != 235)
         QCOMPARE(firstLabel, 10);
 
     AboutDialog about(&window);
@@ -422,18 +425,18 @@ void LanguageTest::textsFitTheirPlaces()
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     expectTextsFit(about);
     // Every line of the text shows whole, without a horizontal scroll.
-    const QFontMetrics metrics(about.explanation->font());
+    const QFontMetrics metrics(inside(about).explanation->font());
     const QStringList lines = aboutText().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.count(QString()), 2); // the blank line between the parts, and after the last line
     for (const QString& line : lines)
-        QVERIFY2(metrics.horizontalAdvance(line) <= about.explanation->viewport()->width(), qPrintable(line));
+        QVERIFY2(metrics.horizontalAdvance(line) <= inside(about).explanation->viewport()->width(), qPrintable(line));
 
     SplashWindow splash;
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
-    expectTextsFit(*splash.frame);
+    expectTextsFit(*inside(splash).frame);
     // The picture at the frame's start: 20 pixels in from its left, or from its right.
-    QCOMPARE(splash.picture->geometry(),
+    QCOMPARE(inside(splash).picture->geometry(),
              QRect(splash.isRightToLeft() ? 264 - 20 - 43 : 20, 19, 43, 43));
     splash.mainWindow()->close();
 }
@@ -471,13 +474,14 @@ void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()
 
     // The hand-placed controls mirror: the picture at the right, OK left of System Info.
     AboutDialog about(rightToLeft.get());
-    QCOMPARE(about.picture->geometry(), QRect(383 - 8 - 43, 5, 43, 43));
-    QVERIFY(about.okButton->x() < about.systemInfoButton->x());
+    const auto parts = inside(about);
+    QCOMPARE(parts.picture->geometry(), QRect(383 - 8 - 43, 5, 43, 43));
+    QVERIFY(parts.okButton->x() < parts.systemInfoButton->x());
     // Its lines start at the right, where Arabic reads from.
-    QCOMPARE(about.explanation->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
+    QCOMPARE(parts.explanation->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
              Qt::AlignRight);
     PreferencesDialog preferences(Settings(), *rightToLeft);
-    QVERIFY(preferences.thresholdLabel->x() > preferences.thresholdBox->x());
+    QVERIFY(inside(preferences).thresholdLabel->x() > inside(preferences).thresholdBox->x());
 }
 
 void LanguageTest::pathsAndPatternsAreIsolated_data()
