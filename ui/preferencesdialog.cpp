@@ -104,7 +104,7 @@ void PreferencesDialog::createControls()
     thresholdBox_->setGeometry(235, 12, 46, 19);
     cellSizeBox_ = new QLineEdit(QStringLiteral("10"), this);
     cellSizeBox_->setGeometry(237, 61, 43, 20);
-    // Each box is named by its label, to a screen reader too.
+    // Each label tells a screen reader what it labels.
     thresholdLabel_->setBuddy(thresholdBox_);
     cellSizeLabel_->setBuddy(cellSizeBox_);
 
