@@ -1,5 +1,7 @@
 #include "patterns/rleexport.h"
 #include "platform/language.h"
+#include "ui/common/accessibility.h"
+#include "ui/common/applicationstyle.h"
 #include "ui/splashwindow.h"
 #include "ui/version.h"
 
@@ -156,6 +158,8 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     quorl::installTranslations();
+    quorl::installApplicationStyle();
+    quorl::installAccessibleInterfaces();
     // The splash window prepares the main window and hands over to it; from
     // then on the program lives as long as the main window.
     auto* splash = new quorl::SplashWindow(patternFile);
