@@ -11,7 +11,7 @@ BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools
 BUILD_PACKAGES += qt6-base-private-dev libwayland-dev
 TEST_PACKAGES = xvfb xdotool x11-utils xclip openbox imagemagick python3 clang libclang-rt-14-dev \
 	desktop-file-utils appstream shared-mime-info libxml2-utils groff-base man-db lintian \
-	weston sway qt6-wayland wtype grim qt6-translations-l10n fonts-dejavu-core
+	weston sway qt6-wayland wtype grim qt6-translations-l10n fonts-dejavu-core fontconfig fonts-noto-core
 PACKAGE_PACKAGES = dpkg-dev file
 # The desktops stage: KDE's and GNOME's compositors, their session bus, and
 # Debian's python3-gi to call them over it. Heavy (about 2.3 GB), so kept

@@ -1,5 +1,7 @@
 #include "patterns/rleexport.h"
 #include "platform/language.h"
+#include "ui/common/accessibility.h"
+#include "ui/common/applicationstyle.h"
 #include "ui/splashwindow.h"
 #include "ui/version.h"
 
@@ -71,6 +73,20 @@ CommandLine answer(const QString& text, const QString& failure)
     return {1, {}};
 }
 
+// "--" ends the options, also right after one that wants a value: in
+// "--export-rle -- -glider.rle" the file is "-glider.rle", not "--".
+QStringList withValueAfterEndOfOptions(QStringList arguments, const QStringList& optionsWithValues)
+{
+    const qsizetype end = arguments.indexOf(QStringLiteral("--"));
+    if (end < 1 || !optionsWithValues.contains(arguments.at(end - 1)))
+        return arguments;
+    if (end + 1 < arguments.size())
+        arguments[end - 1] += QLatin1Char('=') + arguments.takeAt(end + 1);
+    else
+        arguments.removeAt(end); // the option is told it lacks its value
+    return arguments;
+}
+
 // Reads the command line; a QCoreApplication must exist, so that the texts
 // can be translated, and no window system is needed.
 CommandLine readCommandLine(const QStringList& arguments)
@@ -97,7 +113,8 @@ CommandLine readCommandLine(const QStringList& arguments)
                                  CommandLine::tr("[file]"));
     addToolkitOptions(parser);
 
-    if (!parser.parse(arguments))
+    if (!parser.parse(withValueAfterEndOfOptions(arguments, {QStringLiteral("--export-rle"),
+                                                             QStringLiteral("-export-rle")})))
         return usageError(parser.errorText());
     if (parser.isSet(help))
         return answer(parser.helpText(), CommandLine::tr("The help could not be written to standard output: %1."));
@@ -141,6 +158,8 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     quorl::installTranslations();
+    quorl::installApplicationStyle();
+    quorl::installAccessibleInterfaces();
     // The splash window prepares the main window and hands over to it; from
     // then on the program lives as long as the main window.
     auto* splash = new quorl::SplashWindow(patternFile);

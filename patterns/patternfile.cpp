@@ -24,12 +24,24 @@ QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // How a letter that a reader does not know is named: a character that
 // shows as itself in quotes, a space or a character that shows nothing by
-// its code (U+00A0), and a control character or a byte that is no UTF-8 by
-// its value (0x01).
-enum class Naming { Quoted, Space, Code, Byte };
+// its code (U+00A0), half of a UTF-16 surrogate pair by its code (U+D800),
+// and a control character or a byte that is no UTF-8 by its value (0x01).
+enum class Naming { Quoted, Space, Code, Surrogate, Byte };
+
+// The code of a lone surrogate, as the wide-text decoder writes it in
+// UTF-8's three bytes (ED A0 80 for U+D800); 0 for anything else.
+char16_t surrogateOf(const std::string& found)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(found[i]); };
+    if (found.size() != 3 || byte(0) != 0xED || byte(1) < 0xA0 || byte(1) > 0xBF || (byte(2) & 0xC0) != 0x80)
+        return 0;
+    return char16_t(0xD000 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F));
+}
 
 Naming namingOf(const std::string& found)
 {
+    if (surrogateOf(found))
+        return Naming::Surrogate;
     const QList<uint> characters = QString::fromStdString(found).toUcs4();
     if (characters.size() != 1 || characters.front() == QChar::ReplacementCharacter || characters.front() < 0x20 ||
         characters.front() == 0x7F)
@@ -47,7 +59,70 @@ QString hexOfFirstByte(const std::string& bytes)
 
 QString codeOfCharacter(const std::string& character)
 {
-    return QStringLiteral("U+%1").arg(QString::fromStdString(character).toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
+    const char16_t surrogate = surrogateOf(character);
+    const uint code = surrogate ? surrogate : QString::fromStdString(character).toUcs4().value(0);
+    return QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// The two texts of a character a reader does not know: as an RLE letter
+// and as a cell of a picture.
+struct UnknownCharacterTexts {
+    QString letter;
+    QString cell;
+};
+
+UnknownCharacterTexts unknownCharacterTexts(Naming naming)
+{
+    switch (naming) {
+    case Naming::Quoted:
+        return {QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                           "unknown letter '%3'."),
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                           "unknown cell '%3'.")};
+    case Naming::Space:
+        return {//: %3 is the character's code, as U+00A0.
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                           "unknown letter %3, a space."),
+                //: %3 is the character's code, as U+0020.
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                           "unknown cell %3, a space.")};
+    case Naming::Code:
+        return {//: %3 is the character's code, as U+200B.
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                           "unknown letter %3, a character that shows nothing."),
+                //: %3 is the character's code, as U+200B.
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                           "unknown cell %3, a character that shows nothing.")};
+    case Naming::Surrogate:
+        return {//: %3 is the code, as U+D800.
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                           "unknown letter %3, half of a UTF-16 surrogate pair "
+                                                           "without its other half."),
+                //: %3 is the code, as U+D800.
+                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                           "unknown cell %3, half of a UTF-16 surrogate pair "
+                                                           "without its other half.")};
+    case Naming::Byte:
+        break;
+    }
+    return {//: %3 is the byte in two hexadecimal digits.
+            QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                       "unknown letter the byte 0x%3."),
+            //: %3 is the byte in two hexadecimal digits.
+            QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
+                                                       "unknown cell the byte 0x%3.")};
+}
+
+// What an RLE letter or a cell of a picture that its reader does not know is told.
+QString unknownCharacterMessage(const TextPatternResult& result, const QString& source)
+{
+    const Naming naming = namingOf(result.found);
+    const UnknownCharacterTexts texts = unknownCharacterTexts(naming);
+    const QString shown = naming == Naming::Quoted ? QString::fromStdString(result.found)
+                        : naming == Naming::Byte   ? hexOfFirstByte(result.found)
+                                                   : codeOfCharacter(result.found);
+    return (result.problem == TextProblem::UnknownLetter ? texts.letter : texts.cell)
+        .arg(source, localCount(result.line), shown);
 }
 
 // What a text that gives no pattern is told, in the user's language.
@@ -55,7 +130,6 @@ QString problemMessage(const TextPatternResult& result, const QString& source, s
 {
     const QString line = localCount(result.line);
     const QString found = QString::fromStdString(result.found).left(80);
-    const Naming naming = namingOf(result.found);
     const QString side = localCount(kMaxExtent);
     switch (result.problem) {
     case TextProblem::None:
@@ -90,51 +164,8 @@ QString problemMessage(const TextPatternResult& result, const QString& source, s
                                                           "too large.")
             .arg(source, line);
     case TextProblem::UnknownLetter:
-        switch (naming) {
-        case Naming::Quoted:
-            return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown "
-                                                              "letter '%3'.")
-                .arg(source, line, found);
-        case Naming::Space:
-            //: %3 is the character's code, as U+00A0.
-            return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown "
-                                                              "letter %3, a space.")
-                .arg(source, line, codeOfCharacter(result.found));
-        case Naming::Code:
-            //: %3 is the character's code, as U+200B.
-            return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown "
-                                                              "letter %3, a character that shows nothing.")
-                .arg(source, line, codeOfCharacter(result.found));
-        case Naming::Byte:
-            break;
-        }
-        //: %3 is the byte in two hexadecimal digits.
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown letter "
-                                                          "the byte 0x%3.")
-            .arg(source, line, hexOfFirstByte(result.found));
     case TextProblem::UnknownCell:
-        switch (naming) {
-        case Naming::Quoted:
-            return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown "
-                                                              "cell '%3'.")
-                .arg(source, line, found);
-        case Naming::Space:
-            //: %3 is the character's code, as U+0020.
-            return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown "
-                                                              "cell %3, a space.")
-                .arg(source, line, codeOfCharacter(result.found));
-        case Naming::Code:
-            //: %3 is the character's code, as U+200B.
-            return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown "
-                                                              "cell %3, a character that shows nothing.")
-                .arg(source, line, codeOfCharacter(result.found));
-        case Naming::Byte:
-            break;
-        }
-        //: %3 is the byte in two hexadecimal digits.
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: unknown cell "
-                                                          "the byte 0x%3.")
-            .arg(source, line, hexOfFirstByte(result.found));
+        return unknownCharacterMessage(result, source);
     case TextProblem::PlaceNeedsTwoNumbers:
         return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: \"#P\" needs "
                                                           "two whole numbers.")
@@ -213,11 +244,12 @@ void placeCentred(const TextPattern& pattern, World& world)
         world.at(int(left + cell.x - pattern.left), int(top + cell.y - pattern.top)) = Alive;
 }
 
-std::optional<QString> placeText(const TextPatternResult& result, std::size_t textSize, const QString& source,
+// `dataSize` is the length of the text's data before decoding.
+std::optional<QString> placeText(const TextPatternResult& result, std::size_t dataSize, const QString& source,
                                  World& world)
 {
     if (!result.read())
-        return problemMessage(result, source, textSize);
+        return problemMessage(result, source, dataSize);
     const TextPattern& pattern = result.pattern;
     const int columns = std::max<int>(world.maxX(), 0);
     const int rows = std::max<int>(world.maxY(), 0);
@@ -230,18 +262,51 @@ std::optional<QString> placeText(const TextPatternResult& result, std::size_t te
     return std::nullopt;
 }
 
-// Decodes with Qt's decoders, which keep a character split between two pieces.
+// The UTF-8 of `units`, each lone surrogate in the three bytes of its code
+// (Qt would write '?', a letter the text does not hold).
+QByteArray utf8Of(QStringView units)
+{
+    if (units.isValidUtf16())
+        return units.toUtf8();
+    QByteArray utf8;
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < units.size() && units[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (!QChar::isSurrogate(unit))
+            continue;
+        utf8 += units.sliced(runStart, i - runStart).toUtf8();
+        utf8 += char(0xE0 | unit >> 12);
+        utf8 += char(0x80 | (unit >> 6 & 0x3F));
+        utf8 += char(0x80 | (unit & 0x3F));
+        runStart = i + 1;
+    }
+    return utf8 + units.sliced(runStart).toUtf8();
+}
+
+// Decodes with Qt's decoders, which keep a character's bytes split between
+// two pieces; a surrogate pair split between two is kept here.
 class QtWideTextDecoder : public WideTextDecoder {
 public:
     explicit QtWideTextDecoder(QStringConverter::Encoding encoding) : decoder_(encoding) {}
-    void appendUtf8(std::string_view piece, std::string& text, std::size_t limit) override
+    void appendUtf8(std::string_view piece, std::string& text, std::size_t limit, bool last) override
     {
-        const QByteArray utf8 = QString(decoder_(QByteArrayView(piece.data(), qsizetype(piece.size())))).toUtf8();
+        QString units = pendingHighSurrogate_ + QString(decoder_(QByteArrayView(piece.data(), qsizetype(piece.size()))));
+        pendingHighSurrogate_.clear();
+        if (!last && !units.isEmpty() && units.back().isHighSurrogate()) {
+            pendingHighSurrogate_ = units.back();
+            units.chop(1);
+        }
+        const QByteArray utf8 = utf8Of(units);
         text.append(utf8.constData(), std::min(std::size_t(utf8.size()), limit - text.size()));
     }
 
 private:
     QStringDecoder decoder_;
+    QString pendingHighSurrogate_;
 };
 
 std::unique_ptr<WideTextDecoder> qtDecoderFor(TextEncoding encoding)
@@ -293,6 +358,11 @@ QString sourceProblemMessage(SourceProblem problem, const QString& source, const
         return QCoreApplication::translate("PatternFile", "\"%1\" is more than %2 bytes long, too long for a pattern "
                                                           "text.")
             .arg(source, localCount(kMaxPatternTextSize));
+    case SourceProblem::DecodesTooLong:
+        return QCoreApplication::translate("PatternFile", "The text of \"%1\", in UTF-16 or UTF-32, is more than %2 "
+                                                          "bytes long once decoded to UTF-8, too long for a pattern "
+                                                          "text.")
+            .arg(source, localCount(kMaxPatternTextSize));
     }
     return unreadable();
 }
@@ -312,9 +382,10 @@ Reading readPattern(const ReadBytes& readRaw, std::size_t rawSize, const QString
         return {sourceProblemMessage(contents.problem, source, unreadable)};
     if (contents.isGridImage) {
         std::copy_n(contents.image.begin(), kPatternFileSize, reinterpret_cast<char*>(world.bytes().data()));
-        return {std::nullopt, contents.imageIsTheSourcesOwn};
+        // An image that reads as a text is the user's words, which Save must not write over unasked.
+        return {std::nullopt, contents.imageIsTheSourcesOwn && !readsAsText(contents.image)};
     }
-    return {placeText(contents.text, contents.textSize, source, world)};
+    return {placeText(contents.text, contents.dataSize, source, world)};
 }
 
 } // namespace
@@ -324,6 +395,12 @@ std::optional<QString> readPatternFile(const QString& path, World& world, bool* 
     if (isGridImage)
         *isGridImage = false;
     RegularFile file(path, RegularFile::Mode::Read);
+    if (file.nameReadsAsSeveral())
+        return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be opened: its name holds bytes "
+                                                          "that are not UTF-8, and so do the names of other files in "
+                                                          "its folder that read the same. Renaming it lets Quorl open "
+                                                          "it.")
+            .arg(shown(path));
     if (file.error() == ENOENT)
         return QCoreApplication::translate("PatternFile", "The file \"%1\" does not exist.").arg(shown(path));
     if (file.error() == EISDIR)
@@ -368,6 +445,12 @@ std::optional<QString> writePatternFile(const QString& path, std::span<const Cel
                                         WriteMode mode)
 {
     RegularFile file(path, RegularFile::Mode::WriteInPlace);
+    if (file.nameReadsAsSeveral())
+        return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be opened for writing: its name "
+                                                          "holds bytes that are not UTF-8, and so do the names of "
+                                                          "other files in its folder that read the same. The pattern "
+                                                          "was not saved.")
+            .arg(shown(path));
     if (file.error() == EISDIR)
         return QCoreApplication::translate("PatternFile", "\"%1\" is a folder; the pattern was not saved.").arg(shown(path));
     if (file.isNotRegular())
@@ -405,6 +488,14 @@ std::optional<QString> writePatternFile(const QString& path, std::span<const Cel
     return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be written completely: %2. %3 of %4 "
                                                       "bytes were written. %5")
         .arg(shown(path), reason, localCount(written), localCount(kPatternFileSize), outcome);
+}
+
+bool holdsText(const QString& path)
+{
+    RegularFile file(path, RegularFile::Mode::Read);
+    std::string head(std::size_t(kPatternFileSize), '\0');
+    const long long got = file.isOpen() ? file.read(head.data(), head.size()) : -1;
+    return got > 0 && readsAsText(std::string_view(head.data(), std::size_t(got)));
 }
 
 bool holdsGridImage(const QString& path)

@@ -14,8 +14,8 @@ namespace quorl {
 // the file is read once, only as far as that needs, and never past
 // kMaxPatternTextSize. On failure the cells are untouched and the result
 // says why, in words for the user. `isGridImage`, when given, is set to
-// whether the file itself starts with the image the cells now hold, so that
-// Save may write over it in place.
+// whether the file itself starts with the image the cells now hold, and that
+// image reads as no text, so that Save may write over it in place.
 std::optional<QString> readPatternFile(const QString& path, World& world, bool* isGridImage = nullptr);
 
 // Replaces the cells with the pattern in `data`: a pattern text in RLE,
@@ -42,8 +42,12 @@ std::optional<QString> writePatternFile(const QString& path, std::span<const Cel
                                         WriteMode mode = WriteMode::InPlace);
 
 // True when Open reads the file as a grid image, byte for byte from its
-// start. A pattern text, a compressed file, a shorter file and one that
-// cannot be read are not grid images.
+// start, and those bytes are no text (see readsAsText): Save writes over such
+// a file in place without a question. A pattern text, a compressed file, a
+// shorter file and one that cannot be read are not grid images.
 bool holdsGridImage(const QString& path);
+
+// True when the file's first image's worth of bytes reads as a text.
+bool holdsText(const QString& path);
 
 } // namespace quorl

@@ -1,13 +1,9 @@
 #include "platform/language.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QProxyStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <QTranslator>
-#include <QWidget>
 
 namespace quorl {
 
@@ -23,56 +19,11 @@ bool speaksSourceTexts(const QLocale& language)
     return language.language() == QLocale::English || language.language() == QLocale::C;
 }
 
-// The application's style, with two mends for right-to-left windows.
-//
-// A push button with an icon: Qt's button aligns its text to the right as a
-// visual place, left of the icon, and the right-to-left painter turns that
-// alignment round again, so that the text lands against the button's left
-// edge, its first glyph under the frame, with a wide gap before the icon.
-// Held to its visual place, it sits beside the icon.
-//
-// A combo box's text that reads left to right (the file chooser's folder, a
-// path) is shown as an isolate, so that a slash at its start stays there.
-class RightToLeftTextStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
-            element == CE_ComboBoxLabel && box && box->direction == Qt::RightToLeft && !box->currentText.isEmpty() &&
-            !box->currentText.isRightToLeft()) {
-            QStyleOptionComboBox isolated(*box);
-            isolated.currentText = leftToRightIsolate(box->currentText);
-            QProxyStyle::drawControl(element, &isolated, painter, widget);
-            return;
-        }
-        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-        textBesideIcon_ = element == CE_PushButtonLabel && button && button->direction == Qt::RightToLeft &&
-                          !button->icon.isNull() && !button->text.isEmpty();
-        QProxyStyle::drawControl(element, option, painter, widget);
-        textBesideIcon_ = false;
-    }
-
-    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
-                      const QString& text, QPalette::ColorRole textRole) const override
-    {
-        QProxyStyle::drawItemText(painter, rect, textBesideIcon_ ? flags | Qt::AlignAbsolute : flags, palette, enabled,
-                                  text, textRole);
-    }
-
-private:
-    mutable bool textBesideIcon_ = false;
-};
-
 } // namespace
 
 void installTranslations()
 {
     QCoreApplication* app = QCoreApplication::instance();
-    if (qobject_cast<QApplication*>(app) && !dynamic_cast<RightToLeftTextStyle*>(QApplication::style()))
-        QApplication::setStyle(new RightToLeftTextStyle(QApplication::style()->name()));
     // The user's languages in order of preference: the first that is
     // English or has a translation of ours wins, so that a later one never
     // replaces a preferred English.

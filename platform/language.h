@@ -8,10 +8,7 @@ namespace quorl {
 // languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads them) that
 // the program speaks, and installs them in the running application. English,
 // or the C locale, keeps the source texts. A right-to-left language turns
-// the application's layout direction with it. In an application with
-// windows it also gives the buttons with an icon their text's whole place
-// beside the icon in a right-to-left language, and shows a combo box's
-// left-to-right text, a path, in its own order.
+// the application's layout direction with it.
 void installTranslations();
 
 // The text between the marks of a left-to-right isolate, which keeps a path

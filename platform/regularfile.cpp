@@ -1,11 +1,15 @@
 #include "platform/regularfile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,11 +29,58 @@ QString kindOf(mode_t mode)
     return QCoreApplication::translate("RegularFile", "not a file");
 }
 
+// The one entry of `folder` whose name, which is no UTF-8, reads as `name`
+// once decoded; nothing when there is none, or more than one.
+std::optional<QByteArray> entryReadAs(const QByteArray& folder, const QString& name, bool& several)
+{
+    DIR* entries = ::opendir(folder.constData());
+    if (!entries)
+        return std::nullopt;
+    std::optional<QByteArray> found;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray bytes(entry->d_name);
+        if (QFile::decodeName(bytes) != name || bytes == QFile::encodeName(name))
+            continue;
+        several = several || found.has_value();
+        found = bytes;
+    }
+    ::closedir(entries);
+    return several ? std::nullopt : found;
+}
+
+// The bytes of the path the system knows. A name that is no UTF-8 reads
+// with U+FFFD in place of its odd bytes, and written back names nothing;
+// such a name is looked up among its folder's entries, to the file the user
+// chose. `several` tells of a name that reads as more than one entry.
+QByteArray systemNameOf(const QString& path, bool& several)
+{
+    const QByteArray written = QFile::encodeName(path);
+    struct stat status {};
+    if (!path.contains(QChar::ReplacementCharacter) || ::stat(written.constData(), &status) == 0)
+        return written;
+    QByteArray found = "/";
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (const QString& part : absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        std::optional<QByteArray> entry = QFile::encodeName(part);
+        if (part.contains(QChar::ReplacementCharacter) && ::stat((found + *entry).constData(), &status) != 0)
+            entry = entryReadAs(found, part, several);
+        if (!entry)
+            return written;
+        found += *entry + '/';
+    }
+    found.chop(1);
+    return found;
+}
+
 } // namespace
 
 RegularFile::RegularFile(const QString& path, Mode mode)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = systemNameOf(path, nameReadsAsSeveral_);
+    if (nameReadsAsSeveral_) {
+        error_ = ENOENT;
+        return;
+    }
     struct stat before {};
     const bool existed = ::stat(name.constData(), &before) == 0;
     if (existed && S_ISDIR(before.st_mode)) {

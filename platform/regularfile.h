@@ -8,7 +8,9 @@ namespace quorl {
 
 // A file that is nothing but a regular file (a symbolic link to one is
 // followed). Opening never waits: a pipe, a socket or a device is refused
-// instead of read or written, so no file can freeze the program.
+// instead of read or written, so no file can freeze the program. A name
+// that is no UTF-8, which reads with U+FFFD in place of its odd bytes,
+// still finds its file.
 class RegularFile {
 public:
     enum class Mode {
@@ -29,6 +31,9 @@ public:
     bool isNotRegular() const { return notRegular_; }
     // What such a path names, in words: "a named pipe", "a socket", "a device".
     QString whatItIs() const { return whatItIs_; }
+    // The path's name is no UTF-8, and reads as the names of more than one
+    // file in its folder: none of them is opened (the error is ENOENT).
+    bool nameReadsAsSeveral() const { return nameReadsAsSeveral_; }
     // WriteInPlace made the file: it did not exist before.
     bool wasCreated() const { return created_; }
     // The system's error number of the last failure, 0 when there was none.
@@ -52,6 +57,7 @@ private:
     int descriptor_ = -1;
     int error_ = 0;
     bool notRegular_ = false;
+    bool nameReadsAsSeveral_ = false;
     QString whatItIs_;
     bool created_ = false;
     long long size_ = 0;

@@ -78,6 +78,10 @@
         <source>Replace</source>
         <translation>استبدال</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists and holds a text. Replace what it holds with the grid? Its contents will be lost.</source>
+        <translation>الملف «⁦%1⁩» موجود من قبل وفيه نص. أتستبدل الشبكةَ بما فيه؟ سيضيع محتواه.</translation>
+    </message>
 </context>
 <context>
     <name>PatternFile</name>
@@ -296,6 +300,28 @@
     <message>
         <source>The pattern in &quot;%1&quot; cannot be read: it places a live cell %2 or more cells from its origin, too far to count.</source>
         <translation>تتعذّر قراءة النمط في «⁦%1⁩»: فهو يضع خلية حية على بُعد %2 خلية أو أكثر من أصله، وهذا أبعد من أن يُعدّ.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter %3, half of a UTF-16 surrogate pair without its other half.</source>
+        <extracomment>%3 is the code, as U+D800.</extracomment>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: حرف مجهول ⁦%3⁩، وهو نصف زوج بديل في UTF-16 دون نصفه الآخر.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown cell %3, half of a UTF-16 surrogate pair without its other half.</source>
+        <extracomment>%3 is the code, as U+D800.</extracomment>
+        <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: خلية مجهولة ⁦%3⁩، وهي نصف زوج بديل في UTF-16 دون نصفه الآخر.</translation>
+    </message>
+    <message>
+        <source>The text of &quot;%1&quot;, in UTF-16 or UTF-32, is more than %2 bytes long once decoded to UTF-8, too long for a pattern text.</source>
+        <translation>يزيد طول نص «⁦%1⁩»، المكتوب بترميز UTF-16 أو UTF-32، على %2 بايت بعد تحويله إلى UTF-8، وهو أطول من أن يكون نص نمط.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened: its name holds bytes that are not UTF-8, and so do the names of other files in its folder that read the same. Renaming it lets Quorl open it.</source>
+        <translation>تعذّر فتح الملف «⁦%1⁩»: في اسمه بايتات ليست من UTF-8، وكذلك في أسماء ملفات أخرى في مجلده تُقرأ مثله. إن غيّرت اسمه فتحه Quorl.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened for writing: its name holds bytes that are not UTF-8, and so do the names of other files in its folder that read the same. The pattern was not saved.</source>
+        <translation>تعذّر فتح الملف «⁦%1⁩» للكتابة: في اسمه بايتات ليست من UTF-8، وكذلك في أسماء ملفات أخرى في مجلده تُقرأ مثله. لم يُحفظ النمط.</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,10 @@
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists and holds a text. Replace what it holds with the grid? Its contents will be lost.</source>
+        <translation>Die Datei „%1“ existiert bereits und enthält einen Text. Ihren Inhalt durch das Gitter ersetzen? Der bisherige Inhalt geht verloren.</translation>
+    </message>
 </context>
 <context>
     <name>PatternFile</name>
@@ -296,6 +300,28 @@
     <message>
         <source>The pattern in &quot;%1&quot; cannot be read: it places a live cell %2 or more cells from its origin, too far to count.</source>
         <translation>Das Muster in „%1“ kann nicht gelesen werden: Es setzt eine lebende Zelle %2 oder mehr Zellen von seinem Ursprung entfernt, zu weit, um sie zu zählen.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter %3, half of a UTF-16 surrogate pair without its other half.</source>
+        <extracomment>%3 is the code, as U+D800.</extracomment>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: unbekannter Buchstabe %3, die Hälfte eines UTF-16-Ersatzzeichenpaars ohne seine andere Hälfte.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown cell %3, half of a UTF-16 surrogate pair without its other half.</source>
+        <extracomment>%3 is the code, as U+D800.</extracomment>
+        <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: unbekannte Zelle %3, die Hälfte eines UTF-16-Ersatzzeichenpaars ohne seine andere Hälfte.</translation>
+    </message>
+    <message>
+        <source>The text of &quot;%1&quot;, in UTF-16 or UTF-32, is more than %2 bytes long once decoded to UTF-8, too long for a pattern text.</source>
+        <translation>Der Text von „%1“ in UTF-16 oder UTF-32 ist, nach UTF-8 umgewandelt, länger als %2 Bytes, zu lang für einen Mustertext.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened: its name holds bytes that are not UTF-8, and so do the names of other files in its folder that read the same. Renaming it lets Quorl open it.</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden: Ihr Name enthält Bytes, die kein UTF-8 sind, und ebenso die Namen anderer Dateien in ihrem Ordner, die gleich lauten. Nach dem Umbenennen kann Quorl sie öffnen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened for writing: its name holds bytes that are not UTF-8, and so do the names of other files in its folder that read the same. The pattern was not saved.</source>
+        <translation>Die Datei „%1“ konnte nicht zum Schreiben geöffnet werden: Ihr Name enthält Bytes, die kein UTF-8 sind, und ebenso die Namen anderer Dateien in ihrem Ordner, die gleich lauten. Das Muster wurde nicht gespeichert.</translation>
     </message>
 </context>
 <context>

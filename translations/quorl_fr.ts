@@ -78,6 +78,10 @@
         <source>Replace</source>
         <translation>Remplacer</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists and holds a text. Replace what it holds with the grid? Its contents will be lost.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» existe déjà et contient un texte. Remplacer son contenu par la grille&#xa0;? Son contenu sera perdu.</translation>
+    </message>
 </context>
 <context>
     <name>PatternFile</name>
@@ -296,6 +300,28 @@
     <message>
         <source>The pattern in &quot;%1&quot; cannot be read: it places a live cell %2 or more cells from its origin, too far to count.</source>
         <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: il place une cellule vivante à %2 cellules ou plus de son origine, trop loin pour être comptée.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown letter %3, half of a UTF-16 surrogate pair without its other half.</source>
+        <extracomment>%3 is the code, as U+D800.</extracomment>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: lettre inconnue %3, la moitié d’une paire de substitution UTF-16 sans son autre moitié.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; cannot be read: line %2: unknown cell %3, half of a UTF-16 surrogate pair without its other half.</source>
+        <extracomment>%3 is the code, as U+D800.</extracomment>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: cellule inconnue %3, la moitié d’une paire de substitution UTF-16 sans son autre moitié.</translation>
+    </message>
+    <message>
+        <source>The text of &quot;%1&quot;, in UTF-16 or UTF-32, is more than %2 bytes long once decoded to UTF-8, too long for a pattern text.</source>
+        <translation>Le texte de «&#xa0;%1&#xa0;», en UTF-16 ou UTF-32, dépasse %2 octets une fois converti en UTF-8, c’est trop long pour un texte de motif.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened: its name holds bytes that are not UTF-8, and so do the names of other files in its folder that read the same. Renaming it lets Quorl open it.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert&#xa0;: son nom contient des octets qui ne sont pas de l’UTF-8, tout comme les noms d’autres fichiers de son dossier qui se lisent de même. Renommé, il pourra être ouvert par Quorl.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened for writing: its name holds bytes that are not UTF-8, and so do the names of other files in its folder that read the same. The pattern was not saved.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert en écriture&#xa0;: son nom contient des octets qui ne sont pas de l’UTF-8, tout comme les noms d’autres fichiers de son dossier qui se lisent de même. Le motif n’a pas été enregistré.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/aboutdialog.h"
 
 #include "platform/lastframe.h"
+#include "ui/common/fittext.h"
 #include "ui/common/messages.h"
 #include "ui/common/righttoleft.h"
 #include "ui/pictures.h"
@@ -136,45 +137,46 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     setGeometry(kWindowPlace);
     setFixedSize(kWindowPlace.size());
 
-    picture = gridPictureBox(this, kPicturePlace);
+    picture_ = gridPictureBox(this, kPicturePlace);
 
-    title = new QLabel(tr("Quorl, a game of cells\nby the Quorl team, December 2026"), this);
+    title_ = new QLabel(tr("Quorl, a game of cells\nby the Quorl team, December 2026"), this);
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSize(12);
     titleFont.setBold(true);
-    title->setFont(titleFont);
-    title->setGeometry(kTitlePlace);
+    title_->setFont(titleFont);
+    title_->setGeometry(kTitlePlace);
+    shrinkToFit(*title_);
 
-    explanation = new QPlainTextEdit(this);
-    explanation->setReadOnly(true);
-    explanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    explanation_ = new QPlainTextEdit(this);
+    explanation_->setReadOnly(true);
+    explanation_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The text comes in lines of its own; a face that fits them in the box.
     QFont body(QStringLiteral("Liberation Sans"));
     body.setPixelSize(11);
-    explanation->setFont(body);
-    explanation->setLineWrapMode(QPlainTextEdit::NoWrap);
-    explanation->setPlainText(aboutText());
+    explanation_->setFont(body);
+    explanation_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    explanation_->setPlainText(aboutText());
     // Lines start on the side their language reads from: the plain text
     // box aligns left whatever the window's direction.
-    QTextOption lines = explanation->document()->defaultTextOption();
+    QTextOption lines = explanation_->document()->defaultTextOption();
     lines.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
-    explanation->document()->setDefaultTextOption(lines);
-    explanation->setGeometry(kExplanationPlace);
-    explanation->setAccessibleName(tr("About the game"));
-    explanation->verticalScrollBar()->setAccessibleName(tr("Scrolls the text about the game"));
+    explanation_->document()->setDefaultTextOption(lines);
+    explanation_->setGeometry(kExplanationPlace);
+    explanation_->setAccessibleName(tr("About the game"));
+    explanation_->verticalScrollBar()->setAccessibleName(tr("Scrolls the text about the game"));
 
-    systemInfoButton = new QPushButton(tr("System Info..."), this);
-    systemInfoButton->setGeometry(kSystemInfoPlace);
-    okButton = new QPushButton(tr("OK"), this);
-    okButton->setGeometry(kOkPlace);
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &AboutDialog::accept);
-    connect(systemInfoButton, &QPushButton::clicked, this, [this] { launcher_.startSystemInformation(); });
-    setTabOrder(okButton, systemInfoButton);
-    setTabOrder(systemInfoButton, explanation);
-    okButton->setFocus();
+    systemInfoButton_ = new QPushButton(tr("System Info..."), this);
+    systemInfoButton_->setGeometry(kSystemInfoPlace);
+    okButton_ = new QPushButton(tr("OK"), this);
+    okButton_->setGeometry(kOkPlace);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &AboutDialog::accept);
+    connect(systemInfoButton_, &QPushButton::clicked, this, [this] { launcher_.startSystemInformation(); });
+    setTabOrder(okButton_, systemInfoButton_);
+    setTabOrder(systemInfoButton_, explanation_);
+    okButton_->setFocus();
 
-    widenToTheirTexts({systemInfoButton, okButton});
+    widenToTheirTexts({systemInfoButton_, okButton_});
     mirrorPlacesForRightToLeft(*this);
     setWindowTitle(tr("About %1").arg(kApplicationTitle));
 }
@@ -189,7 +191,7 @@ void AboutDialog::keyPressEvent(QKeyEvent* event)
 {
     // Escape presses OK, like Enter; the frame's close box only closes.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        okButton->click();
+        okButton_->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -11,6 +11,14 @@ class QPushButton;
 
 namespace quorl {
 
+class AboutDialog;
+
+namespace test {
+struct AboutInside;
+// What the tests reach inside the window (tests/support/dialogsinside.h).
+AboutInside inside(AboutDialog& dialog);
+} // namespace test
+
 // The explanatory text of the About window, each line ended by CR LF.
 QString aboutText();
 
@@ -22,12 +30,6 @@ class AboutDialog : public QDialog {
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
 
-    QLabel* picture = nullptr;
-    QLabel* title = nullptr;
-    QPlainTextEdit* explanation = nullptr;
-    QPushButton* systemInfoButton = nullptr;
-    QPushButton* okButton = nullptr;
-
 protected:
     // Every way of closing: on Wayland, once the compositor has answered the last frame.
     void done(int result) override;
@@ -35,6 +37,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend test::AboutInside test::inside(AboutDialog& dialog);
+
+    QLabel* picture_ = nullptr;
+    QLabel* title_ = nullptr;
+    QPlainTextEdit* explanation_ = nullptr;
+    QPushButton* systemInfoButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
     RegistryFile registry_{RegistryFile::systemPath()};
     SystemInfoLauncher launcher_{registry_, this};
 };

@@ -3,10 +3,10 @@
 #include "platform/busypointer.h"
 #include "platform/language.h"
 #include "ui/aboutdialog.h"
+#include "ui/common/accessibility.h"
 #include "ui/pictures.h"
 #include "ui/preferencesdialog.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -23,15 +23,6 @@ constexpr QSize kStartSurface(382, 332);
 constexpr int kGenerationMs = 10;
 constexpr int kDescriptionMs = 1000;
 
-// The grid is a picture that the user draws into: a canvas to a screen
-// reader, not the "filler" of a plain widget.
-QAccessibleInterface* accessibleSurface(const QString& className, QObject* object)
-{
-    if (className != QLatin1String(DrawingSurface::staticMetaObject.className()) || !object->isWidgetType())
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
-}
-
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
@@ -40,8 +31,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setWindowIcon(gridIcon());
     surface_ = new DrawingSurface(this);
     setCentralWidget(surface_);
-    QAccessible::installFactory(accessibleSurface);
+    // The grid is a picture that the user draws into: a canvas to a screen
+    // reader, not the "filler" of a plain widget.
+    setAccessibleRole(*surface_, QAccessible::Canvas);
     surface_->setAccessibleName(tr("Grid"));
+    // The keyboard's focus rests on the grid, where a screen reader finds
+    // its description: when the window shows, and again once a menu or a
+    // dialog is done with. It takes no key of its own.
+    surface_->setFocusPolicy(Qt::StrongFocus);
+    surface_->setFocus();
     setAcceptDrops(true);
     painter_ = std::make_unique<CellPainter>(*world_, *surface_, settings_);
     mouseEditor_ = std::make_unique<MouseEditor>(*world_, *painter_, settings_);

@@ -3,15 +3,48 @@
 #include "patterns/patternfile.h"
 #include "ui/common/messages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMimeDatabase>
+#include <QStyle>
 #include <QUrl>
 
 namespace quorl {
 
 namespace {
+
+// The chooser's icons and types of files, told by their names alone. Qt's
+// own provider looks into each listed file for its type, on the window's
+// thread as soon as a name is typed: a file whose reading waits (a kernel's
+// file, or a link to one) would freeze the window for good.
+class IconsByName : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return info.isDir() ? QFileIconProvider::icon(info) : QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+        const QMimeType type = typeByName(info);
+        return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(),
+                                                                  QApplication::style()->standardIcon(QStyle::SP_FileIcon)));
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType type = typeByName(info);
+        return type.comment().isEmpty() ? type.name() : type.comment();
+    }
+
+private:
+    static QMimeType typeByName(const QFileInfo& info)
+    {
+        return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    }
+};
 
 // The side bar with one examples entry, the examples folder now found (none
 // without one). The chooser remembers its side bar from one run to the next,
@@ -67,7 +100,9 @@ QString OpenAndSave::choosePath(FileAction action)
     // A chooser for this use alone. One kept between uses goes on reading
     // its folder after it has closed, and its name box's completion list
     // then pops up over the main window and takes the next click.
+    IconsByName icons; // outlives the chooser, which does not own it
     QFileDialog chooser(parent_);
+    chooser.setIconProvider(&icons);
     // No question from the chooser before replacing a file (Save asks itself
     // when the file is no grid image), no need for a typed name to exist, no
     // extension added: the path is used exactly as chosen.
@@ -141,6 +176,18 @@ QString OpenAndSave::examplesFolder()
     return folder.exists() ? folder.canonicalPath() : QString();
 }
 
+QString OpenAndSave::replaceQuestion(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (holdsText(path))
+        return tr("The file \"%1\" already exists and holds a text. Replace what it holds with the grid? Its "
+                  "contents will be lost.")
+            .arg(shown);
+    return tr("The file \"%1\" already exists, and Quorl does not read it as a grid image. Replace what it holds "
+              "with the grid? Its contents will be lost.")
+        .arg(shown);
+}
+
 void OpenAndSave::save()
 {
     const QString path = choosePath(FileAction::Save);
@@ -150,11 +197,7 @@ void OpenAndSave::save()
     // with bytes in it is the user's, and goes only when the user says so.
     const QFileInfo existing(path);
     const bool replaces = existing.isFile() && existing.size() > 0 && !holdsGridImage(path);
-    if (replaces && !confirm(parent_,
-                             tr("The file \"%1\" already exists, and Quorl does not read it as a grid image. "
-                                "Replace what it holds with the grid? Its contents will be lost.")
-                                 .arg(QDir::toNativeSeparators(path)),
-                             tr("Replace")))
+    if (replaces && !confirm(parent_, replaceQuestion(path), tr("Replace")))
         return;
     if (const std::optional<QString> failure =
             writePatternFile(path, world_.bytes(), replaces ? WriteMode::WholeFile : WriteMode::InPlace))

@@ -47,6 +47,9 @@ public:
     std::function<int(QFileDialog&)> showChooser = [](QFileDialog& chooser) { return chooser.exec(); };
 
 private:
+    // What Save asks before it writes over the file that is no grid image.
+    static QString replaceQuestion(const QString& path);
+
     World& world_;
     QWidget* parent_;
     QString lastPath_;

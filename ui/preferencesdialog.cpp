@@ -3,6 +3,7 @@
 #include "platform/language.h"
 #include "platform/lastframe.h"
 #include "platform/text.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/messages.h"
 #include "ui/common/righttoleft.h"
 #include "view/numbertext.h"
@@ -38,6 +39,14 @@ constexpr Bounds kCellSize{
     5, 20, QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, the cell size \"%1\" is not a number"),
     QT_TRANSLATE_NOOP("quorl::PreferencesDialog", "Incorrect value, cell size should be between 5 and 20 pixels")};
 
+// A label's words: its text without the colon and the blanks that end it.
+QString withoutTrailingColon(QString text)
+{
+    while (!text.isEmpty() && (text.back().isSpace() || text.back() == QLatin1Char(':')))
+        text.chop(1);
+    return text;
+}
+
 // True when value lies outside minimum..maximum; the bounds themselves are valid.
 bool outOfRange(double minimum, double maximum, double value) { return value < minimum || value > maximum; }
 
@@ -70,6 +79,7 @@ PreferencesDialog::PreferencesDialog(const Settings& settings, QWidget& parent)
     setFont(face);
     createControls();
     mirrorPlacesForRightToLeft(*this);
+    mirrorPlacesForRightToLeft(*shapeGroup_);
     // Centred by its outer size. The dialog's own frame is known only once
     // the window manager has framed it; until then the parent's frame, which
     // is known now, stands in for it.
@@ -86,58 +96,66 @@ void PreferencesDialog::createControls()
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
-    thresholdLabel = label(tr("Random threshold for new quorlforms (0,0 - 1.0) : "), QRect(10, 15, 219, 16));
-    shapeLabel = label(tr("Graphic style : "), QRect(162, 39, 75, 16));
-    cellSizeLabel = label(tr("Cell size (pixels) : "), QRect(152, 63, 84, 16));
+    thresholdLabel_ = label(tr("Random threshold for new quorlforms (0,0 - 1.0) : "), QRect(10, 15, 219, 16));
+    shapeLabel_ = label(tr("Graphic style : "), QRect(162, 39, 75, 16));
+    cellSizeLabel_ = label(tr("Cell size (pixels) : "), QRect(152, 63, 84, 16));
 
-    thresholdBox = new QLineEdit(QStringLiteral("0.5"), this);
-    thresholdBox->setGeometry(235, 12, 46, 19);
-    cellSizeBox = new QLineEdit(QStringLiteral("10"), this);
-    cellSizeBox->setGeometry(237, 61, 43, 20);
-    // Each box is named by its label, to a screen reader too.
-    thresholdLabel->setBuddy(thresholdBox);
-    cellSizeLabel->setBuddy(cellSizeBox);
+    thresholdBox_ = new QLineEdit(QStringLiteral("0.5"), this);
+    thresholdBox_->setGeometry(235, 12, 46, 19);
+    cellSizeBox_ = new QLineEdit(QStringLiteral("10"), this);
+    cellSizeBox_->setGeometry(237, 61, 43, 20);
+    // Each label tells a screen reader what it labels.
+    thresholdLabel_->setBuddy(thresholdBox_);
+    cellSizeLabel_->setBuddy(cellSizeBox_);
 
     // The option buttons keep their places' left edges and middles, tall
-    // enough for the indicator to show whole.
-    circleButton = new QRadioButton(tr("Circle"), this);
-    circleButton->setGeometry(233, 38, 54, 16);
-    squareButton = new QRadioButton(tr("Square"), this);
-    squareButton->setGeometry(288, 39, 60, 16);
-    squareButton->setChecked(true);
-    shapeLabel->setBuddy(squareButton);
-    for (QRadioButton* button : {circleButton, squareButton})
-        button->setAccessibleDescription(shapeLabel->text());
-    for (const auto& choice : {std::pair(circleButton, 0), std::pair(squareButton, 1)})
+    // enough for the indicator to show whole. They stand in a group of
+    // their own, just as large as the two, which a screen reader announces
+    // by the label's words.
+    shapeGroup_ = new QWidget(this);
+    shapeGroup_->setGeometry(233, 38, 115, 17);
+    setAccessibleRole(*shapeGroup_, QAccessible::Grouping);
+    circleButton_ = new QRadioButton(tr("Circle"), shapeGroup_);
+    circleButton_->setGeometry(0, 0, 54, 16);
+    squareButton_ = new QRadioButton(tr("Square"), shapeGroup_);
+    squareButton_->setGeometry(55, 1, 60, 16);
+    squareButton_->setChecked(true);
+    shapeLabel_->setBuddy(shapeGroup_);
+    // Each box and the group named by its label's words, without the
+    // colon and blanks that end the label on the screen.
+    for (const auto& [caption, named] : {std::pair<QLabel*, QWidget*>(thresholdLabel_, thresholdBox_),
+                                         {shapeLabel_, shapeGroup_}, {cellSizeLabel_, cellSizeBox_}})
+        named->setAccessibleName(withoutTrailingColon(caption->text()));
+    for (const auto& choice : {std::pair(circleButton_, 0), std::pair(squareButton_, 1)})
         connect(choice.first, &QRadioButton::toggled, this, [this, button = choice.first, code = choice.second](bool on) {
             // Tab reaches the selected option button only.
             button->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
             if (on)
                 chooseShape(code);
         });
-    circleButton->setFocusPolicy(Qt::ClickFocus);
+    circleButton_->setFocusPolicy(Qt::ClickFocus);
 
-    cancelButton = new QPushButton(tr("Cancel"), this);
-    cancelButton->setGeometry(240, 296, 73, 25);
-    okButton = new QPushButton(tr("OK"), this);
-    okButton->setGeometry(320, 296, 73, 25);
+    cancelButton_ = new QPushButton(tr("Cancel"), this);
+    cancelButton_->setGeometry(240, 296, 73, 25);
+    okButton_ = new QPushButton(tr("OK"), this);
+    okButton_->setGeometry(320, 296, 73, 25);
     // No default button: Enter presses the button that has the focus (see
     // keyPressEvent) and nothing while a text box has it.
-    okButton->setAutoDefault(false);
-    cancelButton->setAutoDefault(false);
-    connect(okButton, &QPushButton::clicked, this, &PreferencesDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &PreferencesDialog::reject);
+    okButton_->setAutoDefault(false);
+    cancelButton_->setAutoDefault(false);
+    connect(okButton_, &QPushButton::clicked, this, &PreferencesDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &PreferencesDialog::reject);
 
-    setTabOrder(okButton, cancelButton);
-    setTabOrder(cancelButton, thresholdBox);
-    setTabOrder(thresholdBox, circleButton);
-    setTabOrder(circleButton, squareButton);
-    setTabOrder(squareButton, cellSizeBox);
-    thresholdBox->installEventFilter(this);
-    cellSizeBox->installEventFilter(this);
+    setTabOrder(okButton_, cancelButton_);
+    setTabOrder(cancelButton_, thresholdBox_);
+    setTabOrder(thresholdBox_, circleButton_);
+    setTabOrder(circleButton_, squareButton_);
+    setTabOrder(squareButton_, cellSizeBox_);
+    thresholdBox_->installEventFilter(this);
+    cellSizeBox_->installEventFilter(this);
     // The boxes take numbers in the digits 0 to 9, the program's digits in
     // every language; those an Arabic keyboard types become them at once.
-    for (QLineEdit* box : {thresholdBox, cellSizeBox})
+    for (QLineEdit* box : {thresholdBox_, cellSizeBox_})
         connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
             const QString latin = withLatinDigits(text);
             if (latin == text)
@@ -146,7 +164,7 @@ void PreferencesDialog::createControls()
             box->setText(latin);
             box->setCursorPosition(cursor);
         });
-    okButton->setFocus();
+    okButton_->setFocus();
     fitToTexts();
 }
 
@@ -158,12 +176,12 @@ void PreferencesDialog::fitToTexts()
     // A text longer than the room left of the controls (in a translation,
     // say) moves the controls and the buttons right, and the dialog grows.
     const std::pair<QLabel*, QWidget*> rows[] = {
-        {thresholdLabel, thresholdBox}, {shapeLabel, circleButton}, {cellSizeLabel, cellSizeBox}};
+        {thresholdLabel_, thresholdBox_}, {shapeLabel_, shapeGroup_}, {cellSizeLabel_, cellSizeBox_}};
     int shift = 0;
     for (const auto& [label, control] : rows)
         shift = std::max(shift, kMargin + label->sizeHint().width() + kGap - control->x());
-    for (QWidget* control : std::initializer_list<QWidget*>{thresholdBox, circleButton, squareButton, cellSizeBox,
-                                                            cancelButton, okButton})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{thresholdBox_, shapeGroup_, cellSizeBox_, cancelButton_, okButton_})
         control->move(control->x() + shift, control->y());
     for (const auto& [label, control] : rows) {
         const QSize text = label->sizeHint().expandedTo(QSize(0, 16));
@@ -171,10 +189,11 @@ void PreferencesDialog::fitToTexts()
         label->setGeometry(control->x() - kGap - text.width(), middle - (text.height() - 1) / 2, text.width(), text.height());
     }
     // The option buttons at least as wide as their texts, one after the other.
-    for (QRadioButton* button : {circleButton, squareButton})
+    for (QRadioButton* button : {circleButton_, squareButton_})
         button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
-    squareButton->move(std::max(squareButton->x(), circleButton->x() + circleButton->width()), squareButton->y());
-    setFixedSize(std::max(kSize.width() + shift, squareButton->geometry().right() + 1 + kMargin), kSize.height());
+    squareButton_->move(std::max(squareButton_->x(), circleButton_->x() + circleButton_->width()), squareButton_->y());
+    shapeGroup_->resize(squareButton_->geometry().right() + 1, shapeGroup_->height());
+    setFixedSize(std::max(kSize.width() + shift, shapeGroup_->geometry().right() + 1 + kMargin), kSize.height());
 }
 
 void PreferencesDialog::centreOnScreen(QSize frame)
@@ -192,11 +211,11 @@ void PreferencesDialog::centreOnScreen(QSize frame)
 
 void PreferencesDialog::showSettings()
 {
-    thresholdBox->setText(settings_.fillThreshold);
+    thresholdBox_->setText(settings_.fillThreshold);
     if (const std::optional<CellShape> shape = shapeOf(settings_))
-        (*shape == CellShape::Circle ? circleButton : squareButton)->setChecked(true);
+        (*shape == CellShape::Circle ? circleButton_ : squareButton_)->setChecked(true);
     shape_ = settings_.shape;
-    cellSizeBox->setText(settings_.cellSize);
+    cellSizeBox_->setText(settings_.cellSize);
 }
 
 void PreferencesDialog::chooseShape(int code) { shape_ = QString::number(code); }
@@ -210,7 +229,7 @@ bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             // The check runs once the event that moved the focus is done, so
             // that its message box does not cut a click in two.
-            if (watched == thresholdBox || watched == cellSizeBox) {
+            if (watched == thresholdBox_ || watched == cellSizeBox_) {
                 QLineEdit* box = pendingCheck_ = static_cast<QLineEdit*>(watched);
                 QMetaObject::invokeMethod(this, [this, box] { checkBox(box); }, Qt::QueuedConnection);
             }
@@ -221,7 +240,7 @@ bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event)
 
 std::optional<QString> PreferencesDialog::complaintAbout(const QLineEdit* box) const
 {
-    return complaint(box, box == thresholdBox ? kThreshold : kCellSize);
+    return complaint(box, box == thresholdBox_ ? kThreshold : kCellSize);
 }
 
 void PreferencesDialog::checkBox(QLineEdit* box)
@@ -243,14 +262,14 @@ void PreferencesDialog::accept()
     // Bad text never leaves the dialog. A press on OK that took the
     // focus from a bad box has its check on the way; a box the focus never
     // left (text dropped into it) is checked here, with the same message.
-    for (QLineEdit* box : {thresholdBox, cellSizeBox}) {
+    for (QLineEdit* box : {thresholdBox_, cellSizeBox_}) {
         if (!complaintAbout(box))
             continue;
         if (pendingCheck_ != box)
             checkBox(box);
         return;
     }
-    settings_ = {cellSizeBox->text(), shape_, thresholdBox->text()};
+    settings_ = {cellSizeBox_->text(), shape_, thresholdBox_->text()};
     outcome_ = Outcome::Accepted;
     QDialog::accept();
 }
@@ -291,7 +310,7 @@ void PreferencesDialog::keyPressEvent(QKeyEvent* event)
 {
     // Escape presses Cancel; the frame's close box only closes.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cancelButton->click();
+        cancelButton_->click();
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

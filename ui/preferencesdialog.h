@@ -14,6 +14,14 @@ class QRadioButton;
 
 namespace quorl {
 
+class PreferencesDialog;
+
+namespace test {
+struct PreferencesInside;
+// What the tests reach inside the dialog (tests/support/dialogsinside.h).
+PreferencesInside inside(PreferencesDialog& dialog);
+} // namespace test
+
 // The modal Preferences dialog: edits the fill threshold, the cell shape and
 // the cell size it is given, checking each number as its box is left, and
 // hands back the settings and how it was left; its parent applies them.
@@ -27,8 +35,6 @@ public:
     // Centred on the parent's screen.
     PreferencesDialog(const Settings& settings, QWidget& parent);
 
-    // The shape code of the selected option button: "0" circle, "1" square.
-    const QString& shape() const { return shape_; }
     // The settings it was given, and after OK the three the user chose.
     const Settings& settings() const { return settings_; }
     Outcome outcome() const { return outcome_; }
@@ -39,16 +45,6 @@ public:
     // Cancel: the settings stay as they were given.
     void reject() override;
 
-    QLabel* thresholdLabel = nullptr;
-    QLabel* shapeLabel = nullptr;
-    QLabel* cellSizeLabel = nullptr;
-    QLineEdit* thresholdBox = nullptr;
-    QRadioButton* circleButton = nullptr;
-    QRadioButton* squareButton = nullptr;
-    QLineEdit* cellSizeBox = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-
 protected:
     // Every way of closing: on Wayland, once the compositor has answered the last frame.
     void done(int result) override;
@@ -58,6 +54,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    friend test::PreferencesInside test::inside(PreferencesDialog& dialog);
+
     void createControls();
     // Sizes the labels and the option buttons to their texts, and makes room.
     void fitToTexts();
@@ -70,6 +68,17 @@ private:
     // Shows the box's message and puts the focus back when its text is bad.
     void checkBox(QLineEdit* box);
 
+    QLabel* thresholdLabel_ = nullptr;
+    QLabel* shapeLabel_ = nullptr;
+    QLabel* cellSizeLabel_ = nullptr;
+    QLineEdit* thresholdBox_ = nullptr;
+    // The option buttons stand in a group of their own, named by the shape's label.
+    QWidget* shapeGroup_ = nullptr;
+    QRadioButton* circleButton_ = nullptr;
+    QRadioButton* squareButton_ = nullptr;
+    QLineEdit* cellSizeBox_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
     Settings settings_;
     Outcome outcome_ = Outcome::Closed;
     QString shape_ = QStringLiteral("0");

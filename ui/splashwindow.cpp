@@ -1,5 +1,7 @@
 #include "ui/splashwindow.h"
 
+#include "ui/common/accessibility.h"
+#include "ui/common/fittext.h"
 #include "ui/common/righttoleft.h"
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
@@ -83,17 +85,17 @@ SplashWindow::SplashWindow(QString patternFile)
     setFixedSize(kWindowSize);
     setWindowIcon(gridIcon());
     createControls();
-    timer.setSingleShot(true);
-    timer.setInterval(kShowMs);
-    connect(&timer, &QTimer::timeout, this, &SplashWindow::close);
-    timer.start();
+    timer_.setSingleShot(true);
+    timer_.setInterval(kShowMs);
+    connect(&timer_, &QTimer::timeout, this, &SplashWindow::close);
+    timer_.start();
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    version->setText(tr("Version %1").arg(QLatin1String(kVersion)));
-    version->adjustSize();
-    mirrorPlacesForRightToLeft(*frame);
+    version_->setText(tr("Version %1").arg(QLatin1String(kVersion)));
+    version_->adjustSize();
+    mirrorPlacesForRightToLeft(*frame_);
     mirrorPlacesForRightToLeft(*this);
     main_ = new MainWindow; // loads hidden: clears the world and draws the grid now
     main_->setAttribute(Qt::WA_DeleteOnClose);
@@ -101,30 +103,32 @@ SplashWindow::SplashWindow(QString patternFile)
 
 void SplashWindow::createControls()
 {
-    frame = new QFrame(this);
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setGeometry(kFramePlace);
-    frame->installEventFilter(this);
+    frame_ = new QFrame(this);
+    frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame_->setGeometry(kFramePlace);
+    frame_->installEventFilter(this);
     // A window without a title, and the frame a click on which goes on.
+    setAccessibleRole(*this, QAccessible::Window);
     setAccessibleName(tr("Quorl is starting"));
-    frame->setAccessibleName(tr("Quorl is starting"));
-    frame->setAccessibleDescription(tr("A click here or a key goes on to the grid."));
+    frame_->setAccessibleName(tr("Quorl is starting"));
+    frame_->setAccessibleDescription(tr("A click here or a key goes on to the grid."));
 
-    picture = gridPictureBox(frame, kPicturePlace);
+    picture_ = gridPictureBox(frame_, kPicturePlace);
 
     const auto label = [this](const QString& text, QPoint place, const QFont& font) {
-        auto* l = new QLabel(text, frame);
+        auto* l = new QLabel(text, frame_);
         l->setFont(font);
         l->move(place);
         l->adjustSize();
         return l;
     };
-    productName = label(tr("Quorl"), kProductNamePlace, arial(32.25, true));
-    version = label(tr("Version"), kVersionPlace, arial(12, true));
-    company = label(tr("The Quorl Workshop"), kCompanyPlace, arial(12, true));
-    copyright = new QLabel(tr("Quorl team, December 2026"), frame);
-    copyright->setFont(arial(8.25, false));
-    copyright->setGeometry(kCopyrightPlace);
+    productName_ = label(tr("Quorl"), kProductNamePlace, arial(32.25, true));
+    version_ = label(tr("Version"), kVersionPlace, arial(12, true));
+    company_ = label(tr("The Quorl Workshop"), kCompanyPlace, arial(12, true));
+    copyright_ = new QLabel(tr("Quorl team, December 2026"), frame_);
+    copyright_->setFont(arial(8.25, false));
+    copyright_->setGeometry(kCopyrightPlace);
+    shrinkToFit(*copyright_);
 }
 
 MainWindow* SplashWindow::mainWindow() const { return main_.data(); }
@@ -134,7 +138,7 @@ void SplashWindow::finish()
     if (finished_)
         return;
     finished_ = true;
-    timer.stop();
+    timer_.stop();
     if (!main_)
         return;
     main_->show();
@@ -164,9 +168,9 @@ bool SplashWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A click on the frame itself; clicks on the picture and the labels
     // reach the frame too, and are told apart by where they fall.
-    if (watched == frame && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == frame_ && event->type() == QEvent::MouseButtonRelease) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (frame->rect().contains(at) && !frame->childAt(at))
+        if (frame_->rect().contains(at) && !frame_->childAt(at))
             close();
         return true;
     }

@@ -10,6 +10,13 @@ class QLabel;
 namespace quorl {
 
 class MainWindow;
+class SplashWindow;
+
+namespace test {
+struct SplashInside;
+// What the tests reach inside the window (tests/support/dialogsinside.h).
+SplashInside inside(SplashWindow& splash);
+} // namespace test
 
 // The first window: shows the product's name and version while the main
 // window is prepared hidden behind it, then hands over to it after 2.5 s, on
@@ -24,15 +31,6 @@ public:
     // The main window this splash created; it outlives the splash.
     MainWindow* mainWindow() const;
 
-
-    QFrame* frame = nullptr;
-    QLabel* picture = nullptr;
-    QLabel* productName = nullptr;
-    QLabel* version = nullptr;
-    QLabel* company = nullptr;
-    QLabel* copyright = nullptr;
-    QTimer timer;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,9 +38,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend test::SplashInside test::inside(SplashWindow& splash);
+
     void createControls();
     // Shows the main window, once, when the splash closes.
     void finish();
+
+    QFrame* frame_ = nullptr;
+    QLabel* picture_ = nullptr;
+    QLabel* productName_ = nullptr;
+    QLabel* version_ = nullptr;
+    QLabel* company_ = nullptr;
+    QLabel* copyright_ = nullptr;
+    QTimer timer_;
 
     QPointer<MainWindow> main_;
     QString patternFile_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "patterns/formats/patterntext.h"
+#include "patterns/formats/textpattern.h"
 
 #include <cstdint>
 #include <vector>

@@ -94,19 +94,20 @@ SourceContents failedWith(SourceProblem why)
 }
 
 // The whole text that starts with `head`, in UTF-8 whatever its encoding, up
-// to kTextRoom bytes; false when reading failed. `sizeHint` is what the text
-// is expected to take: memory is set aside once and never doubled.
+// to kTextRoom bytes, and the length of the data it was decoded from; false
+// when reading failed. A text of more than `head` gets room for the longest
+// text at once, whatever size its source claims: memory is set aside once,
+// never doubled, and only the part written to is taken.
 bool readWholeText(std::string_view head, bool more, const ReadBytes& readRest, WideTextDecoder* wide,
-                   std::size_t sizeHint, std::string& text)
+                   std::string& text, std::size_t& dataSize)
 {
-    text.reserve(std::min(sizeHint, kTextRoom));
+    text.reserve(more ? kTextRoom : head.size());
+    dataSize = head.size();
     if (!wide) {
         text.append(head.substr(0, kTextRoom));
         while (more && text.size() < kTextRoom) {
             const std::size_t had = text.size();
-            // Within what was set aside, unless the source gives more than it said.
-            const std::size_t spare = text.capacity() > had ? text.capacity() - had : kChunk;
-            const std::size_t want = std::min({kTextRoom - had, kChunk, spare});
+            const std::size_t want = std::min(kTextRoom - had, kChunk);
             text.resize(had + want);
             const long long got = readRest(text.data() + had, want);
             text.resize(had + std::size_t(std::max<long long>(got, 0)));
@@ -114,12 +115,13 @@ bool readWholeText(std::string_view head, bool more, const ReadBytes& readRest, 
                 return false;
             more = std::size_t(got) == want;
         }
+        dataSize = text.size();
         return true;
     }
     // Decoded piece by piece: the decoder keeps a character split between two.
     std::vector<char> piece;
     while (true) {
-        wide->appendUtf8(head, text, kTextRoom);
+        wide->appendUtf8(head, text, kTextRoom, !more);
         if (!more || text.size() >= kTextRoom)
             return true;
         piece.resize(kChunk);
@@ -128,13 +130,25 @@ bool readWholeText(std::string_view head, bool more, const ReadBytes& readRest, 
             return false;
         more = std::size_t(got) == piece.size();
         head = std::string_view(piece.data(), std::size_t(got));
+        dataSize += head.size();
     }
+}
+
+// Why a text that passes the longest is refused.
+SourceProblem tooLongProblem(bool inflated, bool decoded)
+{
+    if (inflated)
+        return SourceProblem::InflatesTooLong;
+    return decoded ? SourceProblem::DecodesTooLong : SourceProblem::TooLong;
 }
 
 // Reads data that is not compressed (any more): `head` holds its first image's
 // worth, or all of it when shorter, and readRest gives what follows.
-// `unreadable` is the problem of a failure to read the rest.
-SourceContents readUncompressed(std::string& head, const ReadBytes& readRest, std::size_t sizeHint, bool inflated,
+// `sizeSaysImage`: the source claims an image's worth itself, as every file
+// but a kernel's does; a text in no format from one that claims less is told
+// as such rather than read as an image. `unreadable` is the problem of a
+// failure to read the rest.
+SourceContents readUncompressed(std::string& head, const ReadBytes& readRest, bool sizeSaysImage, bool inflated,
                                 const std::function<SourceProblem()>& unreadable,
                                 const MakeWideTextDecoder& decoderFor)
 {
@@ -145,18 +159,19 @@ SourceContents readUncompressed(std::string& head, const ReadBytes& readRest, st
         return gridImage(head, !inflated);
     const std::unique_ptr<WideTextDecoder> wide = encoding ? decoderFor(*encoding) : nullptr;
     std::string text;
-    if (!readWholeText(head, imageSized, readRest, wide.get(), wide ? kTextRoom : sizeHint, text))
+    std::size_t dataSize = 0;
+    if (!readWholeText(head, imageSized, readRest, wide.get(), text, dataSize))
         return failedWith(unreadable());
     const bool tooLong = text.size() > std::size_t(kMaxPatternTextSize);
     if (tooLong)
         text.resize(std::size_t(kMaxPatternTextSize)); // enough to tell whether it is a text in a format
     SourceContents contents;
     contents.text = readPatternText(text, kMaxExtent);
-    if (imageSized && !isInAFormat(contents.text.problem))
+    if (imageSized && sizeSaysImage && !isInAFormat(contents.text.problem))
         return gridImage(head, !inflated);
     if (tooLong)
-        return failedWith(inflated ? SourceProblem::InflatesTooLong : SourceProblem::TooLong);
-    contents.textSize = text.size();
+        return failedWith(tooLongProblem(inflated, wide != nullptr));
+    contents.dataSize = dataSize;
     return contents;
 }
 
@@ -185,8 +200,8 @@ SourceContents readPatternSource(const ReadBytes& readRaw, std::size_t rawSize, 
         return failedWith(SourceProblem::Unreadable);
     head.resize(std::size_t(got));
     if (!isGzip(head))
-        return readUncompressed(head, readRaw, rawSize + 1, false, [] { return SourceProblem::Unreadable; },
-                                decoderFor);
+        return readUncompressed(head, readRaw, (long long)(rawSize) >= kPatternFileSize, false,
+                                [] { return SourceProblem::Unreadable; }, decoderFor);
 
     // The compressed bytes already read, then the rest.
     std::size_t given = 0;
@@ -209,7 +224,7 @@ SourceContents readPatternSource(const ReadBytes& readRaw, std::size_t rawSize, 
     if (isGzip(inflatedHead))
         return failedWith(SourceProblem::GzipTwice);
     return readUncompressed(
-        inflatedHead, [&](char* data, std::size_t count) { return inflater.read(data, count); }, kTextRoom, true,
+        inflatedHead, [&](char* data, std::size_t count) { return inflater.read(data, count); }, true, true,
         [&] { return inflateProblem(inflater.status()); }, decoderFor);
 }
 

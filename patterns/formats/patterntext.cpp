@@ -423,11 +423,65 @@ void addRunOnPlane(CellBox& box, const Rule& plane, std::int64_t x, std::int64_t
     box.addRun(x, y, length);
 }
 
+// The rule a text is for: the last of its rule lines, as a reader meets them.
+struct RuleLine {
+    std::string_view written; // as the line gives it; empty without one
+    std::int64_t line = 0;
+    Rule read;
+    // False for a line that names no rule.
+    bool set(std::string_view rule, std::int64_t at)
+    {
+        if (rule.empty())
+            return false;
+        written = rule;
+        line = at;
+        read = readRule(rule);
+        return true;
+    }
+    // The pattern read, unless it is for a rule Quorl does not play.
+    TextPatternResult finish(const CellBox& box) const
+    {
+        return read.problem == TextProblem::None ? box.finish() : problemAt(read.problem, line, written);
+    }
+};
+
 } // namespace
 
 TextProblem ruleProblem(std::string_view rule) { return readRule(rule).problem; }
 
 bool isTextByte(unsigned char c) { return (c >= 0x20 && c != 0x7F) || (c >= '\t' && c <= '\r'); }
+
+bool readsAsText(std::string_view data)
+{
+    if (data.find_first_of("\r\n \t") == std::string_view::npos)
+        return false; // no word of a text is longer than that
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(data[i]); };
+    for (std::size_t i = 0; i < data.size();) {
+        const unsigned char lead = byte(i);
+        if (lead < 0x80) {
+            if (!isTextByte(lead))
+                return false;
+            ++i;
+            continue;
+        }
+        // The lead byte gives the length and the range of the byte after it,
+        // which rules out overlong forms, surrogates and codes past U+10FFFF.
+        if (lead < 0xC2 || lead > 0xF4)
+            return false;
+        const std::size_t length = lead <= 0xDF ? 2 : lead <= 0xEF ? 3 : 4;
+        const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        for (std::size_t k = 1; k < length; ++k) {
+            if (i + k >= data.size())
+                return true;
+            const unsigned char next = byte(i + k);
+            if (k == 1 ? next < low || next > high : (next & 0xC0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
 
 TextPatternResult readRle(std::string_view text, int maxSide)
 {
@@ -435,10 +489,10 @@ TextPatternResult readRle(std::string_view text, int maxSide)
     std::string_view line;
     bool inBody = false;
     CellBox box(maxSide);
-    // The rule of a "#r" line, until a header names one.
-    std::string_view rule;
-    std::int64_t ruleLine = 0;
-    Rule plane;
+    // The rule in force: the last rule line before the end, a "#r" line or
+    // the header's, wherever it stands; its bounded plane holds the cells
+    // that come after it.
+    RuleLine rule;
     std::int64_t x = 0;
     std::int64_t y = 0;
     // A count goes on across a line end: "3" then "o" are three cells.
@@ -446,38 +500,23 @@ TextPatternResult readRle(std::string_view text, int maxSide)
     while (lines.next(line)) {
         const std::string_view t = trimmed(line);
         if (!t.empty() && t.front() == '#') {
-            if (!inBody && t.starts_with("#r")) {
-                rule = trimmed(t.substr(2));
-                ruleLine = lines.number();
-                if (rule.empty())
-                    return problemAt(TextProblem::EmptyRule, ruleLine, "#r");
-            }
+            if (t.starts_with("#r") && !rule.set(trimmed(t.substr(2)), lines.number()))
+                return problemAt(TextProblem::EmptyRule, lines.number(), "#r");
             continue;
         }
         if (!inBody) {
             if (t.empty())
                 continue;
             inBody = true;
-            const bool header = isRleHeader(t);
-            if (header) {
+            if (isRleHeader(t)) {
                 bool namesRule = false;
                 std::string_view headerRule;
                 if (!readRleHeader(t, namesRule, headerRule))
                     return problemAt(TextProblem::MalformedHeader, lines.number());
-                if (namesRule && headerRule.empty())
+                if (namesRule && !rule.set(headerRule, lines.number()))
                     return problemAt(TextProblem::EmptyRule, lines.number(), "rule =");
-                if (namesRule) {
-                    rule = headerRule;
-                    ruleLine = lines.number();
-                }
-            }
-            if (!rule.empty()) {
-                plane = readRule(rule);
-                if (plane.problem != TextProblem::None)
-                    return problemAt(plane.problem, ruleLine, rule);
-            }
-            if (header)
                 continue;
+            }
         }
         for (std::size_t i = 0; i < line.size(); ++i) {
             const char c = line[i];
@@ -496,19 +535,19 @@ TextPatternResult readRle(std::string_view text, int maxSide)
             } else if (c == 'b' || c == '.') {
                 x = CellBox::moved(x, n);
             } else if (c == 'o' || c == 'A') {
-                addRunOnPlane(box, plane, x, y, n);
+                addRunOnPlane(box, rule.read, x, y, n);
                 x = CellBox::moved(x, n);
             } else if (c == '$') {
                 y = CellBox::moved(y, n);
                 x = 0;
             } else if (c == '!') {
-                return box.finish();
+                return rule.finish(box);
             } else {
                 return problemAt(TextProblem::UnknownLetter, lines.number(), characterAt(line, i));
             }
         }
     }
-    return box.finish();
+    return rule.finish(box);
 }
 
 TextPatternResult readPlainText(std::string_view text, int maxSide)
@@ -532,6 +571,8 @@ TextPatternResult readLife105(std::string_view text, int maxSide)
     Lines lines(text);
     std::string_view line;
     CellBox box(maxSide);
+    // Life 1.05's blocks lie where they say: a bounded plane cuts none of them off.
+    RuleLine rule;
     std::int64_t left = 0;
     std::int64_t y = 0;
     while (lines.next(line)) {
@@ -539,12 +580,8 @@ TextPatternResult readLife105(std::string_view text, int maxSide)
         if (t.empty() || t.starts_with("#Life") || t.starts_with("#D") || t.starts_with("#N") || t.starts_with("#C"))
             continue;
         if (t.starts_with("#R")) {
-            // Life 1.05's blocks lie where they say: a bounded plane cuts none of them off.
-            const std::string_view rule = trimmed(t.substr(2));
-            if (rule.empty())
+            if (!rule.set(trimmed(t.substr(2)), lines.number()))
                 return problemAt(TextProblem::EmptyRule, lines.number(), "#R");
-            if (const TextProblem problem = ruleProblem(rule); problem != TextProblem::None)
-                return problemAt(problem, lines.number(), rule);
             continue;
         }
         if (t.starts_with("#P")) {
@@ -566,7 +603,7 @@ TextPatternResult readLife105(std::string_view text, int maxSide)
             return problemAt(TextProblem::UnknownCell, lines.number(), *bad);
         ++y;
     }
-    return box.finish();
+    return rule.finish(box);
 }
 
 TextPatternResult readLife106(std::string_view text, int maxSide)
@@ -574,8 +611,12 @@ TextPatternResult readLife106(std::string_view text, int maxSide)
     Lines lines(text);
     std::string_view line;
     CellBox box(maxSide);
+    // As in Life 1.05, "#R" names the rule, and a bounded plane cuts no cell off.
+    RuleLine rule;
     while (lines.next(line)) {
         const std::string_view t = trimmed(line);
+        if (t.starts_with("#R") && !rule.set(trimmed(t.substr(2)), lines.number()))
+            return problemAt(TextProblem::EmptyRule, lines.number(), "#R");
         if (t.empty() || t.front() == '#')
             continue;
         LiveCell cell{0, 0};
@@ -585,7 +626,7 @@ TextPatternResult readLife106(std::string_view text, int maxSide)
             return problemAt(problem, lines.number(), tooLong);
         box.addRun(cell.x, cell.y, 1);
     }
-    return box.finish();
+    return rule.finish(box);
 }
 
 TextPatternResult readPatternText(std::string_view text, int maxSide)

@@ -511,27 +511,20 @@ def main_path_steps():
     ]
 
 
-# The language rows: the environment, then what the program shows in it.
-LANGUAGES = [
-    ("C", {"LANG": "C"}, False, {
-        "message": 'The file "%s" does not exist.', "preferences": "Preferences", "error": "Error!",
-        "about": "About quorl", "chooser": "Open",
-        "preferences keys": ("alt+e", "p")}),
-    ("German", {"LANG": "de_DE.UTF-8"}, False, {
-        "message": "Die Datei \u201e%s\u201c existiert nicht.", "preferences": "Einstellungen", "error": "Fehler!",
-        "about": "\u00dcber quorl", "chooser": "\u00d6ffnen",
-        "preferences keys": ("alt+b", "e")}),
-    ("French", {"LANG": "fr_FR.UTF-8"}, False, {
-        "message": "Le fichier \u00ab\u00a0%s\u00a0\u00bb n\u2019existe pas.", "preferences": "Pr\u00e9f\u00e9rences",
-        "error": "Erreur\u00a0!", "about": "\u00c0 propos de quorl", "chooser": "Ouvrir",
-        "preferences keys": ("alt+d", "p")}),
-    ("Arabic", {"LANG": "ar_EG.UTF-8"}, True, {
-        "message": "\u0627\u0644\u0645\u0644\u0641 \u00ab\u2066%s\u2069\u00bb \u063a\u064a\u0631 \u0645\u0648\u062c\u0648\u062f.",
-        "preferences": "\u0627\u0644\u062a\u0641\u0636\u064a\u0644\u0627\u062a", "error": "\u062e\u0637\u0623!",
-        "about": "\u062d\u0648\u0644 quorl", "chooser": "\u0627\u0641\u062a\u062d",
-        # The letters of an Arabic keyboard: teh of "تحرير", alef of "التفضيلات".
-        "preferences keys": ("alt+Arabic_teh", "Arabic_alef")}),
-]
+# The language rows: the environment, then what the program shows in it,
+# from the table of languages that the widget tests read too.
+def read_languages():
+    import json
+    table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "languages.json")
+    with open(table, encoding="utf-8") as f:
+        return [(row["name"] if row["code"] else "C", {"LANG": row["locale"] + (".UTF-8" if row["code"] else "")},
+                 row["rightToLeft"], {
+                     "message": row["missing"].replace("%1", "%s"), "preferences": row["preferences"],
+                     "error": row["error"], "about": row["about"], "chooser": row["chooser"],
+                     "preferences keys": tuple(row["preferencesKeys"])}) for row in json.load(f)]
+
+
+LANGUAGES = read_languages()
 
 
 def surface_picture(s):

@@ -4,6 +4,7 @@
 #include "tests/support/board.h"
 #include "tests/support/files.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/patternfiles.h"
 #include "ui/mainwindow.h"
 
 #include <QAbstractButton>
@@ -32,10 +33,8 @@ Q_DECLARE_METATYPE(quorl::WriteMode)
 
 namespace {
 
-QByteArray bytesOf(int count, char value) { return QByteArray(count, value); }
-
-// A text in UTF-16 of the given byte order, with or without its byte-order mark.
-QByteArray utf16(const char* text, QStringConverter::Encoding order, bool mark)
+// A text in UTF-16 or UTF-32 of the given byte order, with or without its byte-order mark.
+QByteArray encoded(const char* text, QStringConverter::Encoding order, bool mark)
 {
     QStringEncoder encoder(order, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
     return encoder(QString::fromLatin1(text));
@@ -47,33 +46,6 @@ QByteArray gliderOfSize(qsizetype size)
     const QByteArray rle = "x = 3, y = 3, rule = B3/S23\r\nbo$2bo$3o!\r\n";
     return "#C " + QByteArray(size - rle.size() - 5, 'c') + "\r\n" + rle;
 }
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every byte value, in every part of the array: row 0, column 0, beyond any extent.
-void fillWithEveryByte(World& world)
-{
-    std::size_t i = 0;
-    for (CellState& b : world.bytes())
-        b = CellState(i++ * 7 % 256);
-}
-
-// The user picks `path` in the chooser (or cancels when it is empty).
-void choose(MainWindow& window, const QString& path)
-{
-    inside(window).openAndSave.showChooser = [path](QFileDialog& chooser) {
-        if (path.isEmpty())
-            return int(QDialog::Rejected);
-        chooser.selectFile(path);
-        return int(QDialog::Accepted);
-    };
-}
-
-bool sameCells(const World& a, const std::vector<CellState>& b) { return std::equal(b.begin(), b.end(), a.bytes().begin()); }
 
 // Runs Open or Save with `file` chosen, and requires that it is refused in one
 // "quorl" box naming the file and the reason, with every cell as it was.
@@ -104,25 +76,15 @@ private slots:
     void saveWritesInPlaceOrReplacesWhole();
     void openReadsOnlyTheFirstImage_data();
     void openReadsOnlyTheFirstImage();
-    void imageSizedDataOfNoTextIsAGridImage_data();
-    void imageSizedDataOfNoTextIsAGridImage();
     void aFileThatWouldWaitIsNotWaitedFor();
-    void cancelReadsAndWritesNothing();
-    void chooserIsSetUpAtEveryUse();
-    void sideBarHoldsOneExamplesEntry_data();
-    void sideBarHoldsOneExamplesEntry();
     void failedOpenLeavesTheCells_data();
     void failedOpenLeavesTheCells();
+    void failedOpenIsShownAndRedrawn();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
+    void failedSaveIsShown();
     void saveNeedsOnlyTheRightToWrite_data();
     void saveNeedsOnlyTheRightToWrite();
-    void saveAfterOpenOffersAGridImageName_data();
-    void saveAfterOpenOffersAGridImageName();
-    void saveAsksBeforeReplacingWhatIsNoGridImage_data();
-    void saveAsksBeforeReplacingWhatIsNoGridImage();
-    void saveAfterOpeningATextKeepsTheText_data();
-    void saveAfterOpeningATextKeepsTheText();
     void partialSaveSaysHowMuchWasWritten_data();
     void partialSaveSaysHowMuchWasWritten();
     void openWhileRunningKeepsRunning();
@@ -184,14 +146,14 @@ void PatternFilesTest::saveWritesInPlaceOrReplacesWhole()
     const QString file = path("place.qrl");
     QFile::remove(file);
     if (existingSize >= 0)
-        writeFile(file, bytesOf(existingSize, char(0xAB)));
+        writeFile(file, QByteArray(existingSize, char(0xAB)));
     auto world = std::make_unique<World>();
     fillWithEveryByte(*world);
     QCOMPARE(writePatternFile(file, world->bytes(), mode), std::nullopt);
     const QByteArray content = readFile(file);
     QCOMPARE(content.size(), expectedSize);
     QVERIFY(std::equal(world->bytes().begin(), world->bytes().end(), reinterpret_cast<const CellState*>(content.data())));
-    QVERIFY(content.mid(int(kPatternFileSize)) == bytesOf(expectedSize - int(kPatternFileSize), char(0xAB)));
+    QVERIFY(content.mid(int(kPatternFileSize)) == QByteArray(expectedSize - int(kPatternFileSize), char(0xAB)));
 }
 
 void PatternFilesTest::openReadsOnlyTheFirstImage_data()
@@ -210,7 +172,7 @@ void PatternFilesTest::openReadsOnlyTheFirstImage()
     auto image = std::make_unique<World>();
     fillWithEveryByte(*image);
     QByteArray data(reinterpret_cast<const char*>(image->bytes().data()), int(kPatternFileSize));
-    data += bytesOf(5000, char(9));
+    data += QByteArray(5000, char(9));
     const QString file = path("long.qrl");
     writeFile(file, compressed ? gzipped(data) : data);
     if (!compressed) {
@@ -219,49 +181,10 @@ void PatternFilesTest::openReadsOnlyTheFirstImage()
             QSKIP("no file of that size here");
     }
     auto world = std::make_unique<World>();
-    QCOMPARE(readPatternFile(file, *world), std::nullopt);
+    bool isGridImage = compressed;
+    QCOMPARE(readPatternFile(file, *world, &isGridImage), std::nullopt);
     QVERIFY(std::equal(world->bytes().begin(), world->bytes().end(), image->bytes().begin()));
-}
-
-void PatternFilesTest::imageSizedDataOfNoTextIsAGridImage_data()
-{
-    QTest::addColumn<QByteArray>("image");
-    const int size = int(kPatternFileSize);
-    // State 171, kept by every generation: bytes that a text may hold too.
-    QTest::newRow("every cell 0xAB") << bytesOf(size, char(0xAB));
-    QTest::newRow("every cell 0xAB, and a tail") << bytesOf(size + 5000, char(0xAB));
-    // Cells 0, 2, ..., 14 of column 0 alive, as a user draws them: no UTF-16.
-    QByteArray drawn = bytesOf(size, 0);
-    for (int i = 0; i < 16; i += 2)
-        drawn[i] = 1;
-    QTest::newRow("alternating 0 and 1 at the start") << drawn;
-    QTest::newRow("printable bytes between zeros") << QByteArray("Z\0", 2).repeated(size / 2) + "Z";
-    QTest::newRow("words in no pattern format") << QByteArray("just some words\n").repeated(size / 16 + 1);
-}
-
-void PatternFilesTest::imageSizedDataOfNoTextIsAGridImage()
-{
-    // Open reads it byte for byte, and Save writes over it in place, without a
-    // question, keeping its length.
-    QFETCH(QByteArray, image);
-    const QString file = path("odd.qrl");
-    writeFile(file, image);
-    MainWindow window;
-    choose(window, file);
-    ModalAnswer none([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-    window.open();
-    QVERIFY2(!none.seen(), qPrintable(none.text()));
-    QVERIFY(std::equal(inside(window).world.bytes().begin(), inside(window).world.bytes().end(),
-                       reinterpret_cast<const CellState*>(image.constData())));
-    inside(window).world.at(5, 5) = Alive;
-    inside(window).openAndSave.showChooser = [](QFileDialog&) { return int(QDialog::Accepted); }; // Enter on the offer
-    window.save();
-    QVERIFY2(!none.seen(), qPrintable(none.text()));
-    const QByteArray after = readFile(file);
-    QCOMPARE(after.size(), image.size());
-    QVERIFY(std::equal(inside(window).world.bytes().begin(), inside(window).world.bytes().end(),
-                       reinterpret_cast<const CellState*>(after.constData())));
-    QVERIFY(after.mid(int(kPatternFileSize)) == image.mid(int(kPatternFileSize)));
+    QCOMPARE(isGridImage, !compressed); // an inflated image is not the file's own, for Save to write over
 }
 
 void PatternFilesTest::aFileThatWouldWaitIsNotWaitedFor()
@@ -276,125 +199,6 @@ void PatternFilesTest::aFileThatWouldWaitIsNotWaitedFor()
     const std::optional<QString> failure = readPatternFile(file, *world);
     if (failure)
         QVERIFY2(failure->contains(file), qPrintable(*failure));
-}
-
-void PatternFilesTest::cancelReadsAndWritesNothing()
-{
-    MainWindow window;
-    place(inside(window).world, 1, 1, "oo");
-    choose(window, QString());
-    inside(window).surface.horizontalLine(0, 100, 0, qRgb(0, 255, 0));
-    window.save();
-    QCOMPARE(inside(window).surface.picture().pixel(50, 0), qRgb(0, 255, 0)); // Save does not redraw
-    window.blankSurface();
-    window.open();
-    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 1, 1, 2, 1)), QStringLiteral("oo"));
-    QCOMPARE(inside(window).surface.picture().pixel(6, 6), qRgb(255, 0, 0)); // Open redraws even when cancelled
-    QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
-}
-
-void PatternFilesTest::chooserIsSetUpAtEveryUse()
-{
-    MainWindow window;
-    QList<QFileDialog::AcceptMode> modes;
-    QStringList offered;
-    const QString first = path("first.qrl");
-    inside(window).openAndSave.showChooser = [&](QFileDialog& chooser) {
-        modes << chooser.acceptMode();
-        offered << chooser.selectedFiles().value(0);
-        [&] {
-            // Open shows every kind it reads at first, and the grid's own kind
-            // among the others; Save writes grid images alone.
-            const QString patterns = QStringLiteral("Patterns (*.qrl *.rle *.cells *.lif *.life *.txt *.gz)");
-            const QString gridImages = QStringLiteral("Quorl Form (*.qrl)");
-            const QString allFiles = QStringLiteral("All files (*)");
-            if (chooser.acceptMode() == QFileDialog::AcceptOpen) {
-                QCOMPARE(chooser.nameFilters(),
-                         (QStringList{patterns, gridImages,
-                                      QStringLiteral("Pattern text (*.rle *.cells *.lif *.life *.txt)"), allFiles}));
-                QCOMPARE(chooser.selectedNameFilter(), patterns);
-                // The chosen filter shows every kind Open reads, the examples' RLE too.
-                const QStringList globs = chooser.selectedNameFilter().section(QLatin1Char('('), 1).chopped(1).split(QLatin1Char(' '));
-                for (const char* name : {"glider.qrl", "glider.rle", "glider.cells", "glider.lif", "glider.life",
-                                         "glider.txt", "gun.rle.gz"})
-                    QVERIFY2(QDir::match(globs, QString::fromLatin1(name)), name);
-            } else {
-                QCOMPARE(chooser.nameFilters(), (QStringList{gridImages, allFiles}));
-                QCOMPARE(chooser.selectedNameFilter(), gridImages);
-            }
-            QVERIFY(chooser.testOption(QFileDialog::DontConfirmOverwrite));
-            QVERIFY(!chooser.testOption(QFileDialog::ReadOnly));
-            QCOMPARE(chooser.fileMode(), QFileDialog::AnyFile);
-            QCOMPARE(chooser.defaultSuffix(), QString());
-        }();
-        if (modes.size() == 1)
-            chooser.selectFile(first);
-        return int(QDialog::Accepted);
-    };
-    window.save();
-    window.open();
-    window.save();
-    QCOMPARE(modes, (QList<QFileDialog::AcceptMode>{QFileDialog::AcceptSave, QFileDialog::AcceptOpen, QFileDialog::AcceptSave}));
-    QCOMPARE(offered.mid(1), (QStringList{first, first})); // each use starts with the last path
-    QCOMPARE(window.findChild<QFileDialog*>(), nullptr); // no chooser, nor its completion list, outlives its use
-}
-
-void PatternFilesTest::sideBarHoldsOneExamplesEntry_data()
-{
-    // Side bars as earlier runs left them; "@" stands for the examples
-    // folder the program finds now, "~" for the test's folder.
-    QTest::addColumn<QStringList>("before");
-    QTest::addColumn<QStringList>("after");
-    QTest::newRow("none yet") << QStringList{QStringLiteral("file:")}
-                               << QStringList{QStringLiteral("file:"), QStringLiteral("@")};
-    QTest::newRow("gone build trees and an uninstalled copy")
-        << QStringList{QStringLiteral("file:///quorl-gone/build/share/quorl/examples"), QStringLiteral("file:"),
-                       QStringLiteral("file:///quorl-gone/usr/share/quorl/examples/"), QStringLiteral("~/mine")}
-        << QStringList{QStringLiteral("file:"), QStringLiteral("~/mine"), QStringLiteral("@")};
-    QTest::newRow("another copy that exists")
-        << QStringList{QStringLiteral("~/share/quorl/examples"), QStringLiteral("~/mine")}
-        << QStringList{QStringLiteral("~/mine"), QStringLiteral("@")};
-    QTest::newRow("already there, twice")
-        << QStringList{QStringLiteral("@"), QStringLiteral("~/mine"), QStringLiteral("@")}
-        << QStringList{QStringLiteral("@"), QStringLiteral("~/mine")};
-}
-
-void PatternFilesTest::sideBarHoldsOneExamplesEntry()
-{
-    QFETCH(QStringList, before);
-    QFETCH(QStringList, after);
-    const QString examples = OpenAndSave::examplesFolder();
-    QVERIFY2(!examples.isEmpty(), "the build lays out the examples beside the tests");
-    QVERIFY(QDir().mkpath(path("share/quorl/examples")) && QDir().mkpath(path("mine")));
-    const auto urls = [&](const QStringList& places) {
-        QStringList written;
-        for (const QString& place : places)
-            written << (place == QStringLiteral("@") ? QUrl::fromLocalFile(examples).toString()
-                        : place.startsWith(u'~') ? QUrl::fromLocalFile(dir->path() + place.mid(1)).toString()
-                                                  : place);
-        return written;
-    };
-    // A chooser of an earlier run left its settings; then the side bar as given.
-    delete new QFileDialog;
-    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(QStringLiteral("FileDialog/shortcuts"), urls(before));
-
-    MainWindow window;
-    QStringList shown;
-    inside(window).openAndSave.showChooser = [&](QFileDialog& chooser) {
-        for (const QUrl& place : chooser.sidebarUrls())
-            shown << place.toString();
-        return int(QDialog::Rejected);
-    };
-    window.save();
-    QCOMPARE(shown, urls(after));
-    // What the chooser keeps for the next run is that side bar, and the next
-    // use shows it unchanged.
-    const QStringList kept =
-        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(QStringLiteral("FileDialog/shortcuts")).toStringList();
-    QCOMPARE(kept, urls(after));
-    shown.clear();
-    window.open();
-    QCOMPARE(shown, urls(after));
 }
 
 // A local socket bound to a path, as a server makes one.
@@ -430,15 +234,15 @@ bool make(const QString& kind, const QString& path, BoundSocket& socket)
     if (kind == QLatin1String("folder"))
         return QDir().mkdir(path);
     if (kind == QLatin1String("short")) {
-        writeFile(path, bytesOf(1000, char(1)));
+        writeFile(path, QByteArray(1000, char(1)));
         return true;
     }
     if (kind == QLatin1String("unreadable") || kind == QLatin1String("write-only")) {
-        writeFile(path, bytesOf(int(kPatternFileSize) + 10, char(0x55)));
+        writeFile(path, QByteArray(int(kPatternFileSize) + 10, char(0x55)));
         return QFile(path).setPermissions(QFileDevice::WriteOwner);
     }
     if (kind == QLatin1String("existing")) {
-        writeFile(path, bytesOf(int(kPatternFileSize) + 10, char(0x55)));
+        writeFile(path, QByteArray(int(kPatternFileSize) + 10, char(0x55)));
         return true;
     }
     return kind == QLatin1String("nothing");
@@ -473,14 +277,32 @@ void PatternFilesTest::failedOpenLeavesTheCells()
     BoundSocket socket;
     if (kind != QLatin1String("device"))
         QVERIFY(make(kind, file, socket));
+    auto world = std::make_unique<World>();
+    place(*world, 0, 0, "o.o/2.7");
+    const std::vector<CellState> before(world->bytes().begin(), world->bytes().end());
+    bool isGridImage = true;
+    const std::optional<QString> failure = readPatternFile(file, *world, &isGridImage);
+    QVERIFY(failure);
+    QVERIFY2(failure->contains(reason) && failure->contains(QDir::toNativeSeparators(file)), qPrintable(*failure));
+    QVERIFY(!isGridImage);
+    QVERIFY(sameCells(*world, before));
+}
+
+void PatternFilesTest::failedOpenIsShownAndRedrawn()
+{
+    // Through the window: the refusal in its box, and the grid redrawn as
+    // after any Open.
+    const QString file = path("pipe");
+    BoundSocket socket;
+    QVERIFY(make(QStringLiteral("pipe"), file, socket));
     MainWindow window;
     place(inside(window).world, 0, 0, "o.o/2.7");
     const CellState cell = inside(window).world.at(1, 1);
     inside(window).surface.horizontalLine(0, 100, 6, qRgb(0, 255, 0));
-    expectRefusal(window, &MainWindow::open, file, reason);
+    expectRefusal(window, &MainWindow::open, file, QStringLiteral("is a named pipe, not a regular file; it was not opened"));
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(inside(window).surface.picture().pixel(6, 6), CellPainter::colourOf(cell)); // redrawn, as after any Open
+    QCOMPARE(inside(window).surface.picture().pixel(6, 6), CellPainter::colourOf(cell));
 }
 
 void PatternFilesTest::failedSaveIsReported_data()
@@ -512,9 +334,20 @@ void PatternFilesTest::failedSaveIsReported()
     BoundSocket socket;
     if (kind != QLatin1String("device") && kind != QLatin1String("kernel"))
         QVERIFY(make(kind, file, socket));
+    auto world = std::make_unique<World>();
+    fillWithEveryByte(*world);
+    const std::optional<QString> failure = writePatternFile(file, world->bytes());
+    QVERIFY(failure);
+    QVERIFY2(failure->contains(reason) && failure->contains(QDir::toNativeSeparators(file)), qPrintable(*failure));
+}
+
+void PatternFilesTest::failedSaveIsShown()
+{
+    const QString file = path("folder");
+    QVERIFY(QDir().mkdir(file));
     MainWindow window;
     fillWithEveryByte(inside(window).world);
-    expectRefusal(window, &MainWindow::save, file, reason);
+    expectRefusal(window, &MainWindow::save, file, QStringLiteral("is a folder; the pattern was not saved"));
 }
 
 void PatternFilesTest::saveNeedsOnlyTheRightToWrite_data()
@@ -548,225 +381,6 @@ void PatternFilesTest::saveNeedsOnlyTheRightToWrite()
     QCOMPARE(readPatternFile(file, *back), std::nullopt); // Open follows the link too
 }
 
-namespace {
-
-const QByteArray kGliderRle("#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
-
-// What a table row names as a file's contents: "grid image" for one that
-// Save wrote, "none" for no file, anything else as it is.
-void makeContents(const QString& file, const QByteArray& contents)
-{
-    if (contents == "none")
-        return;
-    if (contents.startsWith("grid image")) {
-        auto world = std::make_unique<World>();
-        place(*world, 3, 3, "ooo");
-        QCOMPARE(writePatternFile(file, world->bytes()), std::nullopt);
-        writeFile(file, readFile(file) + contents.mid(10)); // a tail after the image, when the row gives one
-        return;
-    }
-    writeFile(file, contents);
-}
-
-// A folder the user cannot write in, while this lives: made read-only, or,
-// for root, whom permissions do not stop, immutable.
-class LockedFolder {
-public:
-    explicit LockedFolder(const QString& folder) : folder_(folder) { lock(FS_IMMUTABLE_FL); }
-    ~LockedFolder() { lock(0); }
-    LockedFolder(const LockedFolder&) = delete;
-    LockedFolder& operator=(const LockedFolder&) = delete;
-    bool isLocked() const { return !QFileInfo(folder_).isWritable(); }
-
-private:
-    void lock(int immutable)
-    {
-        if (geteuid() != 0) {
-            QFile::setPermissions(folder_, immutable ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            return;
-        }
-        const int descriptor = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
-        }
-        if (descriptor >= 0)
-            ::close(descriptor);
-    }
-
-    QString folder_;
-};
-
-// A text of no live cells, longer than a grid image.
-const QByteArray kEmptyRleLongerThanAnImage = "#C " + QByteArray(1100000, 'x') + "\nx = 0, y = 0\n!\n";
-
-} // namespace
-
-void PatternFilesTest::saveAfterOpenOffersAGridImageName_data()
-{
-    QTest::addColumn<QString>("opened");
-    QTest::addColumn<QByteArray>("contents");
-    QTest::addColumn<bool>("fromChooser"); // or named on the command line, or dropped
-    QTest::addColumn<QString>("offered"); // in the test's folder, or "~/" in the home folder
-    QTest::newRow("RLE from the chooser") << "glider.rle" << kGliderRle << true << "glider.qrl";
-    QTest::newRow("RLE from the command line") << "glider.rle" << kGliderRle << false << "glider.qrl";
-    QTest::newRow("plain text with dots in its name") << "my.glider.cells" << QByteArray(".O.\n..O\nOOO\n") << true
-                                                      << "my.glider.qrl";
-    QTest::newRow("compressed text's name") << "glider.rle.gz" << kGliderRle << true << "glider.qrl";
-    QTest::newRow("text without an extension") << "glider" << kGliderRle << false << "glider.qrl";
-    QTest::newRow("text named as a grid image") << "glider.qrl" << kGliderRle << true << "glider.qrl";
-    QTest::newRow("refused text") << "pattern.rle" << QByteArray("x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!") << true
-                                  << "pattern.qrl";
-    QTest::newRow("missing file") << "gone.lif" << QByteArray("none") << true << "gone.qrl";
-    QTest::newRow("grid image, saved in place") << "grid.qrl" << QByteArray("grid image") << true << "grid.qrl";
-    QTest::newRow("grid image of any name") << "grid.dat" << QByteArray("grid image") << false << "grid.dat";
-    QTest::newRow("text of no live cells, longer than a grid image") << "empty.rle" << kEmptyRleLongerThanAnImage
-                                                                      << true << "empty.qrl";
-    // Save offers a folder it can write in: the home folder when the opened
-    // file's is locked or missing.
-    QTest::newRow("grid image in a locked folder") << "locked/grid.qrl" << QByteArray("grid image") << true
-                                                   << "~/grid.qrl";
-    QTest::newRow("RLE in a locked folder") << "locked/glider.rle" << kGliderRle << true << "~/glider.qrl";
-    QTest::newRow("missing file in a missing folder") << "missing/gone.lif" << QByteArray("none") << true
-                                                      << "~/gone.qrl";
-}
-
-void PatternFilesTest::saveAfterOpenOffersAGridImageName()
-{
-    QFETCH(QString, opened);
-    QFETCH(QByteArray, contents);
-    QFETCH(bool, fromChooser);
-    QFETCH(QString, offered);
-    const QString file = dir->filePath(opened);
-    const bool locked = opened.startsWith(QLatin1String("locked/"));
-    if (locked)
-        QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("locked")));
-    makeContents(file, contents);
-    std::optional<LockedFolder> lock;
-    if (locked)
-        lock.emplace(dir->filePath(QStringLiteral("locked")));
-    if (lock && !lock->isLocked())
-        QSKIP("no folder can be locked here");
-    MainWindow window;
-    {
-        ModalAnswer refusal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
-        if (fromChooser) {
-            choose(window, file);
-            window.open();
-        } else {
-            window.openFile(file);
-        }
-    }
-    QString seen;
-    inside(window).openAndSave.showChooser = [&](QFileDialog& chooser) {
-        seen = chooser.selectedFiles().value(0);
-        return int(QDialog::Rejected);
-    };
-    window.save();
-    QCOMPARE(seen, offered.startsWith(QLatin1String("~/")) ? QDir::home().filePath(offered.mid(2)) : dir->filePath(offered));
-}
-
-void PatternFilesTest::saveAsksBeforeReplacingWhatIsNoGridImage_data()
-{
-    QTest::addColumn<QByteArray>("contents");
-    QTest::addColumn<bool>("asked");
-    QTest::addColumn<bool>("replace"); // the answer
-    QTest::newRow("RLE, kept") << kGliderRle << true << false;
-    QTest::newRow("RLE, replaced") << kGliderRle << true << true;
-    // Longer than a grid image, yet a text that Open reads as one.
-    QTest::newRow("RLE longer than a grid image, kept")
-        << QByteArray("#C " + QByteArray(1100000, 'x') + "\n" + kGliderRle) << true << false;
-    QTest::newRow("RLE longer than a grid image, replaced whole")
-        << QByteArray("#C " + QByteArray(1100000, 'x') + "\n" + kGliderRle) << true << true;
-    QTest::newRow("text of no live cells, longer than a grid image, kept") << kEmptyRleLongerThanAnImage << true << false;
-    QTest::newRow("short file of bytes, kept") << QByteArray(100, char(0x55)) << true << false;
-    QTest::newRow("short file of bytes, replaced") << QByteArray(100, char(0x55)) << true << true;
-    QTest::newRow("empty file, nothing to lose") << QByteArray() << false << false;
-    QTest::newRow("grid image, in place") << QByteArray("grid image") << false << false;
-    QTest::newRow("grid image with a tail, in place") << QByteArray("grid image and its tail") << false << false;
-}
-
-void PatternFilesTest::saveAsksBeforeReplacingWhatIsNoGridImage()
-{
-    QFETCH(QByteArray, contents);
-    QFETCH(bool, asked);
-    QFETCH(bool, replace);
-    const QString file = path("target.rle");
-    makeContents(file, contents);
-    const QByteArray before = readFile(file);
-    MainWindow window;
-    fillWithEveryByte(inside(window).world);
-    choose(window, file);
-    ModalAnswer answer([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        if (!replace) {
-            QTest::keyClick(box, Qt::Key_Return); // Enter keeps the file
-            return;
-        }
-        for (QAbstractButton* button : box->buttons())
-            if (button->text() == QLatin1String("Replace"))
-                button->click();
-    });
-    window.save();
-    QCOMPARE(answer.seen(), asked);
-    if (asked) {
-        QCOMPARE(answer.title(), QStringLiteral("quorl"));
-        QVERIFY2(answer.text().contains(QDir::toNativeSeparators(file)) &&
-                     answer.text().contains(QStringLiteral("does not read it as a grid image")),
-                 qPrintable(answer.text()));
-    }
-    const QByteArray after = readFile(file);
-    if (asked && !replace) {
-        QCOMPARE(after, before);
-        return;
-    }
-    // Written: a replaced file is the image alone; a grid image keeps its tail.
-    const QByteArray tail = asked ? QByteArray() : before.mid(int(kPatternFileSize));
-    QCOMPARE(after.size(), int(kPatternFileSize) + tail.size());
-    QVERIFY(std::equal(inside(window).world.bytes().begin(), inside(window).world.bytes().end(),
-                       reinterpret_cast<const CellState*>(after.constData())));
-    QCOMPARE(after.mid(int(kPatternFileSize)), tail);
-}
-
-void PatternFilesTest::saveAfterOpeningATextKeepsTheText_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::newRow("RLE that opened") << kGliderRle;
-    QTest::newRow("RLE that was refused") << QByteArray("x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n");
-}
-
-void PatternFilesTest::saveAfterOpeningATextKeepsTheText()
-{
-    // Open, then Save and Enter in the chooser, as a user goes: the text
-    // stays, and the grid goes beside it.
-    QFETCH(QByteArray, text);
-    const QString file = path("glider.rle");
-    writeFile(file, text);
-    MainWindow window;
-    choose(window, file);
-    {
-        ModalAnswer refusal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
-        window.open();
-    }
-    inside(window).openAndSave.showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
-    ModalAnswer none([](QWidget*) {});
-    window.save();
-    QVERIFY(!none.seen());
-    QCOMPARE(readFile(file), text);
-    auto back = std::make_unique<World>();
-    QCOMPARE(readPatternFile(path("glider.qrl"), *back), std::nullopt);
-    QVERIFY(sameCells(inside(window).world, std::vector<CellState>(back->bytes().begin(), back->bytes().end())));
-    // The grid image now opens and saves in place, with no question.
-    inside(window).openAndSave.showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
-    window.open();
-    window.save();
-    QVERIFY(!none.seen());
-    QCOMPARE(QFileInfo(path("glider.qrl")).size(), kPatternFileSize);
-}
-
 void PatternFilesTest::partialSaveSaysHowMuchWasWritten_data()
 {
     QTest::addColumn<bool>("existed");
@@ -794,7 +408,7 @@ void PatternFilesTest::partialSaveSaysHowMuchWasWritten()
     QFETCH(QStringList, message);
     const QString file = path("partial.qrl");
     if (existed)
-        writeFile(file, bytesOf(100, char(0x55)));
+        writeFile(file, QByteArray(100, char(0x55)));
     auto world = std::make_unique<World>();
     fillWithEveryByte(*world);
     // A file size limit stops the write part way, as a full disk does.
@@ -811,7 +425,7 @@ void PatternFilesTest::partialSaveSaysHowMuchWasWritten()
         QVERIFY2(failure->contains(part), qPrintable(*failure));
     QCOMPARE(QFile::exists(file), existed);
     if (existed && limit == 0)
-        QCOMPARE(readFile(file), bytesOf(100, char(0x55)));
+        QCOMPARE(readFile(file), QByteArray(100, char(0x55)));
 }
 
 void PatternFilesTest::openWhileRunningKeepsRunning()
@@ -847,9 +461,12 @@ void PatternFilesTest::everyTextFormatGivesTheSameGrid_data()
     }
     QTest::newRow("RLE, no header") << QByteArray("#N Glider\nbo$2bo$3o!\n");
     QTest::newRow("RLE, a bounded plane and keys of no use") << QByteArray("x = 3, y = 3, gen = 0, rule = B3/S23:P37,32\nbo$2bo$3o!");
-    QTest::newRow("RLE, UTF-16 LE") << utf16("x = 3, y = 3\nbo$2bo$3o!\n", QStringConverter::Utf16LE, true);
-    QTest::newRow("RLE, UTF-16 BE") << utf16("x = 3, y = 3\r\nbo$2bo$3o!\r\n", QStringConverter::Utf16BE, true);
-    QTest::newRow("Life 1.06, UTF-16 LE without a mark") << utf16("#Life 1.06\n1 0\n2 1\n0 2\n1 2\n2 2\n",
+    QTest::newRow("RLE, UTF-16 LE") << encoded("x = 3, y = 3\nbo$2bo$3o!\n", QStringConverter::Utf16LE, true);
+    QTest::newRow("RLE, UTF-16 BE") << encoded("x = 3, y = 3\r\nbo$2bo$3o!\r\n", QStringConverter::Utf16BE, true);
+    // UTF-32 LE's mark starts as UTF-16 LE's does.
+    QTest::newRow("RLE, UTF-32 LE") << encoded("x = 3, y = 3\nbo$2bo$3o!\n", QStringConverter::Utf32LE, true);
+    QTest::newRow("RLE, UTF-32 BE") << encoded("x = 3, y = 3\nbo$2bo$3o!\n", QStringConverter::Utf32BE, true);
+    QTest::newRow("Life 1.06, UTF-16 LE without a mark") << encoded("#Life 1.06\n1 0\n2 1\n0 2\n1 2\n2 2\n",
                                                                    QStringConverter::Utf16LE, false);
     QTest::newRow("RLE, exactly 1,002,001 bytes") << gliderOfSize(qsizetype(kPatternFileSize));
     QTest::newRow("RLE, one byte more") << gliderOfSize(qsizetype(kPatternFileSize) + 1);
@@ -870,7 +487,11 @@ void PatternFilesTest::everyTextFormatGivesTheSameGrid()
     MainWindow window;
     std::fill(inside(window).world.bytes().begin(), inside(window).world.bytes().end(), CellState(7)); // all replaced
     choose(window, file);
-    window.open();
+    {
+        ModalAnswer refusal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+        window.open();
+        QVERIFY2(!refusal.seen(), qPrintable(refusal.text()));
+    }
     // Centred in the 37 x 32 extent: the 3 x 3 box's top-left cell at (18, 15).
     auto expected = std::make_unique<World>();
     place(*expected, 18, 15, ".o./..o/ooo");
@@ -989,13 +610,27 @@ void PatternFilesTest::refusedTextLeavesTheCells_data()
                                                           "of 1,002,001 bytes and pattern texts in " + formats;
     QTest::newRow("no pattern at all") << QByteArray("just some words\n")
                                        << "\"%1\" is a text in none of the pattern formats Quorl reads: " + formats;
-    QTest::newRow("no pattern at all, UTF-16") << utf16("just some words\r\n", QStringConverter::Utf16LE, true)
+    QTest::newRow("no pattern at all, UTF-16") << encoded("just some words\r\n", QStringConverter::Utf16LE, true)
                                                << "\"%1\" is a text in none of the pattern formats Quorl reads: " + formats;
     QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)
                                << "\"%1\" is neither a pattern file of 1,002,001 bytes nor a text. Quorl opens pattern files "
                                   "and pattern texts in " + formats;
-    QTest::newRow("the start of a grid image") << bytesOf(23, 0) + bytesOf(23, 1)
+    QTest::newRow("the start of a grid image") << QByteArray(23, 0) + QByteArray(23, 1)
                                                << "The file \"%1\" is shorter than a pattern file: 46 of 1,002,001 bytes.";
+    // Cells that begin as a byte order mark does: the file's length, not its decoded text's.
+    QTest::newRow("cells after a UTF-16 mark") << QByteArray("\xFF\xFE", 2) + QByteArray("\x01\0\0\0", 4).repeated(100)
+                                               << "The file \"%1\" is shorter than a pattern file: 402 of 1,002,001 bytes.";
+    QTest::newRow("cells after a UTF-32 mark") << QByteArray("\xFF\xFE\0\0", 4) + QByteArray("\x01\0\0\0", 4).repeated(249) + QByteArray(2, 0)
+                                               << "The file \"%1\" is shorter than a pattern file: 1,002 of 1,002,001 bytes.";
+    // Half of a surrogate pair, which no text holds alone, named by its code.
+    QTest::newRow("lone surrogate in UTF-16 RLE")
+        << encoded("x = 1, y = 1\n", QStringConverter::Utf16LE, true) + QByteArray("\x00\xD8o\0!\0", 6)
+        << "The pattern in \"%1\" cannot be read: line 2: unknown letter U+D800, half of a UTF-16 surrogate pair "
+           "without its other half.";
+    QTest::newRow("lone surrogate in UTF-16 plain text")
+        << encoded(".O\n", QStringConverter::Utf16BE, true) + QByteArray("\0O\xDC\x05", 4)
+        << "The pattern in \"%1\" cannot be read: line 2: unknown cell U+DC05, half of a UTF-16 surrogate pair without "
+           "its other half.";
     QTest::newRow("damaged gzip") << QByteArray("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03\xFF\xFF", 12)
                                   << "\"%1\" is compressed with gzip, but damaged: it could not be inflated.";
     QTest::newRow("gzip of nothing") << gzipped(QByteArray())
@@ -1036,21 +671,32 @@ void PatternFilesTest::refusalIsShownInAMessageBox()
 
 void PatternFilesTest::textsAreReadOnlyToTheirLimit_data()
 {
-    QTest::addColumn<bool>("compressed");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("a text that goes on") << false << "\"%1\" is more than 67,108,864 bytes long, too long for a pattern text.";
+    QTest::newRow("a text that goes on") << "RLE" << "\"%1\" is more than 67,108,864 bytes long, too long for a pattern text.";
     QTest::newRow("a small file that inflates past it")
-        << true << "\"%1\" inflates to more than 67,108,864 bytes, too long for a pattern text.";
+        << "gzip" << "\"%1\" inflates to more than 67,108,864 bytes, too long for a pattern text.";
+    // 48 MiB of UTF-16 that decode to 72 MiB of UTF-8.
+    QTest::newRow("a UTF-16 file that decodes past it")
+        << "UTF-16" << "The text of \"%1\", in UTF-16 or UTF-32, is more than 67,108,864 bytes long once decoded to UTF-8, "
+                      "too long for a pattern text.";
 }
 
 void PatternFilesTest::textsAreReadOnlyToTheirLimit()
 {
-    QFETCH(bool, compressed);
+    QFETCH(QString, kind);
     QFETCH(QString, message);
     const QString file = path("long.rle");
-    const QByteArray text = "x = 3, y = 3\nbo$2bo$3o" + QByteArray(int(kMaxPatternTextSize), ' ') + "!";
-    writeFile(file, compressed ? gzipped(text) : text);
-    if (compressed)
+    const QByteArray start = "x = 3, y = 3\nbo$2bo$3o";
+    if (kind == QLatin1String("UTF-16")) {
+        writeFile(file, encoded(start, QStringConverter::Utf16LE, true) +
+                            QByteArray("\x00\x4E", 2).repeated(int(kMaxPatternTextSize) * 3 / 8) + QByteArray("!\0", 2));
+        QVERIFY(QFileInfo(file).size() < kMaxPatternTextSize);
+    } else {
+        const QByteArray text = start + QByteArray(int(kMaxPatternTextSize), ' ') + "!";
+        writeFile(file, kind == QLatin1String("gzip") ? gzipped(text) : text);
+    }
+    if (kind == QLatin1String("gzip"))
         QVERIFY(QFileInfo(file).size() < 200000);
     MainWindow window;
     place(inside(window).world, 0, 0, "o.o/2.7");

@@ -88,6 +88,30 @@ void PatternReadingsTest::readsAsTheReferenceSimulatorDoes_data()
     reads("RLE #R is a comment", "#R 23/36\nbo$2bo$3o!", kGlider);
     reads("RLE survival digits in another order", "x = 3, y = 1, rule = B3/S32\n3o!", "ooo");
     reads("Life 1.05 survival digits in another order", "#Life 1.05\n#R 32/3\n*\n", "o");
+    // The last rule line before the end is the rule, wherever it stands.
+    const char* const otherRule = "The pattern in \"%1\" is for the rule \"B36/S23\"; Quorl plays only B3/S23.";
+    refuses("RLE #r after the header", "x = 3, y = 1\n#r B36/S23\n3o!", otherRule);
+    refuses("RLE #r inside the body", "x = 3, y = 1\n3o\n#r B36/S23\n!", otherRule);
+    refuses("RLE #r over the header's rule", "x = 3, y = 1, rule = B3/S23\n#r B36/S23\n3o!", otherRule);
+    reads("RLE #r over the header's other rule", "x = 3, y = 1, rule = B36/S23\n#r B3/S23\n3o!", "ooo");
+    reads("RLE #r after the end", "x = 3, y = 1\n3o!\n#r B36/S23\n", "ooo");
+    reads("RLE the last of two #r", "#r B36/S23\n#r B3/S23\nx = 3, y = 1\n3o!", "ooo");
+    refuses("RLE #r with no rule inside the body", "x = 3, y = 1\n3o\n#r\n!",
+            "The pattern in \"%1\" cannot be read: line 3: \"#r\" is followed by no rule.");
+    reads("RLE plane from #r inside the body", "x = 5, y = 1\n3o$\n#r B3/S23:P4,4\n5o!", "ooo./oooo");
+    refuses("Life 1.06 #R before the cells", "#Life 1.06\n#R B36/S23\n0 0\n1 0\n2 0\n", otherRule);
+    refuses("Life 1.06 #R between the cells", "#Life 1.06\n0 0\n1 0\n#R 23/36\n2 0\n",
+            "The pattern in \"%1\" is for the rule \"23/36\"; Quorl plays only B3/S23.");
+    refuses("Life 1.06 #R after the cells", "#Life 1.06\n#R 23/3\n0 0\n1 0\n2 0\n#R 23/36\n",
+            "The pattern in \"%1\" is for the rule \"23/36\"; Quorl plays only B3/S23.");
+    reads("Life 1.06 the last of two #R", "#Life 1.06\n#R 23/36\n0 0\n1 0\n2 0\n#R 23/3\n", "ooo");
+    reads("Life 1.06 #r is a comment", "#Life 1.06\n#r 23/36\n0 0\n1 0\n2 0\n", "ooo");
+    reads("Life 1.06 no plane cuts a cell off", "#Life 1.06\n#R 23/3:P2,2\n0 0\n1 0\n2 0\n3 0\n", "oooo");
+    refuses("Life 1.06 #R with no rule", "#Life 1.06\n#R\n0 0\n",
+            "The pattern in \"%1\" cannot be read: line 2: \"#R\" is followed by no rule.");
+    reads("Life 1.05 the last of two #R", "#Life 1.05\n#R 23/36\n#P 0 0\n***\n#R 23/3\n", "ooo");
+    refuses("Life 1.05 #R after the cells", "#Life 1.05\n#R 23/3\n#P 0 0\n***\n#R 23/36\n",
+            "The pattern in \"%1\" is for the rule \"23/36\"; Quorl plays only B3/S23.");
     refuses("RLE #r with no rule", "#r\nbo$2bo$3o!",
             "The pattern in \"%1\" cannot be read: line 1: \"#r\" is followed by no rule.");
     refuses("RLE rule = with no rule", "x = 3, y = 1, rule =\n3o!",

@@ -1,4 +1,5 @@
 #include "patterns/formats/gzip.h"
+#include "patterns/formats/patternsource.h"
 #include "patterns/patternfile.h"
 #include "patterns/formats/patterntext.h"
 #include "tests/support/files.h"
@@ -21,6 +22,7 @@ using quorl::test::gzipped;
 
 Q_DECLARE_METATYPE(quorl::TextProblem)
 Q_DECLARE_METATYPE(quorl::GzipReader::Status)
+Q_DECLARE_METATYPE(quorl::SourceProblem)
 
 namespace {
 
@@ -404,7 +406,8 @@ void PatternTextTest::openTakesBoundedMemory_data()
     QTest::addColumn<QString>("kind");
     for (const char* kind : {"RLE of the longest text", "RLE a byte longer", "UTF-16 RLE of the longest text",
                              "UTF-16 text of other scripts", "bytes of no text, as long as the longest text",
-                             "gzip of zeros", "gzip of a text past the longest", "stored gzip of UTF-16 RLE"})
+                             "gzip of zeros", "gzip of a text past the longest", "stored gzip of UTF-16 RLE",
+                             "a kernel's file: size 0, 194 MB of text"})
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -421,6 +424,28 @@ void PatternTextTest::openTakesBoundedMemory()
     const auto utf16 = [](const QString& text) {
         return QByteArray(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)(text));
     };
+    if (kind.startsWith(QLatin1String("a kernel's file"))) {
+        // As /proc/PID/maps of a process with many mappings: its size reads
+        // 0, and it gives line after line. Read as no text, nor as an image.
+        const auto readAll = [] {
+            const std::string line = "7f0000000000-7f0000001000 r--p 00000000 00:00 0   " + std::string(140, 'm') + "\n";
+            std::size_t given = 0;
+            const ReadBytes endless = [&](char* into, std::size_t count) -> long long {
+                const std::size_t taken = std::min(count, std::size_t(194'000'000) - given);
+                for (std::size_t i = 0; i < taken; ++i)
+                    into[i] = line[(given + i) % line.size()];
+                given += taken;
+                return (long long)(taken);
+            };
+            return readPatternSource(endless, 0, [](TextEncoding) { return nullptr; });
+        };
+        const SourceContents contents = readAll();
+        QVERIFY(!contents.isGridImage);
+        QCOMPARE(contents.problem, SourceProblem::TooLong);
+        const int extra = extraPeakMegabytes([&] { return readAll().problem == SourceProblem::TooLong; });
+        QVERIFY2(extra < 95, qPrintable(QStringLiteral("%1 MiB more").arg(extra)));
+        return;
+    }
     QByteArray data;
     if (kind == QLatin1String("RLE of the longest text"))
         data = rleOf(longest);

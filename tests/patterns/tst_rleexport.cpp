@@ -13,6 +13,8 @@
 #include <memory>
 #include <set>
 
+#include <fcntl.h>
+
 using namespace quorl;
 using namespace quorl::test;
 
@@ -115,11 +117,13 @@ private slots:
     void exportRoundTripsEveryExample_data();
     void exportRoundTripsEveryExample();
     void exportOfAGridImageReopens();
+    void exportTakesOneFile_data();
     void exportTakesOneFile();
     void exportReadsAsLargeAPatternAsAnyWindowShows();
     void exportRefusesWhatOpenRefuses_data();
     void exportRefusesWhatOpenRefuses();
     void exportTellsAFailedWrite();
+    void exportFindsANameThatIsNoUtf8();
     void answersTellAFailedWrite_data();
     void answersTellAFailedWrite();
 
@@ -280,18 +284,59 @@ void RleExportTest::exportTellsAFailedWrite()
              qPrintable(exported.errors));
 }
 
+void RleExportTest::exportTakesOneFile_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after --export-rle, run in the test's folder
+    QTest::addColumn<QString>("errors");        // what standard error holds; nothing when it exports
+    // A second file is a mistake on the command line, not a file to ignore.
+    QTest::newRow("two files") << QStringList{"glider.rle", "glider.rle"} << "--export-rle takes one file and no other";
+    // "--" ends the options, also right after the one that wants the file.
+    QTest::newRow("a file after --") << QStringList{"--", "-glider.rle"} << "";
+    QTest::newRow("two files after --") << QStringList{"--", "-glider.rle", "glider.rle"}
+                                        << "--export-rle takes one file and no other";
+    QTest::newRow("nothing after --") << QStringList{"--"} << "Missing value after '--export-rle'.";
+}
+
 void RleExportTest::exportTakesOneFile()
 {
-    // A second file is a mistake on the command line, not a file to ignore.
-    const QString file = dir->filePath(QStringLiteral("glider.rle"));
-    writeFile(file, "x = 3, y = 3\nbo$2bo$3o!\n");
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, errors);
+    for (const char* name : {"glider.rle", "-glider.rle"})
+        writeFile(dir->filePath(QString::fromLatin1(name)), "x = 3, y = 3\nbo$2bo$3o!\n");
     QProcess program;
-    program.start(QStringLiteral(QUORL_PROGRAM), {QStringLiteral("--export-rle"), file, file});
+    program.setWorkingDirectory(dir->path());
+    program.start(QStringLiteral(QUORL_PROGRAM), QStringList{QStringLiteral("--export-rle")} + arguments);
     QVERIFY(program.waitForFinished(60000));
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    if (errors.isEmpty()) {
+        QCOMPARE(said, QString());
+        QCOMPARE(program.exitCode(), 0);
+        checkForm(program.readAllStandardOutput(), 3, 3);
+        return;
+    }
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-    QVERIFY2(errors.contains(QStringLiteral("--export-rle takes one file and no other")), qPrintable(errors));
+    QVERIFY2(said.contains(errors), qPrintable(said));
+}
+
+void RleExportTest::exportFindsANameThatIsNoUtf8()
+{
+    // The name's bytes as they are, passed by a shell: a Latin-1 é.
+    const QByteArray name = QFile::encodeName(dir->path()) + "/caf\xE9.rle";
+    {
+        QFile file(QFile::decodeName(name));
+        const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(descriptor >= 0 && file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        QVERIFY(file.write("x = 3, y = 3\nbo$2bo$3o!\n") > 0);
+    }
+    QProcess program;
+    program.setWorkingDirectory(dir->path());
+    program.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --export-rle \"$(printf 'caf\\351.rle')\""),
+                                              QStringLiteral(QUORL_PROGRAM)});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
+    QCOMPARE(program.exitCode(), 0);
+    checkForm(program.readAllStandardOutput(), 3, 3);
 }
 
 void RleExportTest::answersTellAFailedWrite_data()

@@ -1,5 +1,6 @@
 #include "tests/support/layout.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -7,13 +8,27 @@
 
 namespace quorl::test {
 
+void expectTheRunsFonts()
+{
+    const QStringList families = qEnvironmentVariable("QUORL_FONT_FAMILIES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QVERIFY2(!families.isEmpty(), "no font set named for the run");
+    const QStringList there = QFontDatabase::families();
+    for (const QString& family : families)
+        QVERIFY2(there.contains(family), qPrintable(family + QStringLiteral(" is missing")));
+}
+
+QRect placeIn(const QWidget& window, const QWidget& widget)
+{
+    return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+}
+
 void expectTextsFit(QWidget& window)
 {
     const QRect inside = window.rect();
     for (QWidget* child : window.findChildren<QWidget*>()) {
         if (!child->isVisibleTo(&window))
             continue;
-        const QRect place(child->mapTo(&window, QPoint(0, 0)), child->size());
+        const QRect place = placeIn(window, *child);
         QVERIFY2(inside.contains(place), qPrintable(child->objectName() + QStringLiteral(" leaves the window")));
         QString text;
         int needed = 0;

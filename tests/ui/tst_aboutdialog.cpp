@@ -1,3 +1,4 @@
+#include "tests/support/dialogsinside.h"
 #include "tests/support/layout.h"
 #include "tests/support/mainwindowinside.h"
 #include "tests/support/modalanswer.h"
@@ -29,28 +30,29 @@ void AboutTest::windowAndControls()
 {
     MainWindow window;
     AboutDialog about(&window);
+    const auto parts = inside(about);
     QCOMPARE(about.windowTitle(), QStringLiteral("About quorl"));
     QCOMPARE(about.minimumSize(), about.maximumSize());
     QVERIFY(!about.windowIcon().isNull());
-    QCOMPARE(about.picture->pixmap().size(), QSize(39, 39));
-    QVERIFY(about.explanation->isReadOnly());
-    QCOMPARE(about.explanation->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(about.systemInfoButton->text(), QStringLiteral("System Info..."));
-    QVERIFY(about.okButton->isDefault());
+    QCOMPARE(parts.picture->pixmap().size(), QSize(39, 39));
+    QVERIFY(parts.explanation->isReadOnly());
+    QCOMPARE(parts.explanation->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(parts.systemInfoButton->text(), QStringLiteral("System Info..."));
+    QVERIFY(parts.okButton->isDefault());
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QVERIFY(about.screen()->geometry().contains(about.frameGeometry()));
     // Each part inside the window, apart from the others, its text whole;
     // the buttons on one row below the text, OK last.
     expectTextsFit(about);
-    expectApart({about.picture, about.title, about.explanation, about.systemInfoButton, about.okButton});
-    QCOMPARE(about.systemInfoButton->y(), about.okButton->y());
-    QVERIFY(about.okButton->y() > about.explanation->geometry().bottom());
-    QVERIFY(about.systemInfoButton->geometry().right() < about.okButton->x());
+    expectApart({parts.picture, parts.title, parts.explanation, parts.systemInfoButton, parts.okButton});
+    QCOMPARE(parts.systemInfoButton->y(), parts.okButton->y());
+    QVERIFY(parts.okButton->y() > parts.explanation->geometry().bottom());
+    QVERIFY(parts.systemInfoButton->geometry().right() < parts.okButton->x());
     // Every line of the text shows whole, without a horizontal scroll.
-    const QFontMetrics metrics(about.explanation->font());
+    const QFontMetrics metrics(parts.explanation->font());
     for (const QString& line : aboutText().split(QStringLiteral("\r\n")))
-        QVERIFY2(metrics.horizontalAdvance(line) <= about.explanation->viewport()->width(), qPrintable(line));
+        QVERIFY2(metrics.horizontalAdvance(line) <= parts.explanation->viewport()->width(), qPrintable(line));
 }
 
 void AboutTest::explanatoryText()
@@ -63,9 +65,9 @@ void AboutTest::explanatoryText()
     QCOMPARE(lines.count(QString()), 1); // two parts with a blank line between them
     // The window shows that text, line for line.
     AboutDialog about;
-    QCOMPARE(about.explanation->document()->blockCount(), lines.size() + 1);
+    QCOMPARE(inside(about).explanation->document()->blockCount(), lines.size() + 1);
     for (int i = 0; i < lines.size(); ++i)
-        QCOMPARE(about.explanation->document()->findBlockByNumber(i).text(), lines[i]);
+        QCOMPARE(inside(about).explanation->document()->findBlockByNumber(i).text(), lines[i]);
 }
 
 void AboutTest::okAndEscapeRedraw_data()
@@ -83,7 +85,7 @@ void AboutTest::okAndEscapeRedraw()
     ModalAnswer answer([escape](QWidget* modal) {
         auto* about = qobject_cast<AboutDialog*>(modal);
         QVERIFY(about);
-        QCOMPARE(QApplication::focusWidget(), about->okButton);
+        QCOMPARE(QApplication::focusWidget(), inside(*about).okButton);
         if (escape)
             QTest::keyClick(about, Qt::Key_Escape);
         else

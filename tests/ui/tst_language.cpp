@@ -1,10 +1,13 @@
 #include "patterns/patternfile.h"
 #include "platform/language.h"
+#include "tests/support/dialogsinside.h"
 #include "tests/support/board.h"
+#include "tests/support/languages.h"
 #include "tests/support/layout.h"
 #include "tests/support/mainwindowinside.h"
 #include "tests/support/modalanswer.h"
 #include "ui/aboutdialog.h"
+#include "ui/common/applicationstyle.h"
 #include "ui/mainwindow.h"
 #include "ui/openandsave.h"
 #include "ui/preferencesdialog.h"
@@ -61,6 +64,21 @@ private:
     bool loaded_ = false;
 };
 
+// A row for each language of the table, named by it.
+void everyLanguage()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < languages().size(); ++row)
+        QTest::newRow(qPrintable(languages()[row].name)) << row;
+}
+
+// The language of the test's row.
+const Language& rowLanguage()
+{
+    QFETCH(int, row);
+    return languages()[row];
+}
+
 // A menu's or an item's caption as it shows, without the access key's mark.
 QString caption(const QString& text) { return QString(text).remove(QLatin1Char('&')); }
 
@@ -102,11 +120,18 @@ QRect inkOf(const QImage& picture)
 class LanguageTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { installTranslations(); } // the application's style, as the program's
+    void initTestCase()
+    {
+        expectTheRunsFonts();
+        installApplicationStyle(); // as the program's
+    }
+    void theTableNamesEveryTranslation();
     void windowsSpeakTheLanguage_data();
     void windowsSpeakTheLanguage();
     void accessKeysReachEveryItem_data();
     void accessKeysReachEveryItem();
+    void accessKeysKeepWordsWhole_data();
+    void accessKeysKeepWordsWhole();
     void patternRefusalsInTheLanguage_data();
     void patternRefusalsInTheLanguage();
     void countsInTheUsersLocale_data();
@@ -123,90 +148,58 @@ private slots:
     void buttonTextsShowWhole();
 };
 
-void LanguageTest::windowsSpeakTheLanguage_data()
+void LanguageTest::theTableNamesEveryTranslation()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("menus");
-    QTest::addColumn<QString>("preferences");
-    QTest::addColumn<QString>("about");
-    QTest::addColumn<QString>("aboutText");
-    QTest::addColumn<QString>("company");
-    QTest::addColumn<QString>("missing"); // %1: the path
-
-    QTest::newRow("English") << "" << QStringList{"File", "Edit", "Quorl", "Open", "About Quorl"} << "Preferences"
-                             << "About quorl" << "The game that Quorl plays was invented by a mathematician in"
-                             << "The Quorl Workshop" << "The file \"%1\" does not exist.";
-    QTest::newRow("German") << "de" << QStringList{"Datei", "Bearbeiten", "Quorl", "Öffnen", "Über Quorl"}
-                            << "Einstellungen" << "Über quorl"
-                            << "Das Spiel, das Quorl spielt, erfand Ende der 1960er Jahre ein" << "Die Quorl-Werkstatt"
-                            << "Die Datei „%1“ existiert nicht.";
-    QTest::newRow("French") << "fr" << QStringList{"Fichier", "Édition", "Quorl", "Ouvrir", "À propos de Quorl"}
-                            << "Préférences" << "À propos de quorl"
-                            << "Le jeu auquel joue Quorl a été inventé à la fin des années" << "L’Atelier Quorl"
-                            << "Le fichier «\u00a0%1\u00a0» n’existe pas.";
-    QTest::newRow("Arabic") << "ar" << QStringList{"ملف", "تحرير", "Quorl", "فتح", "حول Quorl"} << "التفضيلات"
-                            << "حول quorl" << "اخترع اللعبةَ التي يلعبها Quorl عالمُ رياضيات" << "ورشة Quorl"
-                            << "الملف «\u2066%1\u2069» غير موجود.";
+    // Every language whose translation the program carries has its row, and
+    // English, the source texts, comes first.
+    QStringList translations = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("quorl_*.qm")});
+    translations.replaceInStrings(QRegularExpression(QStringLiteral("^quorl_(.+)\\.qm$")), QStringLiteral("\\1"));
+    QStringList codes;
+    for (const Language& language : languages())
+        codes << language.code;
+    QVERIFY(!codes.isEmpty());
+    QCOMPARE(codes.takeFirst(), QString());
+    codes.sort();
+    translations.sort();
+    QCOMPARE(codes, translations);
 }
+
+void LanguageTest::windowsSpeakTheLanguage_data() { everyLanguage(); }
 
 void LanguageTest::windowsSpeakTheLanguage()
 {
-    QFETCH(QString, language);
-    QFETCH(QStringList, menus);
-    QFETCH(QString, preferences);
-    QFETCH(QString, about);
-    QFETCH(QString, aboutText);
-    QFETCH(QString, company);
-    QFETCH(QString, missing);
-    Speaking speaking(language);
-    QVERIFY(speaking.loaded(language));
+    const Language& language = rowLanguage();
+    Speaking speaking(language.code);
+    QVERIFY(speaking.loaded(language.code));
 
     MainWindow window;
-    QCOMPARE(menuTitle(window, "fileMenu"), menus[0]);
-    QCOMPARE(menuTitle(window, "editMenu"), menus[1]);
-    QCOMPARE(menuTitle(window, "quorlMenu"), menus[2]);
-    QCOMPARE(caption(window.findChild<QAction*>(QStringLiteral("openAction"))->text()), menus[3]);
-    QCOMPARE(caption(window.findChild<QAction*>(QStringLiteral("aboutAction"))->text()), menus[4]);
-    QCOMPARE(PreferencesDialog(Settings(), window).windowTitle(), preferences);
-    QCOMPARE(AboutDialog(&window).windowTitle(), about);
-    QCOMPARE(quorl::aboutText().section(QStringLiteral("\r\n"), 0, 0), aboutText);
+    QCOMPARE(menuTitle(window, "fileMenu"), language.menus[0][0]);
+    QCOMPARE(menuTitle(window, "editMenu"), language.menus[1][0]);
+    QCOMPARE(menuTitle(window, "quorlMenu"), language.menus[2][0]);
+    QCOMPARE(caption(window.findChild<QAction*>(QStringLiteral("openAction"))->text()), language.menus[0][2]);
+    QCOMPARE(caption(window.findChild<QAction*>(QStringLiteral("aboutAction"))->text()), language.menus[2][1]);
+    QCOMPARE(PreferencesDialog(Settings(), window).windowTitle(), language.preferences);
+    QCOMPARE(AboutDialog(&window).windowTitle(), language.about);
+    QCOMPARE(quorl::aboutText().section(QStringLiteral("\r\n"), 0, 0), language.aboutText);
     SplashWindow splash;
-    QCOMPARE(splash.company->text(), company);
+    QCOMPARE(inside(splash).company->text(), language.company);
     splash.mainWindow()->close();
 
     const QString path = QDir::toNativeSeparators(QDir::temp().filePath(QStringLiteral("quorl-none/x.qrl")));
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
     window.openFile(path);
     QVERIFY(answer.seen());
-    QCOMPARE(answer.text(), missing.arg(path));
+    QCOMPARE(answer.text(), language.missing.arg(path));
 }
 
-void LanguageTest::accessKeysReachEveryItem_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QList<QStringList>>("menus"); // each menu's title, then its items
-
-    QTest::newRow("English") << "" << QList<QStringList>{{"File", "New", "Open", "Save", "Clear", "Exit"},
-                                                         {"Edit", "Preferences"},
-                                                         {"Quorl", "About Quorl", "Go", "Stop"}};
-    QTest::newRow("German") << "de" << QList<QStringList>{{"Datei", "Neu", "Öffnen", "Speichern", "Leeren", "Beenden"},
-                                                          {"Bearbeiten", "Einstellungen"},
-                                                          {"Quorl", "Über Quorl", "Start", "Stopp"}};
-    QTest::newRow("French") << "fr"
-                            << QList<QStringList>{{"Fichier", "Nouveau", "Ouvrir", "Enregistrer", "Effacer", "Quitter"},
-                                                  {"Édition", "Préférences"},
-                                                  {"Quorl", "À propos de Quorl", "Lancer", "Arrêter"}};
-    QTest::newRow("Arabic") << "ar" << QList<QStringList>{{"ملف", "جديد", "فتح", "حفظ", "مسح", "خروج"},
-                                                          {"تحرير", "التفضيلات"},
-                                                          {"Quorl", "حول Quorl", "تشغيل", "إيقاف"}};
-}
+void LanguageTest::accessKeysReachEveryItem_data() { everyLanguage(); }
 
 void LanguageTest::accessKeysReachEveryItem()
 {
-    QFETCH(QString, language);
-    QFETCH(QList<QStringList>, menus);
-    Speaking speaking(language);
-    QVERIFY(speaking.loaded(language));
+    const Language& language = rowLanguage();
+    const QList<QStringList>& menus = language.menus;
+    Speaking speaking(language.code);
+    QVERIFY(speaking.loaded(language.code));
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -245,29 +238,78 @@ void LanguageTest::accessKeysReachEveryItem()
     }
 }
 
+void LanguageTest::accessKeysKeepWordsWhole_data() { everyLanguage(); }
+
+void LanguageTest::accessKeysKeepWordsWhole()
+{
+    // Each caption drawn with its access key and without: the same letters
+    // in the same shapes, the key's underline alone apart, in one band of
+    // rows under a part of the caption. A letter cut from its word (an
+    // Arabic one in its isolated form) shifts and changes the whole caption.
+    const Language& language = rowLanguage();
+    Speaking speaking(language.code);
+    QVERIFY(speaking.loaded(language.code));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto expectOnlyAnUnderline = [](const QImage& keyed, const QImage& plain, const QRect& item,
+                                          const QString& text) {
+        QCOMPARE(keyed.size(), plain.size());
+        // In the picture's pixels, two to a point at a scale of 2.
+        const qreal ratio = keyed.devicePixelRatio();
+        const QRect place(item.topLeft() * ratio, item.size() * ratio);
+        QRect differ;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (keyed.pixel(x, y) != plain.pixel(x, y))
+                    differ |= QRect(x, y, 1, 1);
+        const QString where = QStringLiteral("\"%1\" differs in %2 x %3 pixels at %4, %5")
+                                  .arg(text).arg(differ.width()).arg(differ.height()).arg(differ.x()).arg(differ.y());
+        QVERIFY2(!differ.isEmpty(), qPrintable(where + QStringLiteral(": no underline")));
+        QVERIFY2(differ.height() <= 2 * ratio && differ.width() < place.width() / 2, qPrintable(where));
+    };
+
+    QMenuBar* bar = window.menuBar();
+    const QList<QAction*> titles = bar->actions();
+    const QImage keyedBar = bar->grab().toImage();
+    QStringList titleTexts;
+    for (QAction* title : titles) {
+        titleTexts << title->text();
+        title->menu()->setTitle(caption(title->text()));
+    }
+    const QImage plainBar = bar->grab().toImage();
+    for (QAction* title : titles) {
+        expectOnlyAnUnderline(keyedBar, plainBar, bar->actionGeometry(title), titleTexts[titles.indexOf(title)]);
+
+        QMenu* menu = title->menu();
+        menu->popup(window.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage keyed = menu->grab().toImage();
+        QStringList texts;
+        for (QAction* item : menu->actions()) {
+            texts << item->text();
+            item->setText(caption(item->text()));
+        }
+        const QImage plain = menu->grab().toImage();
+        for (int i = 0; i < texts.size(); ++i)
+            expectOnlyAnUnderline(keyed, plain, menu->actionGeometry(menu->actions()[i]), texts[i]);
+        menu->hide();
+    }
+}
+
 void LanguageTest::patternRefusalsInTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("refusal");
-
-    const QByteArray otherRule("x = 1, y = 1, rule = B36/S23\no!\n");
-    const QByteArray cellStates(3, '\1');
-    QTest::newRow("English, rule") << "" << QLocale::c() << otherRule
-                                   << "The pattern in \"p.rle\" is for the rule \"B36/S23\"; Quorl plays only B3/S23.";
-    QTest::newRow("English, count") << "" << QLocale::c() << cellStates
-                                    << "The file \"p.rle\" is shorter than a pattern file: 3 of 1,002,001 bytes.";
-    QTest::newRow("German, rule") << "de" << QLocale(QLocale::German) << otherRule
-                                  << "Das Muster in „p.rle“ ist für die Regel „B36/S23“; Quorl spielt nur B3/S23.";
-    QTest::newRow("German, count") << "de" << QLocale(QLocale::German) << cellStates
-                                   << "Die Datei „p.rle“ ist kürzer als eine Musterdatei: 3 von 1.002.001 Bytes.";
-    QTest::newRow("French, rule") << "fr" << QLocale(QLocale::French) << otherRule
-                                  << "Le motif de «\u00a0p.rle\u00a0» suit la règle «\u00a0B36/S23\u00a0»\u00a0; "
-                                     "Quorl ne joue que B3/S23.";
-    QTest::newRow("Arabic, rule") << "ar" << QLocale(QLocale::Arabic) << otherRule
-                                  << "النمط في «\u2066p.rle\u2069» مكتوب للقاعدة «\u2066B36/S23\u2069»؛ ولا يلعب Quorl "
-                                     "إلا بالقاعدة B3/S23.";
+    for (const Language& language : languages()) {
+        QTest::addRow("%s, rule", qPrintable(language.name))
+            << language.code << language.locale << QByteArray("x = 1, y = 1, rule = B36/S23\no!\n")
+            << language.ruleRefusal;
+        QTest::addRow("%s, count", qPrintable(language.name))
+            << language.code << language.locale << QByteArray(3, '\1') << language.countRefusal;
+    }
 }
 
 void LanguageTest::patternRefusalsInTheLanguage()
@@ -290,11 +332,12 @@ void LanguageTest::countsInTheUsersLocale_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("count");
-    QTest::newRow("C, as in English") << QLocale::c() << "1,002,001";
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "1,002,001";
-    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "1.002.001";
-    // The digits 0 to 9 in every language, grouped as the locale groups.
-    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "1\u066c002\u066c001";
+    // The digits 0 to 9 in every language, grouped as the locale groups;
+    // the C locale as in English.
+    for (const Language& language : languages())
+        QTest::newRow(qPrintable(language.name)) << language.locale << language.count;
+    QTest::newRow("English, as the United Kingdom writes it")
+        << QLocale(QLocale::English, QLocale::UnitedKingdom) << "1,002,001";
 }
 
 void LanguageTest::countsInTheUsersLocale()
@@ -314,52 +357,47 @@ void LanguageTest::boxesTakeTheDigitsAnArabicKeyboardTypes()
     QVERIFY(arabic.loaded(QStringLiteral("ar")));
     MainWindow window;
     PreferencesDialog preferences(Settings(), window);
+    const auto parts = inside(preferences);
     preferences.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preferences));
-    for (QLineEdit* box : {preferences.thresholdBox, preferences.cellSizeBox}) {
+    for (QLineEdit* box : {parts.thresholdBox, parts.cellSizeBox}) {
         box->setFocus();
         box->clear();
     }
     // "0.25" and "12" as the Arabic-Indic and the Extended Arabic-Indic digits.
     for (const QChar c : QStringLiteral("\u0660\u066b\u0662\u0665"))
-        typeLetter(preferences.thresholdBox, c);
-    QCOMPARE(preferences.thresholdBox->text(), QStringLiteral("0.25"));
-    QCOMPARE(preferences.thresholdBox->cursorPosition(), 4);
+        typeLetter(parts.thresholdBox, c);
+    QCOMPARE(parts.thresholdBox->text(), QStringLiteral("0.25"));
+    QCOMPARE(parts.thresholdBox->cursorPosition(), 4);
     for (const QChar c : QStringLiteral("\u06f1\u06f2"))
-        typeLetter(preferences.cellSizeBox, c);
-    QCOMPARE(preferences.cellSizeBox->text(), QStringLiteral("12"));
+        typeLetter(parts.cellSizeBox, c);
+    QCOMPARE(parts.cellSizeBox->text(), QStringLiteral("12"));
     // The range the message names is in the digits the box takes.
     QVERIFY(QCoreApplication::translate("quorl::PreferencesDialog",
                                         "Incorrect value, threshold should be between 0.0 and 1.0")
                 .contains(QStringLiteral("0.0")));
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
-    preferences.okButton->click();
+    parts.okButton->click();
     QVERIFY(!answer.seen());
     QCOMPARE(preferences.outcome(), PreferencesDialog::Outcome::Accepted);
     QCOMPARE(preferences.settings().fillThreshold, QStringLiteral("0.25"));
     QCOMPARE(preferences.settings().cellSize, QStringLiteral("12"));
 }
 
-void LanguageTest::textsFitTheirPlaces_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "";
-    QTest::newRow("German") << "de";
-    QTest::newRow("French") << "fr";
-    QTest::newRow("Arabic") << "ar";
-}
+void LanguageTest::textsFitTheirPlaces_data() { everyLanguage(); }
 
 void LanguageTest::textsFitTheirPlaces()
 {
-    QFETCH(QString, language);
-    Speaking speaking(language);
-    QVERIFY(speaking.loaded(language));
+    const Language& language = rowLanguage();
+    Speaking speaking(language.code);
+    QVERIFY(speaking.loaded(language.code));
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY2(window.menuBar()->sizeHint().width() <= window.width(), "the menu titles need more than the window");
 
     PreferencesDialog preferences(Settings(), window);
+    const auto parts = inside(preferences);
     preferences.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preferences));
     expectTextsFit(preferences);
@@ -372,14 +410,14 @@ void LanguageTest::textsFitTheirPlaces()
                         : place;
     };
     int firstLabel = preferences.width();
-    for (const auto& [label, control] : {std::pair<QWidget*, QWidget*>(preferences.thresholdLabel, preferences.thresholdBox),
-                                          {preferences.shapeLabel, preferences.circleButton},
-                                          {preferences.cellSizeLabel, preferences.cellSizeBox}}) {
-        QCOMPARE(fromStart(label->geometry()).right() + 1 + 4, fromStart(control->geometry()).left());
+    for (const auto& [label, control] : {std::pair<QWidget*, QWidget*>(parts.thresholdLabel, parts.thresholdBox),
+                                          {parts.shapeLabel, parts.circleButton},
+                                          {parts.cellSizeLabel, parts.cellSizeBox}}) {
+        QCOMPARE(fromStart(label->geometry()).right() + 1 + 4, fromStart(placeIn(preferences, *control)).left());
         firstLabel = std::min(firstLabel, fromStart(label->geometry()).left());
     }
     QVERIFY2(firstLabel >= 10, qPrintable(QString::number(firstLabel)));
-    if (fromStart(preferences.thresholdBox->geometry()).left() != 235)
+    if (fromStart(parts.thresholdBox->geometry()).left() != 235)
         QCOMPARE(firstLabel, 10);
 
     AboutDialog about(&window);
@@ -387,18 +425,18 @@ void LanguageTest::textsFitTheirPlaces()
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     expectTextsFit(about);
     // Every line of the text shows whole, without a horizontal scroll.
-    const QFontMetrics metrics(about.explanation->font());
+    const QFontMetrics metrics(inside(about).explanation->font());
     const QStringList lines = aboutText().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.count(QString()), 2); // the blank line between the parts, and after the last line
     for (const QString& line : lines)
-        QVERIFY2(metrics.horizontalAdvance(line) <= about.explanation->viewport()->width(), qPrintable(line));
+        QVERIFY2(metrics.horizontalAdvance(line) <= inside(about).explanation->viewport()->width(), qPrintable(line));
 
     SplashWindow splash;
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
-    expectTextsFit(*splash.frame);
+    expectTextsFit(*inside(splash).frame);
     // The picture at the frame's start: 20 pixels in from its left, or from its right.
-    QCOMPARE(splash.picture->geometry(),
+    QCOMPARE(inside(splash).picture->geometry(),
              QRect(splash.isRightToLeft() ? 264 - 20 - 43 : 20, 19, 43, 43));
     splash.mainWindow()->close();
 }
@@ -436,13 +474,14 @@ void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()
 
     // The hand-placed controls mirror: the picture at the right, OK left of System Info.
     AboutDialog about(rightToLeft.get());
-    QCOMPARE(about.picture->geometry(), QRect(383 - 8 - 43, 5, 43, 43));
-    QVERIFY(about.okButton->x() < about.systemInfoButton->x());
+    const auto parts = inside(about);
+    QCOMPARE(parts.picture->geometry(), QRect(383 - 8 - 43, 5, 43, 43));
+    QVERIFY(parts.okButton->x() < parts.systemInfoButton->x());
     // Its lines start at the right, where Arabic reads from.
-    QCOMPARE(about.explanation->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
+    QCOMPARE(parts.explanation->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
              Qt::AlignRight);
     PreferencesDialog preferences(Settings(), *rightToLeft);
-    QVERIFY(preferences.thresholdLabel->x() > preferences.thresholdBox->x());
+    QVERIFY(inside(preferences).thresholdLabel->x() > inside(preferences).thresholdBox->x());
 }
 
 void LanguageTest::pathsAndPatternsAreIsolated_data()
@@ -540,21 +579,24 @@ void LanguageTest::chooserNameBoxReadsLeftToRight()
 
 void LanguageTest::buttonTextsShowWhole_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "";
-    QTest::newRow("Arabic") << "ar";
+    // The buttons' icons are given after the buttons are laid out, as the
+    // right-to-left mend needs; English is the check in the other direction.
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < languages().size(); ++row)
+        if (row == 0 || languages()[row].rightToLeft)
+            QTest::newRow(qPrintable(languages()[row].name)) << row;
 }
 
 void LanguageTest::buttonTextsShowWhole()
 {
     // The buttons of a message box and of the file chooser, with the icons a
     // desktop gives them: each text is drawn whole inside its button's frame.
-    QFETCH(QString, language);
-    Speaking speaking(language);
-    QVERIFY(speaking.loaded(language));
+    const Language& language = rowLanguage();
+    Speaking speaking(language.code);
+    QVERIFY(speaking.loaded(language.code));
     QTranslator qt;
-    if (!language.isEmpty())
-        QVERIFY(qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!language.code.isEmpty())
+        QVERIFY(qt.load(language.locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     QCoreApplication::installTranslator(&qt);
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("quorl"), QStringLiteral("x"),
@@ -569,7 +611,7 @@ void LanguageTest::buttonTextsShowWhole()
         buttons += window->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>();
     }
     QCoreApplication::removeTranslator(&qt);
-    QCOMPARE(box.isRightToLeft(), !language.isEmpty());
+    QCOMPARE(box.isRightToLeft(), language.rightToLeft);
     QVERIFY(buttons.size() >= 5);
     for (QPushButton* button : buttons) {
         if (button->icon().isNull())

@@ -1,3 +1,5 @@
+#include "tests/support/dialogsinside.h"
+#include "tests/support/layout.h"
 #include "tests/support/mainwindowinside.h"
 #include "tests/support/modalanswer.h"
 #include "ui/mainwindow.h"
@@ -77,23 +79,24 @@ void PreferencesDialogTest::controls()
 {
     MainWindow window;
     PreferencesDialog dialog(Settings(), window);
+    const auto parts = inside(dialog);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
     QCOMPARE(dialog.size(), QSize(410, 328));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(dialog.thresholdBox->geometry(), QRect(235, 12, 46, 19));
-    QCOMPARE(dialog.cellSizeBox->geometry(), QRect(237, 61, 43, 20));
-    QCOMPARE(dialog.cancelButton->geometry(), QRect(240, 296, 73, 25));
-    QCOMPARE(dialog.okButton->geometry(), QRect(320, 296, 73, 25));
-    QCOMPARE(dialog.okButton->text(), QStringLiteral("OK"));
-    QCOMPARE(dialog.cancelButton->text(), QStringLiteral("Cancel"));
-    QCOMPARE(dialog.circleButton->text(), QStringLiteral("Circle"));
-    QCOMPARE(dialog.squareButton->text(), QStringLiteral("Square"));
-    QCOMPARE(dialog.thresholdLabel->text(), QStringLiteral("Random threshold for new quorlforms (0,0 - 1.0) : "));
-    QCOMPARE(dialog.shapeLabel->text(), QStringLiteral("Graphic style : "));
-    QCOMPARE(dialog.cellSizeLabel->text(), QStringLiteral("Cell size (pixels) : "));
-    QCOMPARE(dialog.circleButton->pos(), QPoint(233, 38));
-    QCOMPARE(dialog.squareButton->pos(), QPoint(288, 39));
+    QCOMPARE(parts.thresholdBox->geometry(), QRect(235, 12, 46, 19));
+    QCOMPARE(parts.cellSizeBox->geometry(), QRect(237, 61, 43, 20));
+    QCOMPARE(parts.cancelButton->geometry(), QRect(240, 296, 73, 25));
+    QCOMPARE(parts.okButton->geometry(), QRect(320, 296, 73, 25));
+    QCOMPARE(parts.okButton->text(), QStringLiteral("OK"));
+    QCOMPARE(parts.cancelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(parts.circleButton->text(), QStringLiteral("Circle"));
+    QCOMPARE(parts.squareButton->text(), QStringLiteral("Square"));
+    QCOMPARE(parts.thresholdLabel->text(), QStringLiteral("Random threshold for new quorlforms (0,0 - 1.0) : "));
+    QCOMPARE(parts.shapeLabel->text(), QStringLiteral("Graphic style : "));
+    QCOMPARE(parts.cellSizeLabel->text(), QStringLiteral("Cell size (pixels) : "));
+    QCOMPARE(placeIn(dialog, *parts.circleButton).topLeft(), QPoint(233, 38));
+    QCOMPARE(placeIn(dialog, *parts.squareButton).topLeft(), QPoint(288, 39));
 }
 
 void PreferencesDialogTest::centredOnTheScreenByItsOuterSize()
@@ -125,12 +128,13 @@ void PreferencesDialogTest::labelsAreReadable()
         QCoreApplication::installTranslator(&translation);
     MainWindow window;
     PreferencesDialog dialog(Settings(), window);
+    const auto parts = inside(dialog);
     QVERIFY2(QFontInfo(dialog.font()).family() == QStringLiteral("Liberation Sans Narrow"),
              "the set-up installs fonts-liberation");
-    QCOMPARE(dialog.cancelButton->text(), longerTexts ? QStringLiteral("CanCancel") : QStringLiteral("Cancel"));
-    const QList<QWidget*> controls = {dialog.thresholdLabel, dialog.shapeLabel,   dialog.cellSizeLabel,
-                                      dialog.thresholdBox,   dialog.circleButton, dialog.squareButton,
-                                      dialog.cellSizeBox,    dialog.cancelButton, dialog.okButton};
+    QCOMPARE(parts.cancelButton->text(), longerTexts ? QStringLiteral("CanCancel") : QStringLiteral("Cancel"));
+    const QList<QWidget*> controls = {parts.thresholdLabel, parts.shapeLabel,   parts.cellSizeLabel,
+                                      parts.thresholdBox,   parts.circleButton, parts.squareButton,
+                                      parts.cellSizeBox,    parts.cancelButton, parts.okButton};
     for (QWidget* w : controls) {
         const QString text = w->property("text").toString();
         if (!qobject_cast<QLineEdit*>(w)) {
@@ -140,17 +144,17 @@ void PreferencesDialogTest::labelsAreReadable()
             QVERIFY2(metrics.horizontalAdvance(text) <= room, qPrintable(text));
             QVERIFY2(metrics.height() <= w->height(), qPrintable(text));
         }
-        QVERIFY2(dialog.rect().contains(w->geometry()), qPrintable(text));
+        QVERIFY2(dialog.rect().contains(placeIn(dialog, *w)), qPrintable(text));
         for (QWidget* other : controls)
-            QVERIFY2(other == w || !other->geometry().intersects(w->geometry()),
+            QVERIFY2(other == w || !placeIn(dialog, *other).intersects(placeIn(dialog, *w)),
                      qPrintable(text + QStringLiteral(" / ") + other->property("text").toString()));
     }
     // Each label stands on its control's row, just before it.
-    for (const auto& [label, control] : {std::pair<QWidget*, QWidget*>(dialog.thresholdLabel, dialog.thresholdBox),
-                                         std::pair<QWidget*, QWidget*>(dialog.shapeLabel, dialog.circleButton),
-                                         std::pair<QWidget*, QWidget*>(dialog.cellSizeLabel, dialog.cellSizeBox)}) {
-        QVERIFY(qAbs(label->geometry().center().y() - control->geometry().center().y()) <= 3);
-        QVERIFY(control->x() - label->geometry().right() <= 10);
+    for (const auto& [label, control] : {std::pair<QWidget*, QWidget*>(parts.thresholdLabel, parts.thresholdBox),
+                                         std::pair<QWidget*, QWidget*>(parts.shapeLabel, parts.circleButton),
+                                         std::pair<QWidget*, QWidget*>(parts.cellSizeLabel, parts.cellSizeBox)}) {
+        QVERIFY(qAbs(label->geometry().center().y() - placeIn(dialog, *control).center().y()) <= 3);
+        QVERIFY(placeIn(dialog, *control).x() - label->geometry().right() <= 10);
     }
 }
 
@@ -174,11 +178,11 @@ void PreferencesDialogTest::opensWithTheMainWindowsSettings()
     QString shown[3];
     ModalAnswer answer([&](QWidget* modal) {
         if (auto* d = qobject_cast<PreferencesDialog*>(modal)) {
-            selectedChecked = (selected == 0 ? d->circleButton : d->squareButton)->isChecked();
-            otherChecked = (selected == 0 ? d->squareButton : d->circleButton)->isChecked();
-            shown[0] = d->shape();
-            shown[1] = d->thresholdBox->text();
-            shown[2] = d->cellSizeBox->text();
+            selectedChecked = (selected == 0 ? inside(*d).circleButton : inside(*d).squareButton)->isChecked();
+            otherChecked = (selected == 0 ? inside(*d).squareButton : inside(*d).circleButton)->isChecked();
+            shown[0] = inside(*d).shape;
+            shown[1] = inside(*d).thresholdBox->text();
+            shown[2] = inside(*d).cellSizeBox->text();
         }
         modal->close();
     });
@@ -195,8 +199,10 @@ void PreferencesDialogTest::tabOrder()
 {
     OpenDialog open;
     PreferencesDialog& d = open.dialog;
-    QCOMPARE(QApplication::focusWidget(), d.okButton);
-    const QList<QWidget*> order = {d.cancelButton, d.thresholdBox, d.squareButton, d.cellSizeBox, d.okButton};
+    const auto parts = inside(d);
+    QCOMPARE(QApplication::focusWidget(), parts.okButton);
+    const QList<QWidget*> order = {parts.cancelButton, parts.thresholdBox, parts.squareButton, parts.cellSizeBox,
+                                   parts.okButton};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -243,7 +249,8 @@ void PreferencesDialogTest::boundsAreCheckedOnLeavingABox()
     const bool bad = !message.isEmpty();
     OpenDialog open;
     PreferencesDialog& d = open.dialog;
-    QLineEdit* box = cellSizeBox ? d.cellSizeBox : d.thresholdBox;
+    const auto parts = inside(d);
+    QLineEdit* box = cellSizeBox ? parts.cellSizeBox : parts.thresholdBox;
     box->setFocus();
     QCOMPARE(QApplication::focusWidget(), box);
     box->setText(text);
@@ -276,10 +283,10 @@ void PreferencesDialogTest::okCopiesTheSettingsAndRedraws()
     ModalAnswer answer([](QWidget* modal) {
         auto* d = qobject_cast<PreferencesDialog*>(modal);
         QVERIFY(d);
-        d->circleButton->click();
-        d->thresholdBox->setText(QStringLiteral("0.75"));
-        d->cellSizeBox->setText(QStringLiteral("20"));
-        d->okButton->click();
+        inside(*d).circleButton->click();
+        inside(*d).thresholdBox->setText(QStringLiteral("0.75"));
+        inside(*d).cellSizeBox->setText(QStringLiteral("20"));
+        inside(*d).okButton->click();
     });
     window.editPreferences();
     QCOMPARE(inside(window).settings.shape, QStringLiteral("0"));
@@ -298,7 +305,7 @@ void PreferencesDialogTest::okWithUnchangedValuesRecomputesTheExtent()
     MainWindow window;
     inside(window).world.setExtent(100, 100, 10);
     window.blankSurface();
-    ModalAnswer answer([](QWidget* modal) { qobject_cast<PreferencesDialog*>(modal)->okButton->click(); });
+    ModalAnswer answer([](QWidget* modal) { inside(*qobject_cast<PreferencesDialog*>(modal)).okButton->click(); });
     window.editPreferences();
     QCOMPARE(inside(window).world.maxX(), 37);
     QCOMPARE(inside(window).world.maxY(), 32);
@@ -319,12 +326,12 @@ void PreferencesDialogTest::cancelLeavesTheSettings()
     scribbleOn(window);
     ModalAnswer answer([escape](QWidget* modal) {
         auto* d = qobject_cast<PreferencesDialog*>(modal);
-        d->circleButton->click();
-        d->cellSizeBox->setText(QStringLiteral("15"));
+        inside(*d).circleButton->click();
+        inside(*d).cellSizeBox->setText(QStringLiteral("15"));
         if (escape)
             QTest::keyClick(d, Qt::Key_Escape);
         else
-            d->cancelButton->click();
+            inside(*d).cancelButton->click();
     });
     window.editPreferences();
     QCOMPARE(inside(window).settings.shape, QStringLiteral("1"));
@@ -339,7 +346,7 @@ void PreferencesDialogTest::closeBoxClosesWithoutRedraw()
     scribbleOn(window);
     ModalAnswer answer([](QWidget* modal) {
         auto* d = qobject_cast<PreferencesDialog*>(modal);
-        d->cellSizeBox->setText(QStringLiteral("15"));
+        inside(*d).cellSizeBox->setText(QStringLiteral("15"));
         d->close();
     });
     window.editPreferences();
@@ -351,11 +358,12 @@ void PreferencesDialogTest::enterPressesOnlyAFocusedButton()
 {
     OpenDialog open;
     PreferencesDialog& d = open.dialog;
-    d.thresholdBox->setFocus();
-    QTest::keyClick(d.thresholdBox, Qt::Key_Return);
+    const auto parts = inside(d);
+    parts.thresholdBox->setFocus();
+    QTest::keyClick(parts.thresholdBox, Qt::Key_Return);
     QVERIFY(d.isVisible());
-    d.okButton->setFocus();
-    QTest::keyClick(d.okButton, Qt::Key_Return);
+    parts.okButton->setFocus();
+    QTest::keyClick(parts.okButton, Qt::Key_Return);
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
 }
@@ -364,14 +372,15 @@ void PreferencesDialogTest::okPressLeavingABadBoxDoesNotClose()
 {
     OpenDialog open;
     PreferencesDialog& d = open.dialog;
-    d.cellSizeBox->setFocus();
-    d.cellSizeBox->setText(QStringLiteral("abc"));
+    const auto parts = inside(d);
+    parts.cellSizeBox->setFocus();
+    parts.cellSizeBox->setText(QStringLiteral("abc"));
     ModalAnswer answer([](QWidget*) {});
-    QTest::mouseClick(d.okButton, Qt::LeftButton);
+    QTest::mouseClick(parts.okButton, Qt::LeftButton);
     QTRY_VERIFY(answer.seen());
     QVERIFY(d.isVisible());
     QCOMPARE(d.settings().cellSize, QStringLiteral("10"));
-    QTRY_COMPARE(QApplication::focusWidget(), d.cellSizeBox);
+    QTRY_COMPARE(QApplication::focusWidget(), parts.cellSizeBox);
 }
 
 void PreferencesDialogTest::okWithBadTextInABoxNeverLeftSaysSo_data()
@@ -389,14 +398,15 @@ void PreferencesDialogTest::okWithBadTextInABoxNeverLeftSaysSo()
     QFETCH(bool, byEnter);
     OpenDialog open;
     PreferencesDialog& d = open.dialog;
-    QLineEdit* box = cellSizeBox ? d.cellSizeBox : d.thresholdBox;
-    d.okButton->setFocus();
+    const auto parts = inside(d);
+    QLineEdit* box = cellSizeBox ? parts.cellSizeBox : parts.thresholdBox;
+    parts.okButton->setFocus();
     box->setText(QStringLiteral("7 cells")); // as a drop puts it there: the focus stays on OK
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
     if (byEnter)
-        QTest::keyClick(d.okButton, Qt::Key_Return);
+        QTest::keyClick(parts.okButton, Qt::Key_Return);
     else
-        QTest::mouseClick(d.okButton, Qt::LeftButton);
+        QTest::mouseClick(parts.okButton, Qt::LeftButton);
     QTRY_VERIFY(answer.seen());
     QCOMPARE(answer.title(), QStringLiteral("Error!"));
     QVERIFY2(answer.text().contains(QStringLiteral("\"7 cells\" is not a number")), qPrintable(answer.text()));

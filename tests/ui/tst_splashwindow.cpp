@@ -1,4 +1,5 @@
 #include "ui/splashwindow.h"
+#include "tests/support/dialogsinside.h"
 #include "tests/support/layout.h"
 #include "tests/support/mainwindowinside.h"
 #include "tests/support/modalanswer.h"
@@ -76,33 +77,35 @@ void SplashTest::windowAndControls()
 {
     Start start;
     SplashWindow& s = *start.splash;
+    const auto parts = inside(s);
     QCOMPARE(s.minimumSize(), s.maximumSize());
     QVERIFY(s.windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(s.rect().contains(s.frame->geometry()));
-    QCOMPARE(s.picture->pixmap().size(), QSize(39, 39));
-    QCOMPARE(s.productName->text(), QStringLiteral("Quorl"));
-    QCOMPARE(s.version->text(), QStringLiteral("Version ") + QLatin1String(quorl::kVersion));
-    QCOMPARE(QFontInfo(s.productName->font()).family(), QStringLiteral("Liberation Sans")); // Arial's stand-in
-    QCOMPARE(s.productName->font().pointSizeF(), 32.25);
-    QVERIFY(s.productName->font().bold());
-    QCOMPARE(s.copyright->font().pointSizeF(), 8.25);
+    QVERIFY(s.rect().contains(parts.frame->geometry()));
+    QCOMPARE(parts.picture->pixmap().size(), QSize(39, 39));
+    QCOMPARE(parts.productName->text(), QStringLiteral("Quorl"));
+    QCOMPARE(parts.version->text(), QStringLiteral("Version ") + QLatin1String(quorl::kVersion));
+    QCOMPARE(QFontInfo(parts.productName->font()).family(), QStringLiteral("Liberation Sans")); // Arial's stand-in
+    QCOMPARE(parts.productName->font().pointSizeF(), 32.25);
+    QVERIFY(parts.productName->font().bold());
+    QCOMPARE(parts.copyright->font().pointSizeF(), 8.25);
     // Every part inside the frame's border, apart from the others, its text
     // whole; the picture beside the name, the other texts below, one by one.
-    for (QWidget* part : std::initializer_list<QWidget*>{s.picture, s.productName, s.version, s.company, s.copyright})
-        QVERIFY2(s.frame->contentsRect().contains(part->geometry()), part->metaObject()->className());
-    expectTextsFit(*s.frame);
-    const QRect name = inkOf(*s.productName);
-    const QRect version = inkOf(*s.version);
-    const QRect company = inkOf(*s.company);
-    const QRect copyright = inkOf(*s.copyright);
-    QVERIFY(s.picture->geometry().right() < name.left());
-    QVERIFY(s.picture->geometry().bottom() < version.top());
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{parts.picture, parts.productName, parts.version, parts.company, parts.copyright})
+        QVERIFY2(parts.frame->contentsRect().contains(part->geometry()), part->metaObject()->className());
+    expectTextsFit(*parts.frame);
+    const QRect name = inkOf(*parts.productName);
+    const QRect version = inkOf(*parts.version);
+    const QRect company = inkOf(*parts.company);
+    const QRect copyright = inkOf(*parts.copyright);
+    QVERIFY(parts.picture->geometry().right() < name.left());
+    QVERIFY(parts.picture->geometry().bottom() < version.top());
     // The name's tail and the version's top meet on a row of their tight boxes.
     QVERIFY(name.bottom() <= version.top());
     QVERIFY(version.bottom() < company.top());
     QVERIFY(company.bottom() < copyright.top());
-    QCOMPARE(start.splash->timer.interval(), 2500);
-    QVERIFY(start.splash->timer.isActive());
+    QCOMPARE(inside(*start.splash).timer.interval(), 2500);
+    QVERIFY(inside(*start.splash).timer.isActive());
 }
 
 void SplashTest::mainWindowIsReadyBeforeTheSplashShows()
@@ -125,7 +128,7 @@ void SplashTest::handsOverAfterItsTimer()
 void SplashTest::handsOverOnceOnAClickOnTheFrame()
 {
     Start start;
-    QTest::mouseClick(start.splash->frame, Qt::LeftButton, {}, QPoint(150, 5));
+    QTest::mouseClick(inside(*start.splash).frame, Qt::LeftButton, {}, QPoint(150, 5));
     QVERIFY(start.main->isVisible());
     QTRY_VERIFY(start.splash.isNull());
     QTest::qWait(2700); // past the splash's 2.5 s: no second hand-over
@@ -145,9 +148,10 @@ void SplashTest::clicksBesideTheFrameDoNothing()
 {
     Start start;
     SplashWindow& s = *start.splash;
-    QTest::mouseClick(s.picture, Qt::LeftButton, {}, QPoint(20, 20));
-    QTest::mouseClick(s.version, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(s.productName, Qt::LeftButton, {}, QPoint(5, 5));
+    const auto parts = inside(s);
+    QTest::mouseClick(parts.picture, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(parts.version, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(parts.productName, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(&s, Qt::LeftButton, {}, QPoint(4, 70)); // the margin around the frame
     QTest::keyClick(&s, Qt::Key_Shift);                      // no character
     QVERIFY(!start.main->isVisible());
