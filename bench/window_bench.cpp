@@ -17,9 +17,9 @@
 // prints "presses" with the milliseconds from each to the frame that shows
 // it going to the compositor.
 #include "ui/mainwindow.h"
-#include "ui/preferencesdialog.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -109,16 +109,18 @@ QString pressesToFrame(DrawingSurface& surface)
     return latencies.join(QLatin1Char(' '));
 }
 
-// Sets the cell size in the Preferences dialog, as a user does.
+// Sets the cell size in the Preferences dialog, as a user does: in the box
+// that holds the first cell size, 10 (the fill probability's holds 0.5).
 void setCellSize(MainWindow& window, const QString& cellSize)
 {
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* const dialog = qobject_cast<PreferencesDialog*>(QApplication::activeModalWidget());
+        auto* const dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        dialog->cellSizeBox->setText(cellSize);
-        dialog->thresholdBox->setText(QStringLiteral("0.5"));
+        for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
+            if (box->text() == QLatin1String("10"))
+                box->setText(cellSize);
         dialog->accept();
     });
     answer.start(20);

@@ -43,15 +43,11 @@ public:
     // the window system lost it (an expose): true when the buffers hold all
     // of it, false when it must be shown anew from the picture.
     virtual bool restore(const QRegion& region) = 0;
-    // Counts the frames handed to the display server.
-    quint64 framesShown() const { return framesShown_; }
-
 signals:
     void ready();
 
 protected:
     WindowBuffers() = default;
-    quint64 framesShown_ = 0;
 };
 
 // The largest side of a buffer: a window far beyond any screen is shown by Qt.

@@ -128,7 +128,6 @@ public:
             other.missed = coarsened(other.missed, kMostRectsHandedOver);
         everShown_ += shown;
         put(image, shown);
-        ++framesShown_;
         return true;
     }
 

@@ -133,22 +133,6 @@ void FramePacer::showWhenBuffersAllow()
     showNow();
 }
 
-int FramePacer::msUntilDue() const
-{
-    switch (state_) {
-    case State::AtNextRefresh:
-        return waitLimit_.remainingTime();
-    case State::AtEndOfEvent:
-    case State::AwaitingCompositor:
-    case State::AwaitingBuffers:
-        return 0;
-    case State::Idle:
-    case State::Finished:
-        break;
-    }
-    return -1;
-}
-
 void FramePacer::requestFrame()
 {
     // The window's next update request comes when the compositor has taken

@@ -43,10 +43,6 @@ public:
     // it is on its way already, or the window goes.
     void scheduleShow();
     State state() const { return state_; }
-    // In how many milliseconds frameDue comes: 0 as soon as the current
-    // event is done, or when the compositor or the buffers are ready; -1
-    // when nothing waits.
-    int msUntilDue() const;
 
     // Before the widget's window is hidden or destroyed: frameDue comes no
     // more, and on Wayland it waits (at most timeoutMs) until the compositor

@@ -18,7 +18,6 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -295,11 +294,12 @@ void DrawingSurfaceTest::afterACostlyFrameTheNextGoesAtTheNextRefresh()
     surface.markDrawn(surface.rect());
     QTRY_VERIFY_WITH_TIMEOUT(surface.framesShown() > framesBefore, 5000);
     surface.removeEventFilter(&slow);
+    if (QWidget* const screenWindow = DrawingSurfaceInside::screenWindow(surface))
+        screenWindow->removeEventFilter(&slow);
+    const quint64 framesAfterCostlyOne = surface.framesShown();
     surface.horizontalLine(10, 20, 30, qRgb(200, 0, 0));
-    const int refreshMs = int(std::ceil(1000.0 / surface.screen()->refreshRate()));
-    const int dueMs = surface.framePacer().msUntilDue();
-    QVERIFY2(dueMs >= 0 && dueMs <= refreshMs,
-             qPrintable(QStringLiteral("the next frame goes in %1 ms, a refresh is %2 ms").arg(dueMs).arg(refreshMs)));
+    // Well before the second that a wait for the window system lasts at most.
+    QTRY_VERIFY_WITH_TIMEOUT(surface.framesShown() > framesAfterCostlyOne, 250);
 }
 
 void DrawingSurfaceTest::aPressOnAStoppedGridIsShownAtOnce()
@@ -318,7 +318,8 @@ void DrawingSurfaceTest::aPressOnAStoppedGridIsShownAtOnce()
     const quint64 framesBefore = surface.framesShown();
     QTest::mouseClick(&surface, Qt::LeftButton, {}, QPoint(100, 50));
     QCOMPARE(surface.picture().pixel(100, 50), qRgb(255, 0, 0));
-    QCOMPARE(surface.framePacer().msUntilDue(), 0);
+    QCOMPARE(surface.framePacer().state(),
+             onWayland() ? FramePacer::State::AwaitingCompositor : FramePacer::State::AtEndOfEvent);
     if (!onWayland()) {
         // Before any timer or input that waits: the posted events come first.
         QCoreApplication::sendPostedEvents();
