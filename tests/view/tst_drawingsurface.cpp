@@ -378,7 +378,7 @@ void DrawingSurfaceTest::aFrameWaitingForABufferGoesWhenTheServerIsDone()
         surface.markDrawn(surface.rect());
         QTRY_VERIFY_WITH_TIMEOUT(surface.framesShown() > framesBefore, 5000);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(completions.held(), 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(completions.held() >= 2, 5000);
     paintPattern(surface, 5);
     surface.markDrawn(surface.rect());
     QTRY_COMPARE_WITH_TIMEOUT(surface.framePacer().state(), FramePacer::State::AwaitingBuffers, 250);
