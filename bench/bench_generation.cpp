@@ -1,7 +1,6 @@
 // Times one generation, with and without drawing, at the extents that real
 // screens give at cell size 5 and at the array's limit.
 #include "platform/randomnumbers.h"
-#include "tests/support/referencestep.h"
 #include "view/cellpainter.h"
 #include "view/drawingsurface.h"
 #include "world/world.h"
@@ -59,17 +58,6 @@ void BM_Step(benchmark::State& state)
     for (auto _ : state) {
         soup.world->markGeneration();
         soup.world->commitGeneration(sink);
-        benchmark::ClobberMemory();
-    }
-    reportCells(state, *soup.world);
-}
-
-// The same generation scanned column by column, as written plainly.
-void BM_PlainStep(benchmark::State& state)
-{
-    Soup soup(int(state.range(0)), int(state.range(1)));
-    for (auto _ : state) {
-        test::referenceGeneration(*soup.world);
         benchmark::ClobberMemory();
     }
     reportCells(state, *soup.world);
@@ -161,7 +149,6 @@ void BM_DrawAllCells(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Step)->Apply(addExtents);
-BENCHMARK(BM_PlainStep)->Apply(addExtents);
 BENCHMARK(BM_TickSquares)->Apply(addExtents);
 BENCHMARK(BM_TickCircles)->Apply(addExtents);
 BENCHMARK(BM_DrawAllCells)->Apply(addExtents);

@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
-"""Runs the window benchmark on each display server and screen size, three
-times each, and prints the medians in one table: ticks (generations) a
-second, frames shown a second, and processor time per generation, the
-program's and the display server's. On Xvfb, with python3-xlib, an X DAMAGE
+"""Runs the window benchmark on each display server and screen size, at cell
+sizes 10 and 5, three times each, and prints the medians in one table: which
+way the grid is shown (the program's own window buffers or Qt's backing
+store), ticks (generations) a second, frames shown a second, and processor
+time per generation, the program's and the display server's. On Xvfb, with python3-xlib, an X DAMAGE
 client also counts from outside the frames that reach the screen (runs of
 damage drawn top to bottom, covering half the surface or more, and the 95th
 percentile of the gaps between them), and times presses on the
 stopped grid from the XTEST press to the first damage after it. On Wayland
 the frames are counted from the protocol log (WAYLAND_DEBUG=client): the
-commits of the grid's own surface whose damage covers half of it or more.
+commits of the grid's surface (the window's own where the grid has none)
+whose damage covers half of it or more.
 
-Usage: run_window_bench.py WINDOW_BENCH_BINARY [--only KIND] [--size WxH]
+Usage: run_window_bench.py WINDOW_BENCH_BINARY [--only KIND] [--size WxH] [--cell-size N] [--runs N]
 """
 
 import argparse
@@ -31,6 +33,7 @@ SCREENS = [
     ("sway", 1920, 1080), ("sway", 3840, 2160),
     ("xvfb", 1920, 1080), ("xvfb", 3840, 2160), ("xvfb", 7680, 4320), ("xvfb", 5120, 5120),
 ]
+CELL_SIZES = [10, 5]
 RUNS = 3
 
 
@@ -113,16 +116,19 @@ class DamageWatcher:
             pass
 
 
-# The grid's surface is the one made a subsurface; its requests as the log writes them.
+# The grid's surface is the one made a subsurface, where there is one, else
+# the window's own; their requests as the log writes them.
 SUBSURFACE = re.compile(r"-> wl_subcompositor@\d+\.get_subsurface\(new id wl_subsurface@\d+, wl_surface@(\d+), ")
+WINDOW_SURFACE = re.compile(r"-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@\d+, wl_surface@(\d+)\)")
 REQUEST = re.compile(r"^\[\s*([\d.]+)\] +-> wl_surface@(\d+)\.(commit|damage_buffer|damage)\((.*)\)")
 
 
 def protocol_frames(log, full_area, seconds):
     """Full frames a second of the grid's surface within the marked span, and
     the 95th percentile gap between them in ms, from a WAYLAND_DEBUG=client
-    log; None without a subsurface or the marks."""
+    log; None without the window's surface or the marks."""
     grid = None
+    window = None
     counting = False
     damaged = 0
     full = []
@@ -133,7 +139,9 @@ def protocol_frames(log, full_area, seconds):
             break
         elif (made := SUBSURFACE.search(line)):
             grid = made.group(1)
-        elif counting and (request := REQUEST.match(line)) and request.group(2) == grid:
+        elif window is None and (made := WINDOW_SURFACE.search(line)):
+            window = made.group(1)
+        elif counting and (request := REQUEST.match(line)) and request.group(2) == (grid or window):
             if request.group(3) == "commit":
                 if damaged >= full_area / 2:
                     full.append(float(request.group(1)))
@@ -141,7 +149,7 @@ def protocol_frames(log, full_area, seconds):
             else:
                 _, _, width, height = (int(n) for n in request.group(4).split(", "))
                 damaged += width * height
-    if grid is None or not counting:
+    if (grid or window) is None or not counting:
         return None
     gaps = sorted(b - a for a, b in zip(full, full[1:]))
     return len(full) / seconds, gaps[int(0.95 * (len(gaps) - 1))] if gaps else 0
@@ -173,7 +181,7 @@ def press_latencies(display_name, watcher, x, y):
     return latencies
 
 
-def measure(binary, kind, width, height, logs, protocol_log=False):
+def measure(binary, kind, width, height, cell_size, logs, protocol_log=False):
     """One run on a fresh server: the figures line's numbers, the frames
     counted from outside (on Wayland only with the protocol log) and the
     press latencies (or None each)."""
@@ -191,15 +199,18 @@ def measure(binary, kind, width, height, logs, protocol_log=False):
                 print("  python3-xlib is missing: no frames counted from outside", file=sys.stderr)
         elif protocol_log:
             env = dict(server.env, WAYLAND_DEBUG="client")
-        bench = subprocess.Popen(server.run_as([server.runnable(binary), str(server.server_pid())]), env=env,
+        bench = subprocess.Popen(server.run_as([server.runnable(binary), str(server.server_pid()), str(cell_size)]),
+                                 env=env,
                                  stdout=subprocess.PIPE, stderr=errors, text=True)
         timer = threading.Timer(120, bench.kill)
         timer.start()
-        figures = outside = latencies = None
+        figures = outside = latencies = path = None
         span = None
         for line in bench.stdout:
             words = line.split()
-            if words[:1] == ["measured"]:
+            if words[:1] == ["path"]:
+                path = words[1]
+            elif words[:1] == ["measured"]:
                 span = (float(words[1]) / 1000, float(words[2]) / 1000)
             elif words[:1] == ["figures"]:
                 figures = [float(field) for field in words[1:]]
@@ -219,7 +230,7 @@ def measure(binary, kind, width, height, logs, protocol_log=False):
             return None
         if protocol_log and span:
             outside = protocol_frames(errors, figures[0] * figures[1], span[1] - span[0])
-        return figures, outside, latencies
+        return figures, outside, latencies, path
     finally:
         errors.close()
         if watcher:
@@ -232,6 +243,8 @@ def main():
     parser.add_argument("binary")
     parser.add_argument("--only")
     parser.add_argument("--size")
+    parser.add_argument("--cell-size", type=int)
+    parser.add_argument("--runs", type=int, default=RUNS)
     options = parser.parse_args()
     binary = os.path.abspath(options.binary)
     logs = tempfile.mkdtemp(prefix="quorl-window-bench-")
@@ -239,51 +252,62 @@ def main():
     for kind, width, height in SCREENS:
         if options.only and options.only != kind or options.size and options.size != "%dx%d" % (width, height):
             continue
-        runs = []
-        outside = []
-        # Writing the protocol log costs the program time of its own: on
-        # Wayland the frames are counted in one more run, whose other figures
-        # are left out.
-        for protocol_log in [False] * RUNS + ([True] if kind != "xvfb" else []):
-            try:
-                result = measure(binary, kind, width, height, logs, protocol_log)
-            except (ServerFailure, subprocess.TimeoutExpired) as error:
-                print("  %s %dx%d: %s" % (kind, width, height, error), file=sys.stderr)
-                result = None
-            if result:
-                figures, seen, latencies = result
-                if seen:
-                    outside.append(seen)
-                if not protocol_log:
-                    runs.append(result)
-                print("  %s %dx%d run%s: %s%s%s" % (
-                    kind, width, height, " with the protocol log" if protocol_log else "",
-                    " ".join("%g" % f for f in figures),
-                    "; from outside %.1f full frames/s, gap p95 %.1f ms" % seen if seen else "",
-                    "; press shown after %s ms" % " ".join("%.1f" % l for l in latencies) if latencies else ""),
-                    flush=True)
-        rows.append((kind, width, height, runs, outside))
+        for cell_size in CELL_SIZES:
+            if options.cell_size and options.cell_size != cell_size:
+                continue
+            rows.append(measure_screen(binary, kind, width, height, cell_size, logs, options.runs))
 
     print()
-    print("Medians of %d runs, cell size 5, a 0.5 soup settled for 100 generations, 5 s each; "
-          "\"outside\" counted by an X DAMAGE client, on Wayland from the protocol log of one more run:" % RUNS)
-    print("| server | screen | surface | extent | ticks/s | frames shown/s | outside: full frames/s | "
-          "outside: gap p95 (ms) | press to screen, median (ms) | our CPU/gen (ms) | server CPU/gen (ms) |")
-    print("|---|---|---|---|---|---|---|---|---|---|---|")
+    print("Medians of %d runs, a 0.5 soup settled for 100 generations, 5 s each; \"outside\" counted by an X "
+          "DAMAGE client, on Wayland from the protocol log of one more run:" % options.runs)
+    print("| server | screen | cell size | shown by | surface | cells | ticks/s | frames shown/s | "
+          "outside: full frames/s | outside: gap p95 (ms) | press to screen, median (ms) | our CPU/gen (ms) | "
+          "server CPU/gen (ms) |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     failed = False
-    for kind, width, height, runs, outside in rows:
+    for kind, width, height, cell_size, runs, outside in rows:
         if not runs:
-            print("| %s | %d x %d | failed | | | | | | | | |" % (kind, width, height))
+            print("| %s | %d x %d | %d | failed | | | | | | | | | |" % (kind, width, height, cell_size))
             failed = True
             continue
         median = [statistics.median(run[0][i] for run in runs) for i in range(8)]
         presses = [latency for run in runs if run[2] for latency in run[2]]
-        print("| %s | %d x %d | %d x %d | %d x %d | %.1f | %.1f | %s | %s | %s | %.2f | %.2f |" % (
-            kind, width, height, *median[:4], *median[4:6],
+        paths = sorted(set(run[3] or "?" for run in runs))
+        print("| %s | %d x %d | %d | %s | %d x %d | %d | %.1f | %.1f | %s | %s | %s | %.2f | %.2f |" % (
+            kind, width, height, cell_size, "/".join(paths), median[0], median[1], median[3], *median[4:6],
             "%.1f" % statistics.median(o[0] for o in outside) if outside else "",
             "%.1f" % statistics.median(o[1] for o in outside) if outside else "",
             "%.1f" % statistics.median(presses) if presses else "", *median[6:]))
     return 1 if failed else 0
+
+
+def measure_screen(binary, kind, width, height, cell_size, logs, run_count):
+    """The runs on one screen at one cell size, each printed as it ends."""
+    runs = []
+    outside = []
+    # Writing the protocol log costs the program time of its own: on
+    # Wayland the frames are counted in one more run, whose other figures
+    # are left out.
+    for protocol_log in [False] * run_count + ([True] if kind != "xvfb" else []):
+        try:
+            result = measure(binary, kind, width, height, cell_size, logs, protocol_log)
+        except (ServerFailure, subprocess.TimeoutExpired) as error:
+            print("  %s %dx%d: %s" % (kind, width, height, error), file=sys.stderr)
+            result = None
+        if not result:
+            continue
+        figures, seen, latencies, path = result
+        if seen:
+            outside.append(seen)
+        if not protocol_log:
+            runs.append(result)
+        print("  %s %dx%d cell size %d, %s, run%s: %s%s%s" % (
+            kind, width, height, cell_size, path, " with the protocol log" if protocol_log else "",
+            " ".join("%g" % f for f in figures),
+            "; from outside %.1f full frames/s, gap p95 %.1f ms" % seen if seen else "",
+            "; press shown after %s ms" % " ".join("%.1f" % l for l in latencies) if latencies else ""),
+            flush=True)
+    return kind, width, height, cell_size, runs, outside
 
 
 if __name__ == "__main__":

@@ -4,23 +4,26 @@
 // generation, ours and the display server's. bench/run_window_bench.py
 // starts each server and runs this on it.
 //
-// Usage: quorl_window_bench [SERVER_PID]
-// Prints the span measured on the monotonic clock, "measured FROM_MS TO_MS"
-// (and marks its beginning and end on standard error, "span begins" and
-// "span ends", among the Wayland protocol log when WAYLAND_DEBUG asks for it),
-// then one line of figures: "figures W H MAXX MAXY TICKS/S FRAMES/S OURMS
-// SERVERMS"; then it stops the grid, prints "stopped X Y", a point of the
-// surface on the screen, and takes presses there for a few seconds, for
+// Usage: quorl_window_bench [SERVER_PID [CELL_SIZE]]
+// Sets the cell size (5 unless given) in Preferences, as a user does.
+// Prints which way the grid is shown, "path own-buffers" or "path qt", and
+// the span measured on the monotonic clock, "measured FROM_MS TO_MS" (and
+// marks its beginning and end on standard error, "span begins" and "span
+// ends", among the Wayland protocol log when WAYLAND_DEBUG asks for it),
+// then one line of figures: "figures W H CELLSIZE CELLS TICKS/S FRAMES/S
+// OURMS SERVERMS"; then it stops the grid, prints "stopped X Y", a point of
+// the surface on the screen, and takes presses there for a few seconds, for
 // whoever times them from outside; on Wayland it presses there itself and
-// prints "presses" with the milliseconds from each to the frame callback
-// after its frame.
-#include "tests/support/mainwindowinside.h"
+// prints "presses" with the milliseconds from each to the frame that shows
+// it going to the compositor.
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QScreen>
@@ -78,31 +81,50 @@ bool runUntil(const std::function<bool()>& done, int milliseconds)
 }
 
 // Milliseconds from each of a few presses near the surface's centre to the
-// frame callback after the frame that shows it, as one line of numbers.
-QString pressesToFrameCallback(DrawingSurface& surface, const WindowBuffers& buffers)
+// frame that shows it, as one line of numbers.
+QString pressesToFrame(DrawingSurface& surface)
 {
     QStringList latencies;
     for (int i = 0; i < 15; ++i) {
         const QPointF at = QPointF(surface.rect().center()) + QPointF(23 * (i % 5) - 46, 19 * (i / 5) - 19);
         runUntil([] { return false; }, 100);
-        const quint64 framesBefore = buffers.framesShown();
-        QEventLoop loop;
-        const QMetaObject::Connection shown = QObject::connect(&buffers, &WindowBuffers::ready, &loop, [&] {
-            if (buffers.framesShown() > framesBefore)
-                loop.quit();
-        });
-        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        const quint64 framesBefore = surface.framesShown();
         QElapsedTimer clock;
         clock.start();
         QMouseEvent press(QEvent::MouseButtonPress, at, surface.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(&surface, &press);
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (surface.framesShown() > framesBefore)
+                loop.quit();
+        });
+        check.start(0);
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
         loop.exec();
-        QObject::disconnect(shown);
-        if (buffers.framesShown() > framesBefore)
+        if (surface.framesShown() > framesBefore)
             latencies << QString::number(double(clock.nsecsElapsed()) / 1e6, 'f', 1);
     }
     return latencies.join(QLatin1Char(' '));
+}
+
+// Sets the cell size in the Preferences dialog, as a user does: in the box
+// that holds the first cell size, 10 (the fill probability's holds 0.5).
+void setCellSize(MainWindow& window, const QString& cellSize)
+{
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* const dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
+            if (box->text() == QLatin1String("10"))
+                box->setText(cellSize);
+        dialog->accept();
+    });
+    answer.start(20);
+    window.editPreferences();
 }
 
 } // namespace
@@ -111,10 +133,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const qint64 serverPid = argc > 1 ? QByteArray(argv[1]).toLongLong() : 0;
+    const QString cellSize = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("5");
 
     MainWindow window;
-    test::inside(window).settings.cellSize = QStringLiteral("5");
-    test::inside(window).settings.fillThreshold = QStringLiteral("0.5");
     window.showMaximized();
     // Maximised is the whole screen less its panels. Without a window
     // manager to maximise it (a bare X server), the window takes that size
@@ -122,6 +143,7 @@ int main(int argc, char* argv[])
     const QSize available = window.screen()->availableGeometry().size();
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         window.resize(available);
+    DrawingSurface& surface = *window.findChild<DrawingSurface*>();
     // Wait until the window has its size and is shown.
     QSize settledSize;
     QElapsedTimer settling;
@@ -129,8 +151,8 @@ int main(int argc, char* argv[])
     runUntil([&] {
         if (!window.windowHandle() || !window.windowHandle()->isExposed())
             return false;
-        if (test::inside(window).surface.size() != settledSize) {
-            settledSize = test::inside(window).surface.size();
+        if (surface.size() != settledSize) {
+            settledSize = surface.size();
             settling.restart();
         }
         return settling.elapsed() > 500;
@@ -139,6 +161,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the window was not shown\n");
         return 1;
     }
+    setCellSize(window, cellSize);
     window.blankSurface();
     window.newRandomGrid();
     // One tick of the timer is one generation.
@@ -148,7 +171,8 @@ int main(int argc, char* argv[])
     runUntil([&] { return ticks >= 100; }, 60000); // settle
 
     ticks = 0;
-    const quint64 framesBefore = test::inside(window).surface.framesShown();
+    std::printf("path %s\n", surface.showsThroughOwnBuffers() ? "own-buffers" : "qt");
+    const quint64 framesBefore = surface.framesShown();
     const double before = processorSeconds();
     const double serverBefore = processorSecondsOf(serverPid);
     QElapsedTimer clock;
@@ -162,21 +186,22 @@ int main(int argc, char* argv[])
     const double used = processorSeconds() - before;
     const double serverUsed = processorSecondsOf(serverPid) - serverBefore;
     const auto generations = double(ticks);
-    std::printf("figures %d %d %d %d %.1f %.1f %.2f %.2f\n", test::inside(window).surface.width(), test::inside(window).surface.height(),
-                test::inside(window).world.maxX(), test::inside(window).world.maxY(), generations / seconds, double(test::inside(window).surface.framesShown() - framesBefore) / seconds,
-                1000.0 * used / std::max(generations, 1.0), 1000.0 * serverUsed / std::max(generations, 1.0));
+    const int side = std::max(cellSize.toInt(), 1);
+    std::printf("figures %d %d %d %d %.1f %.1f %.2f %.2f\n", surface.width(), surface.height(), side,
+                (surface.width() / side) * (surface.height() / side), generations / seconds,
+                double(surface.framesShown() - framesBefore) / seconds, 1000.0 * used / std::max(generations, 1.0),
+                1000.0 * serverUsed / std::max(generations, 1.0));
 
     window.stop();
     runUntil([] { return false; }, 500);
-    DrawingSurface& surface = test::inside(window).surface;
     const QPoint centre = surface.mapToGlobal(surface.rect().center());
     std::printf("stopped %d %d\n", centre.x(), centre.y());
     std::fflush(stdout);
     // A Wayland compositor takes no press from outside a headless session:
-    // here the presses come from inside, and each is timed to the frame
-    // callback that follows its frame, the compositor's word that it was shown.
-    if (const WindowBuffers* buffers = surface.windowBuffers(); buffers && buffers->pacesFrames())
-        std::printf("presses %s\n", qPrintable(pressesToFrameCallback(surface, *buffers)));
+    // here the presses come from inside, and each is timed to the frame that
+    // shows it, handed to the compositor when it asks for it.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        std::printf("presses %s\n", qPrintable(pressesToFrame(surface)));
     else
         runUntil([] { return false; }, 6000);
     return 0;

@@ -1,6 +1,6 @@
 #include "ui/aboutdialog.h"
 
-#include "platform/lastframe.h"
+#include "display/lastframe.h"
 #include "ui/common/fittext.h"
 #include "ui/common/messages.h"
 #include "ui/common/righttoleft.h"

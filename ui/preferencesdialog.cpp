@@ -1,7 +1,7 @@
 #include "ui/preferencesdialog.h"
 
 #include "platform/language.h"
-#include "platform/lastframe.h"
+#include "display/lastframe.h"
 #include "platform/text.h"
 #include "ui/common/accessibility.h"
 #include "ui/common/messages.h"

@@ -208,6 +208,16 @@ void CellPainter::keepRecordFor(const Look& look)
     recordKey_ = key;
 }
 
+std::optional<CellPainter::Pass> CellPainter::beginPass()
+{
+    const std::optional<Look> look = currentLook();
+    if (!look)
+        return std::nullopt;
+    keepRecordFor(*look);
+    prepareOutline(*look);
+    return Pass{*look, surface_.pixels()};
+}
+
 void CellPainter::drawCell(int x, int y)
 {
     const std::optional<Look> look = currentLook();
@@ -240,38 +250,34 @@ void CellPainter::drawSquare(int cx, int cy, int h, QRgb colour)
 void CellPainter::drawAllCells()
 {
     BusyPointer busy;
-    const std::optional<Look> look = currentLook();
     const int lastX = world_.maxX();
-    if (!look || lastX < 1)
+    if (lastX < 1)
         return;
-    keepRecordFor(*look);
-    prepareOutline(*look);
-    const PixelRows pixels = surface_.pixels();
+    const std::optional<Pass> pass = beginPass();
+    if (!pass)
+        return;
     // Row by row in memory order: no two cells' shapes overlap at any cell
     // size, so the order in which they are drawn cannot be seen.
     for (int y = 1; y <= world_.maxY(); ++y)
-        drawRow(y, 1, lastX, true, *look, pixels, scratch_);
-    showDrawn(1, world_.maxY(), *look);
+        drawRow(y, 1, lastX, true, pass->look, pass->pixels, scratch_);
+    showDrawn(1, world_.maxY(), pass->look);
 }
 
 void CellPainter::commitAndDraw(World& world)
 {
-    const std::optional<Look> look = currentLook();
-    if (!look) {
+    const std::optional<Pass> pass = beginPass();
+    if (!pass) {
         NoDrawing nothing;
         world.commitGeneration(nothing);
         return;
     }
-    keepRecordFor(*look);
-    prepareOutline(*look);
-    const PixelRows pixels = surface_.pixels();
     const int rows = std::clamp<int>(world.maxY(), 0, kMaxExtent);
     const int cells = rows * std::clamp<int>(world.maxX(), 0, kMaxExtent);
     const int bands = cells < kBandedCells ? 1 : std::min(bandCount_, rows);
     std::vector<Band> sinks;
     sinks.reserve(std::size_t(bands));
     for (int band = 0; band < bands; ++band)
-        sinks.emplace_back(*this, *look, pixels, bandScratch_[std::size_t(band)]);
+        sinks.emplace_back(*this, pass->look, pass->pixels, bandScratch_[std::size_t(band)]);
     const auto firstRow = [rows, bands](int band) { return 1 + int(std::int64_t(rows) * band / bands); };
     std::latch finished(bands - 1);
     for (int band = 1; band < bands; ++band)
@@ -281,7 +287,7 @@ void CellPainter::commitAndDraw(World& world)
         });
     world.commitRows(firstRow(0), firstRow(1) - 1, sinks[0]);
     finished.wait();
-    showDrawn(1, rows, *look);
+    showDrawn(1, rows, pass->look);
 }
 
 void CellPainter::drawRow(int y, int firstX, int lastX, bool every, const Look& look, const PixelRows& pixels,

@@ -74,6 +74,11 @@ private:
         bool touching = false;          // touching squares wholly on the surface
         ColumnMask changed{};           // the columns whose cell differs from its record
     };
+    // What a whole-grid pass draws with: the look and the surface's pixels.
+    struct Pass {
+        Look look;
+        PixelRows pixels;
+    };
     class Band;
     class NoDrawing;
 
@@ -82,6 +87,9 @@ private:
     // Forgets every drawn state unless the record holds for this look, this
     // extent and the surface as it is.
     void keepRecordFor(const Look& look);
+    // The opening of a whole-grid pass: the current look, the record kept
+    // for it and its outline made; nothing when no cell can be drawn.
+    std::optional<Pass> beginPass();
     void drawCell(int x, int y, const Look& look);
     // Draws the changed cells of row y (all of them when every is true, or
     // when the row's record was forgotten) and remembers what it drew.

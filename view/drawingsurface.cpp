@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QWindow>
 
 #include <algorithm>
@@ -40,6 +41,56 @@ std::vector<QPoint> circleOutline(int radius)
     return points;
 }
 
+// The native window that window buffers show the surface in. It covers the
+// surface; what the window system asks it to paint again, the surface puts
+// back, and presses go on to the surface, which it leaves them to.
+class ScreenWindow : public QWidget {
+public:
+    explicit ScreenWindow(DrawingSurface& surface) : QWidget(&surface), surface_(surface)
+    {
+        // A window of its own, whose pixels only the buffers put there; the
+        // widgets beside it (a menu bar) stay in their window's.
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(surface.rect());
+    }
+
+    // Painting on the screen is done by the window buffers; every other
+    // painter (a grab) brings its own device.
+    QPaintEngine* paintEngine() const override { return nullptr; }
+
+    // The native window that the buffers were made for.
+    void takenBy(WId window) { bufferedWindow_ = window; }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // A window made anew needs buffers of its own.
+        if (event->type() == QEvent::WinIdChange && bufferedWindow_ && internalWinId() != bufferedWindow_)
+            QMetaObject::invokeMethod(&surface_, [surface = &surface_] {
+                surface->letGoOfBuffers();
+                surface->followDisplay();
+            }, Qt::QueuedConnection);
+        return QWidget::event(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (redirected(nullptr))
+            surface_.paintPicture(*this, event->region());
+        else
+            surface_.restoreLost(event->region() & rect());
+    }
+
+private:
+    DrawingSurface& surface_;
+    WId bufferedWindow_ = 0;
+};
+
 DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent), framePacer_(new FramePacer(*this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -47,44 +98,52 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent), framePacer_(n
     // A grid of coordinates, not text: cell (0, 0) stays top left in a
     // right-to-left language, and so does what is kept on a resize.
     setLayoutDirection(Qt::LeftToRight);
-    if (WindowBuffers::supported()) {
-        // A window of its own, whose pixels only the surface puts there; the
-        // widgets beside it (a menu bar) stay in their window's.
-        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-        setAttribute(Qt::WA_NativeWindow);
-        setAttribute(Qt::WA_DontCreateNativeAncestors);
-        setAttribute(Qt::WA_PaintOnScreen);
-    }
     connect(framePacer_, &FramePacer::frameDue, this, &DrawingSurface::showDrawn);
 }
 
-QPaintEngine* DrawingSurface::paintEngine() const
+// Out of line: ScreenWindow is complete here.
+DrawingSurface::~DrawingSurface() = default;
+
+void DrawingSurface::followDisplay()
 {
-    // Painting on the screen is done by the window buffers; every other
-    // painter (a grab, the backing store) brings its own device.
-    return nullptr;
+    const QWindow* const shownIn = window()->windowHandle();
+    const bool buffersServe = isVisible() && shownIn && WindowBuffers::canShow(*shownIn) && !buffersRefused_;
+    if (buffersServe && !buffers_)
+        takeBuffers();
+    else if (!buffersServe && buffers_)
+        letGoOfBuffers();
 }
 
 void DrawingSurface::takeBuffers()
 {
-    if (buffers_ || !testAttribute(Qt::WA_PaintOnScreen))
-        return;
-    if (QWindow* const window = windowHandle())
-        buffers_ = WindowBuffers::create(*window);
+    auto screenWindow = std::make_unique<ScreenWindow>(*this);
+    screenWindow->show();
+    if (QWindow* const native = screenWindow->windowHandle())
+        buffers_ = WindowBuffers::create(*native);
     if (!buffers_) {
-        useBackingStore();
+        buffersRefused_ = true;
         return;
     }
+    screenWindow->takenBy(screenWindow->winId());
+    screenWindow_ = std::move(screenWindow);
     framePacer_->setBuffers(buffers_.get());
+    // The new window shows nothing yet.
+    markDrawn(rect());
 }
 
-void DrawingSurface::useBackingStore()
+void DrawingSurface::letGoOfBuffers()
 {
     framePacer_->setBuffers(nullptr);
     buffers_.reset();
-    setAttribute(Qt::WA_PaintOnScreen, false);
-    // Qt's store holds nothing of the picture yet.
+    screenWindow_.reset();
+    // Qt's store holds nothing of the picture where the window was.
     update();
+}
+
+void DrawingSurface::restoreLost(const QRegion& region)
+{
+    if (!buffers_ || !buffers_->restore(region))
+        markDrawn(region);
 }
 
 void DrawingSurface::matchPictureToSize()
@@ -176,21 +235,24 @@ void DrawingSurface::markDrawn(const QRegion& area)
         framePacer_->scheduleShow();
 }
 
-int DrawingSurface::msUntilShown() const
-{
-    return drawn_.isEmpty() ? -1 : framePacer_->msUntilShown();
-}
-
 void DrawingSurface::showDrawn()
 {
+    if (!isVisible() || framePacer_->state() == FramePacer::State::Finished) {
+        drawn_ = QRegion(); // showing it again will paint all of it
+        return;
+    }
+    // The window may have gone to a screen of another scale since the last
+    // frame: the buffers follow it before this one.
+    followDisplay();
     const QRegion drawn = std::exchange(drawn_, QRegion());
-    if (!isVisible() || framePacer_->finished())
-        return; // showing it again will paint all of it
-    takeBuffers();
-    if (buffers_ && !buffers_->show(picture(), drawn))
-        useBackingStore();
-    else if (!buffers_)
+    if (drawn.isEmpty())
+        return;
+    if (buffers_ && !buffers_->show(picture(), drawn)) {
+        buffersRefused_ = true;
+        letGoOfBuffers();
+    } else if (!buffers_) {
         repaint(coarsened(drawn, kMostRectsHandedOver)); // painted now, and handed to the window system at once
+    }
     ++framesShown_;
     if (!drawn_.isEmpty())
         framePacer_->scheduleShow(); // what was drawn meanwhile
@@ -198,29 +260,22 @@ void DrawingSurface::showDrawn()
 
 bool DrawingSurface::event(QEvent* event)
 {
-    // A window made anew (taken to another screen's kind of window, say)
-    // needs buffers of its own.
-    if (event->type() == QEvent::WinIdChange && buffers_) {
-        framePacer_->setBuffers(nullptr);
-        buffers_.reset();
-        if (isVisible())
-            takeBuffers();
+    // On another screen the buffers may serve where they did not, or no
+    // longer serve: after Qt has moved the window there, the display path
+    // follows.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        buffersRefused_ = false;
+        QMetaObject::invokeMethod(this, &DrawingSurface::followDisplay, Qt::QueuedConnection);
     }
     return QWidget::event(event);
 }
 
-void DrawingSurface::paintEvent(QPaintEvent* event)
+void DrawingSurface::paintEvent(QPaintEvent* event) { paintPicture(*this, event->region()); }
+
+void DrawingSurface::paintPicture(QWidget& widget, const QRegion& region)
 {
     matchPictureToSize();
-    if (testAttribute(Qt::WA_PaintOnScreen) && !redirected(nullptr)) {
-        // The window system lost this part of the window, or never had it:
-        // the buffers put back what the last frames showed there, or it goes
-        // with the next frame.
-        if (!buffers_ || !buffers_->restore(event->region() & rect()))
-            markDrawn(event->region());
-        return;
-    }
-    QPainter painter(this);
+    QPainter painter(&widget);
     QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     QImage* store = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
     // Kept in the backing store's own format, the picture is copied to it as
@@ -229,13 +284,13 @@ void DrawingSurface::paintEvent(QPaintEvent* event)
     if (store && store->format() != picture_.format() &&
         (store->format() == QImage::Format_RGB32 || store->format() == QImage::Format_ARGB32_Premultiplied))
         picture_.reinterpretAsFormat(store->format());
-    if (store && copyRows(painter, *store, event->region()))
+    if (store && copyRows(painter, *store, region))
         return;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     // On a high-density screen each pixel of the picture becomes a block of
     // device pixels; no smoothing, so the outlines stay crisp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (const QRect& area : event->region())
+    for (const QRect& area : region)
         painter.drawImage(area, picture_, area);
 }
 
@@ -259,13 +314,16 @@ void DrawingSurface::showEvent(QShowEvent* event)
 {
     framePacer_->resume();
     QWidget::showEvent(event);
-    takeBuffers();
+    followDisplay();
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent* event)
 {
     matchPictureToSize();
+    if (screenWindow_)
+        screenWindow_->setGeometry(rect());
     QWidget::resizeEvent(event);
+    followDisplay();
     emit resized();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windowbuffers.h"
+#include "display/windowbuffers.h"
 #include "view/framepacer.h"
 
 #include <QImage>
@@ -14,6 +14,10 @@
 #include <vector>
 
 namespace quorl {
+
+namespace test {
+struct DrawingSurfaceInside;
+}
 
 inline constexpr QRgb kBackground = qRgb(255, 255, 255);
 
@@ -37,15 +41,17 @@ struct PixelRows {
 // marks what changed, and the window shows it when its frame pacer says the
 // frame is due, with the picture as it stands then.
 //
-// Where the window system allows, the surface is a window of its own, shown
-// through buffers shared with the display server (WindowBuffers): a frame
-// copies what changed into one and hands it over, with no wait for the server
-// to take it. Elsewhere, and where those buffers cannot be had, Qt's backing
-// store shows it.
+// Where window buffers can show it (WindowBuffers::canShow), a native window
+// of its own covers the surface, shown through buffers shared with the
+// display server: a frame copies what changed into one and hands it over,
+// with no wait for the server to take it. Elsewhere, and as soon as the
+// window goes to a screen where they cannot, that window goes and the
+// surface is painted through Qt's backing store as any widget is.
 class DrawingSurface : public QWidget {
     Q_OBJECT
 public:
     explicit DrawingSurface(QWidget* parent = nullptr);
+    ~DrawingSurface() override;
 
     // The whole surface in the background colour.
     void clear();
@@ -68,18 +74,11 @@ public:
     // Counts the times the whole picture changed at once: cleared, or cut or
     // grown to a new size. Whoever remembers what it drew forgets it then.
     quint64 revision() const { return revision_; }
-    // What has been drawn and waits to be shown.
-    const QRegion& drawnRegion() const { return drawn_; }
     // Counts the frames handed to the window system.
     quint64 framesShown() const { return framesShown_; }
-    // In how many milliseconds what was drawn goes to the window system:
-    // 0 as soon as the current event is done, or when the compositor asks
-    // for the frame; -1 when nothing waits.
-    int msUntilShown() const;
-    // The window buffers the surface is shown through, or null where Qt's
-    // backing store shows it.
-    const WindowBuffers* windowBuffers() const { return buffers_.get(); }
-    QPaintEngine* paintEngine() const override;
+    // Whether the surface is shown through window buffers of its own now;
+    // otherwise Qt's backing store shows it.
+    bool showsThroughOwnBuffers() const { return buffers_ != nullptr; }
 
 signals:
     void pressed(QPointF position);
@@ -93,13 +92,23 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    friend class ScreenWindow;
+    friend struct test::DrawingSurfaceInside;
+
     void matchPictureToSize();
     // Shows what was drawn.
     void showDrawn();
-    // Takes window buffers for the surface's window, or goes over to Qt's
-    // backing store where there are none.
+    // Takes window buffers where they can show the window as it is now, and
+    // lets go of them where they cannot.
+    void followDisplay();
     void takeBuffers();
-    void useBackingStore();
+    void letGoOfBuffers();
+    // The window system lost this part of the screen window: the buffers
+    // put it back, or it goes with the next frame.
+    void restoreLost(const QRegion& region);
+    // Paints the region of the picture on the widget (the surface, or its
+    // screen window when it is painted elsewhere than on the screen).
+    void paintPicture(QWidget& widget, const QRegion& region);
     // Copies the region of the picture into the image the painter paints
     // on, when that is plain; false, copying nothing, otherwise.
     bool copyRows(const QPainter& painter, QImage& store, const QRegion& region) const;
@@ -109,6 +118,10 @@ private:
     quint64 revision_ = 0;
     FramePacer* framePacer_; // a child: when what was drawn is shown
     quint64 framesShown_ = 0;
+    // Where the buffers could not be had on the window's screen, they are
+    // not asked for again until it goes to another.
+    bool buffersRefused_ = false;
+    std::unique_ptr<QWidget> screenWindow_;  // the native window the buffers show
     std::unique_ptr<WindowBuffers> buffers_; // goes before the window it shows
 };
 

@@ -1,10 +1,9 @@
 #include "view/framepacer.h"
 
-#include "platform/lastframe.h"
-#include "platform/windowbuffers.h"
+#include "display/lastframe.h"
+#include "display/windowbuffers.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -13,33 +12,43 @@ namespace quorl {
 namespace {
 
 // Longer than any compositor takes for a frame of a window it shows.
-constexpr qint64 kFrameWaitLimitMs = 1000;
+constexpr int kFrameWaitLimitMs = 1000;
 // The refresh of a screen that does not tell its own.
 constexpr qreal kDefaultRefreshRate = 60;
 
-// Wayland compositors tell a window when to draw its next frame; other
-// window systems leave the pace to the program.
-bool framesComeFromTheCompositor() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
 } // namespace
 
-FramePacer::FramePacer(QWidget& widget) : QObject(&widget), widget_(widget)
+FramePacer::FramePacer(QWidget& widget, Pace pace) : QObject(&widget), widget_(widget), pace_(pace)
 {
-    showTimer_.setSingleShot(true);
-    showTimer_.setTimerType(Qt::PreciseTimer);
-    // The next refresh's time has come, or a frame asked of the compositor
-    // never came (a window it hides, or a request lost): what was drawn does
-    // not stay off the screen for good.
-    // A frame the buffers are not ready for after that long goes all the same.
-    connect(&showTimer_, &QTimer::timeout, this, [this] {
-        const bool waited = waitingForFrame_ || waitingForBuffers_;
-        waitingForFrame_ = false;
-        waitingForBuffers_ = false;
-        if (waited)
-            showNow();
-        else
-            showWhenBuffersAllow();
-    });
+    waitLimit_.setSingleShot(true);
+    waitLimit_.setTimerType(Qt::PreciseTimer);
+    connect(&waitLimit_, &QTimer::timeout, this, &FramePacer::waitEnded);
+}
+
+void FramePacer::wait(State state, int ms)
+{
+    state_ = state;
+    waitLimit_.start(ms);
+}
+
+void FramePacer::waitEnded()
+{
+    switch (state_) {
+    case State::AtNextRefresh:
+        showWhenBuffersAllow();
+        return;
+    case State::AwaitingCompositor:
+    case State::AwaitingBuffers:
+        // A frame asked of the compositor never came (a window it hides, or
+        // a request lost), or the buffers stayed busy: what was drawn does
+        // not stay off the screen for good, torn rather than not at all.
+        showNow();
+        return;
+    case State::Idle:
+    case State::AtEndOfEvent:
+    case State::Finished:
+        return;
+    }
 }
 
 void FramePacer::setBuffers(WindowBuffers* buffers)
@@ -47,33 +56,38 @@ void FramePacer::setBuffers(WindowBuffers* buffers)
     if (buffers_)
         disconnect(buffers_, nullptr, this, nullptr);
     buffers_ = buffers;
-    if (waitingForBuffers_) {
-        waitingForBuffers_ = false;
-        showTimer_.stop();
-        scheduleShow();
+    if (state_ == State::AwaitingBuffers) {
+        // Waiting for buffers that are gone: the frame goes at once.
+        waitLimit_.stop();
+        state_ = State::Idle;
+        postShow();
     }
     if (!buffers)
         return;
     connect(buffers, &WindowBuffers::ready, this, [this] {
-        if (!waitingForBuffers_)
+        if (state_ != State::AwaitingBuffers)
             return;
-        waitingForBuffers_ = false;
-        showTimer_.stop();
+        waitLimit_.stop();
         showNow();
     });
 }
 
 void FramePacer::finishShowing(int timeoutMs)
 {
-    showTimer_.stop();
-    waitingForFrame_ = false;
-    waitingForBuffers_ = false;
-    finished_ = true;
+    waitLimit_.stop();
+    state_ = State::Finished;
     waitForLastFrame(*widget_.window(), timeoutMs);
+}
+
+void FramePacer::resume()
+{
+    if (state_ == State::Finished)
+        state_ = State::Idle;
 }
 
 qint64 FramePacer::refreshNs() const
 {
+    // Asked at every frame: the window may have gone to another screen.
     const QScreen* const screen = widget_.screen();
     const qreal rate = screen && screen->refreshRate() >= 1 ? screen->refreshRate() : kDefaultRefreshRate;
     return qint64(1e9 / rate);
@@ -81,19 +95,10 @@ qint64 FramePacer::refreshNs() const
 
 void FramePacer::scheduleShow()
 {
-    if (showPosted_ || showTimer_.isActive() || waitingForFrame_ || waitingForBuffers_ || finished_)
+    if (state_ != State::Idle)
         return;
-    if (buffers_ && buffers_->pacesFrames() && widget_.isVisible()) {
-        // The compositor asks for each frame through the buffers: the frame
-        // goes once the current event is done when it has, or when it does.
-        if (buffers_->isReady())
-            postShow();
-        else
-            showWhenBuffersAllow();
-        return;
-    }
-    if (framesComeFromTheCompositor() && widget_.isVisible()) {
-        requestShow();
+    if (pace_ == Pace::ByCompositor && widget_.isVisible()) {
+        requestFrame();
         return;
     }
     // What is drawn between two refreshes of the screen could never be seen
@@ -104,7 +109,7 @@ void FramePacer::scheduleShow()
     const qint64 sinceShown = shownClock_.isValid() ? shownClock_.nsecsElapsed() : refreshNs();
     const qint64 waitMs = (refreshNs() - sinceShown) / 1000000;
     if (widget_.isVisible() && waitMs > 0) {
-        showTimer_.start(int(waitMs));
+        wait(State::AtNextRefresh, int(waitMs));
         return;
     }
     postShow();
@@ -112,38 +117,30 @@ void FramePacer::scheduleShow()
 
 void FramePacer::postShow()
 {
-    showPosted_ = true;
+    state_ = State::AtEndOfEvent;
     QMetaObject::invokeMethod(this, [this] {
-        showPosted_ = false;
-        showWhenBuffersAllow();
+        if (state_ == State::AtEndOfEvent)
+            showWhenBuffersAllow();
     }, Qt::QueuedConnection);
 }
 
 void FramePacer::showWhenBuffersAllow()
 {
     if (buffers_ && !buffers_->isReady() && widget_.isVisible()) {
-        waitingForBuffers_ = true;
-        showTimer_.start(int(kFrameWaitLimitMs));
+        wait(State::AwaitingBuffers, kFrameWaitLimitMs);
         return;
     }
     showNow();
 }
 
-int FramePacer::msUntilShown() const
-{
-    if (showTimer_.isActive() && !waitingForFrame_ && !waitingForBuffers_)
-        return showTimer_.remainingTime();
-    return 0;
-}
-
-void FramePacer::requestShow()
+void FramePacer::requestFrame()
 {
     // The window's next update request comes when the compositor has taken
     // the last frame and wants the next; updating before that makes Qt wait
     // for it, and the generations with it.
     QWindow* const frames = widget_.window()->windowHandle();
     if (!frames) {
-        showNow();
+        postShow();
         return;
     }
     if (frames != frameSource_) {
@@ -152,17 +149,15 @@ void FramePacer::requestShow()
         frameSource_ = frames;
         frames->installEventFilter(this);
     }
-    waitingForFrame_ = true;
+    wait(State::AwaitingCompositor, kFrameWaitLimitMs);
     frames->requestUpdate();
-    showTimer_.start(int(kFrameWaitLimitMs));
 }
 
 bool FramePacer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != frameSource_ || event->type() != QEvent::UpdateRequest || !waitingForFrame_)
+    if (watched != frameSource_ || event->type() != QEvent::UpdateRequest || state_ != State::AwaitingCompositor)
         return QObject::eventFilter(watched, event);
-    waitingForFrame_ = false;
-    showTimer_.stop();
+    waitLimit_.stop();
     showNow();
     // The widget window would answer the request by repainting all of
     // itself; what it asked for is painted already.
@@ -171,6 +166,7 @@ bool FramePacer::eventFilter(QObject* watched, QEvent* event)
 
 void FramePacer::showNow()
 {
+    state_ = State::Idle;
     shownClock_.start();
     emit frameDue();
 }

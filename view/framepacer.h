@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display/windowsystem.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -13,24 +15,34 @@ namespace quorl {
 class WindowBuffers;
 
 // The pace at which a widget shows what was drawn on it: at the next
-// refresh of the screen (on Wayland, when the compositor asks for the next
-// frame, or after 1 s where that request never comes), and once the current
-// event is done for what is drawn a refresh or more after the last frame.
-// A widget shown through window buffers of its own also waits, at most 1 s,
-// until they are ready for a frame. It emits frameDue when the time to show
-// has come; the widget shows what was drawn then, with the picture as it
-// stands.
+// refresh of the screen (where the compositor paces the frames, when it
+// asks for the next one, or after 1 s where that request never comes), and
+// once the current event is done for what is drawn a refresh or more after
+// the last frame. A widget shown through window buffers of its own also
+// waits, at most 1 s, until they are ready for a frame. It emits frameDue
+// when the time to show has come; the widget shows what was drawn then,
+// with the picture as it stands.
 class FramePacer : public QObject {
     Q_OBJECT
 public:
-    explicit FramePacer(QWidget& widget);
+    // Who says when the next frame is wanted.
+    enum class Pace { AtRefresh, ByCompositor };
+    // What the pacer waits for, one thing at a time.
+    enum class State {
+        Idle,               // nothing was drawn since the last frame
+        AtNextRefresh,      // the screen's next refresh
+        AtEndOfEvent,       // the end of the current event
+        AwaitingCompositor, // the compositor's request for the frame, or 1 s
+        AwaitingBuffers,    // window buffers ready for a frame, or 1 s
+        Finished,           // the window goes: nothing more is shown
+    };
+
+    explicit FramePacer(QWidget& widget, Pace pace = compositorPacesFrames() ? Pace::ByCompositor : Pace::AtRefresh);
 
     // Something was drawn: frameDue follows at the next frame's time, unless
     // it is on its way already, or the window goes.
     void scheduleShow();
-    // In how many milliseconds frameDue comes: 0 as soon as the current event
-    // is done, or when the compositor asks for the frame.
-    int msUntilShown() const;
+    State state() const { return state_; }
 
     // Before the widget's window is hidden or destroyed: frameDue comes no
     // more, and on Wayland it waits (at most timeoutMs) until the compositor
@@ -39,8 +51,7 @@ public:
     // at once.
     void finishShowing(int timeoutMs = 500);
     // The window is shown again: frames may come.
-    void resume() { finished_ = false; }
-    bool finished() const { return finished_; }
+    void resume();
     // The window buffers the widget is shown through, or null for Qt's
     // backing store.
     void setBuffers(WindowBuffers* buffers);
@@ -53,23 +64,25 @@ protected:
 
 private:
     qint64 refreshNs() const;
+    // Waits for `state`, at most `ms` milliseconds.
+    void wait(State state, int ms);
     // Asks the window for its next frame; frameDue follows when it comes.
-    void requestShow();
+    void requestFrame();
     // The frame goes once the current event is done.
     void postShow();
     // The frame's time has come: frameDue, once the buffers are ready.
     void showWhenBuffersAllow();
+    // A wait ended with its time limit.
+    void waitEnded();
     void showNow();
 
     QWidget& widget_;
-    QTimer showTimer_;          // runs until the next refresh, or while a frame asked for is awaited
-    bool showPosted_ = false;   // a show once the current event is done
-    QElapsedTimer shownClock_;  // since the last screen update
+    const Pace pace_;
+    State state_ = State::Idle;
+    QTimer waitLimit_;              // until the next refresh, or the most a wait for others lasts
+    QElapsedTimer shownClock_;      // since the last screen update
     QPointer<QWindow> frameSource_; // the window whose frames we wait for
-    bool waitingForFrame_ = false;
     QPointer<WindowBuffers> buffers_;
-    bool waitingForBuffers_ = false;
-    bool finished_ = false;     // the window goes: nothing more is shown
 };
 
 } // namespace quorl

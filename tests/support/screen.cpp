@@ -1,30 +1,48 @@
 #include "tests/support/screen.h"
 
-#include "platform/waylandwindowbuffers.h"
-#include "view/drawingsurface.h"
-
 #include <QBackingStore>
 #include <QColor>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace quorl::test {
+
+QImage atOnePixelEach(const QImage& device, QRect area, qreal ratio)
+{
+    if (device.isNull())
+        return {};
+    QImage picture(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            // A window whose size in device pixels was rounded down shows its
+            // last row or column only in part.
+            const QPoint at(std::min(int((area.x() + x + 0.5) * ratio), device.width() - 1),
+                            std::min(int((area.y() + y + 0.5) * ratio), device.height() - 1));
+            picture.setPixel(x, y, device.pixel(at));
+        }
+    return picture;
+}
+
+QImage atOnePixelEach(const QImage& device)
+{
+    const qreal ratio = device.devicePixelRatio();
+    const QSize size = (QSizeF(device.size()) / ratio).toSize();
+    return atOnePixelEach(device, QRect(QPoint(), size), ratio);
+}
 
 QImage shownOnScreen(QWidget& window, const QWidget& part)
 {
     const QRect area(part.mapTo(&window, QPoint(0, 0)), part.size());
+    const qreal ratio = window.devicePixelRatioF();
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        // A surface shown through buffers of its own is not in its window's store.
-        const auto* surface = qobject_cast<const DrawingSurface*>(&part);
-        if (surface && surface->windowBuffers())
-            return lastPictureHandedOver(*surface->windowBuffers());
         const auto* buffer = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
-        return buffer ? buffer->copy(area).convertToFormat(QImage::Format_RGB32) : QImage();
+        return buffer ? atOnePixelEach(*buffer, area, ratio) : QImage();
     }
-    return window.screen()
-        ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    const QImage grabbed =
+        window.screen()->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+    return atOnePixelEach(grabbed, QRect(QPoint(), area.size()), ratio);
 }
 
 QString pictureDifference(const QImage& actual, const QImage& expected)

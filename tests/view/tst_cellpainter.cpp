@@ -1,5 +1,6 @@
 #include "platform/language.h"
 #include "tests/support/board.h"
+#include "tests/support/drawingsurfaceinside.h"
 #include "view/cellpainter.h"
 #include "view/drawingsurface.h"
 
@@ -331,7 +332,7 @@ void CellPainterTest::drawingWhatChangedDrawsWhatDrawingEveryCellDraws()
     NullSink sink;
     for (int step = 0; step < 60; ++step) {
         QCoreApplication::processEvents(); // shows what the step before drew
-        QVERIFY(changed.surface.drawnRegion().isEmpty());
+        QVERIFY(test::DrawingSurfaceInside::drawnRegion(changed.surface).isEmpty());
         const QImage before = changed.surface.picture().copy();
         const int what = below(13);
         QString name;
@@ -386,7 +387,7 @@ void CellPainterTest::drawingWhatChangedDrawsWhatDrawingEveryCellDraws()
         if (after.size() == before.size())
             for (int y = 0; y < after.height(); ++y)
                 for (int x = 0; x < after.width(); ++x)
-                    if (after.pixel(x, y) != before.pixel(x, y) && !changed.surface.drawnRegion().contains(QPoint(x, y)))
+                    if (after.pixel(x, y) != before.pixel(x, y) && !test::DrawingSurfaceInside::drawnRegion(changed.surface).contains(QPoint(x, y)))
                         QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) changed unshown at step %3, %4")
                                              .arg(x).arg(y).arg(step).arg(name)));
     }
@@ -400,16 +401,16 @@ void CellPainterTest::aLoneGliderIsShownInASmallArea()
     place(*canvas.world, 100, 100, ".o./..o/ooo");
     canvas.painter.drawAllCells();
     QCoreApplication::processEvents(); // shows what was drawn so far
-    QVERIFY(canvas.surface.drawnRegion().isEmpty());
+    QVERIFY(test::DrawingSurfaceInside::drawnRegion(canvas.surface).isEmpty());
     canvas.world->markGeneration();
     canvas.painter.commitAndDraw(*canvas.world);
     qint64 area = 0;
-    for (const QRect& r : canvas.surface.drawnRegion())
+    for (const QRect& r : test::DrawingSurfaceInside::drawnRegion(canvas.surface))
         area += qint64(r.width()) * r.height();
     QVERIFY2(area > 0 && area * 1000 < qint64(3840) * 2141, qPrintable(QString::number(area)));
     // Every changed cell's outline is in it.
     for (const QPoint cell : {QPoint(100, 101), QPoint(102, 101), QPoint(101, 103)})
-        QVERIFY(canvas.surface.drawnRegion().contains(QRect(5 * cell.x() - 2, 5 * cell.y() - 2, 5, 5)));
+        QVERIFY(test::DrawingSurfaceInside::drawnRegion(canvas.surface).contains(QRect(5 * cell.x() - 2, 5 * cell.y() - 2, 5, 5)));
 }
 
 void CellPainterTest::bandsDrawWhatOneThreadDraws_data()
@@ -448,7 +449,7 @@ void CellPainterTest::bandsDrawWhatOneThreadDraws()
         }
         QVERIFY(std::equal(banded.world->bytes().begin(), banded.world->bytes().end(), single.world->bytes().begin()));
         QVERIFY(banded.surface.picture() == single.surface.picture());
-        QCOMPARE(banded.surface.drawnRegion(), single.surface.drawnRegion());
+        QCOMPARE(test::DrawingSurfaceInside::drawnRegion(banded.surface), test::DrawingSurfaceInside::drawnRegion(single.surface));
     }
 }
 

@@ -1,6 +1,7 @@
 // What reaches the window: the areas marked as drawn, copied from the
 // surface's picture to their places, in few enough rectangles that no
 // window system chokes on them, and nothing besides.
+#include "tests/support/drawingsurfaceinside.h"
 #include "tests/support/screen.h"
 #include "view/drawingsurface.h"
 
@@ -8,16 +9,17 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QThread>
+#include <QWindow>
 #include <QPaintEvent>
+#include <QThread>
 #include <QTest>
 
-#include <qpa/qplatformnativeinterface.h>
-#include <wayland-client.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
-#include <cmath>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 using namespace quorl;
 using namespace quorl::test;
@@ -63,69 +65,76 @@ public:
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
 };
 
-// Keeps from the program every X server's word that it has done with a
-// shared-memory image, as a server that never gets round to it.
-class ImageCompletionSwallower : public QAbstractNativeEventFilter {
+// Holds back from the program every X server's word that it has done with a
+// shared-memory image, as a server that is slow to get round to it, until
+// it is handed back.
+class ImageCompletionHolder : public QAbstractNativeEventFilter {
 public:
-    ImageCompletionSwallower()
+    ImageCompletionHolder()
     {
         const auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
                               ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
                               : nullptr;
-        xcb_connection_t* const connection = x11 ? x11->connection() : nullptr;
-        const xcb_query_extension_reply_t* shm = connection ? xcb_get_extension_data(connection, &xcb_shm_id) : nullptr;
+        connection_ = x11 ? x11->connection() : nullptr;
+        const xcb_query_extension_reply_t* shm = connection_ ? xcb_get_extension_data(connection_, &xcb_shm_id) : nullptr;
         if (shm && shm->present)
             completion_ = shm->first_event + XCB_SHM_COMPLETION;
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~ImageCompletionSwallower() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ~ImageCompletionHolder() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
-        return eventType == "xcb_generic_event_t" && completion_ >= 0 &&
-               (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) == completion_;
+        if (!holding_ || eventType != "xcb_generic_event_t" || completion_ < 0)
+            return false;
+        const auto* event = static_cast<const xcb_shm_completion_event_t*>(message);
+        if ((event->response_type & 0x7f) != completion_)
+            return false;
+        held_.push_back(*event);
+        return true;
     }
+    // Sends each word held back to the program again, through the server,
+    // as the server's own would have come.
+    void handBack()
+    {
+        holding_ = false;
+        for (xcb_shm_completion_event_t& event : held_) {
+            char bytes[32] = {};
+            std::memcpy(bytes, &event, std::min(sizeof(event), sizeof(bytes)));
+            xcb_send_event(connection_, false, event.drawable, 0, bytes);
+        }
+        xcb_flush(connection_);
+        held_.clear();
+    }
+    int held() const { return int(held_.size()); }
 
 private:
+    xcb_connection_t* connection_ = nullptr;
     int completion_ = -1;
+    bool holding_ = true;
+    std::vector<xcb_shm_completion_event_t> held_;
 };
 
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-// Keeps from the program every frame callback of a window's own Wayland
-// surface asked for while it withholds, as a compositor that never asks for
-// the next frame: they come on a queue of their own that nobody reads.
-class FrameCallbackWithholder {
-public:
-    FrameCallbackWithholder() = default;
-    FrameCallbackWithholder(const FrameCallbackWithholder&) = delete;
-    FrameCallbackWithholder& operator=(const FrameCallbackWithholder&) = delete;
-    // After the window and whatever asked for frames on it are gone.
-    ~FrameCallbackWithholder()
+// A drawing surface inside a window and away from its corner, as in the main
+// window under its menu bar, shown.
+struct SurfaceInAWindow {
+    QWidget window;
+    DrawingSurface surface{&window};
+    SurfaceInAWindow()
     {
-        if (queue_)
-            wl_event_queue_destroy(queue_);
+        window.resize(340, 250);
+        surface.setGeometry(7, 13, 300, 200);
+        window.show();
     }
-    void withhold(QWindow& window)
-    {
-        QPlatformNativeInterface* const native = QGuiApplication::platformNativeInterface();
-        auto* const display = static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
-        surface_ = static_cast<wl_proxy*>(native->nativeResourceForWindow("surface", &window));
-        QVERIFY(display && surface_);
-        queue_ = wl_display_create_queue(display);
-        wl_proxy_set_queue(surface_, queue_);
-    }
-    // Before the window goes: frame callbacks asked for from now on come.
-    void stop()
-    {
-        if (surface_)
-            wl_proxy_set_queue(surface_, nullptr);
-        surface_ = nullptr;
-    }
-
-private:
-    wl_event_queue* queue_ = nullptr;
-    wl_proxy* surface_ = nullptr;
+    ~SurfaceInAWindow() { surface.framePacer().finishShowing(); } // before the window goes
 };
+
+// Whether all that was drawn on the surface has been shown.
+bool allShown(const DrawingSurface& surface)
+{
+    return DrawingSurfaceInside::drawnRegion(surface).isEmpty() && surface.framesShown() > 0;
+}
 
 // Remembers the most rectangles a paint event of the watched widget had.
 class PaintWatcher : public QObject {
@@ -152,7 +161,8 @@ private slots:
     void afterACostlyFrameTheNextGoesAtTheNextRefresh();
     void aPressOnAStoppedGridIsShownAtOnce();
     void aFrameTheWindowSystemNeverGrantsIsShownAllTheSame();
-    void anXServerWithoutSharedMemoryShowsTheSurfaceThroughQt();
+    void aFrameWaitingForABufferGoesWhenTheServerIsDone();
+    void theSurfaceIsShownThroughItsOwnBuffersOnlyWhereTheyServe();
 };
 
 void DrawingSurfaceTest::coarsenedCoversTheRegionInFewRectangles_data()
@@ -190,20 +200,15 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked_data()
 void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
 {
     QFETCH(QRegion, marked);
-    // Inside a window and away from its corner, as in the main window under
-    // its menu bar.
-    QWidget window;
-    window.resize(340, 250);
-    DrawingSurface surface(&window);
-    surface.setGeometry(7, 13, 300, 200);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SurfaceInAWindow shown;
+    DrawingSurface& surface = shown.surface;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
 
     paintPattern(surface, 0);
     surface.markDrawn(surface.rect());
     const QImage before = surface.picture().convertToFormat(QImage::Format_RGB32);
-    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, surface), before).isEmpty(),
-                              qPrintable(pictureDifference(shownOnScreen(window, surface), before)), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(shown.window, surface), before).isEmpty(),
+                              qPrintable(pictureDifference(shownOnScreen(shown.window, surface), before)), 5000);
 
     // The whole picture changes, but only the marked areas are shown anew;
     // the few rectangles they are made into, where they are many, may show
@@ -214,26 +219,26 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
     surface.markDrawn(marked);
     const QImage after = surface.picture().convertToFormat(QImage::Format_RGB32);
     const QRegion inMarked = marked & surface.rect();
-    const auto expectedFrom = [&](const QImage& shown) {
+    const auto expectedFrom = [&](const QImage& onScreen) {
         QImage expected = before;
         for (const QRect& area : coarsened(inMarked, kMostRectsHandedOver))
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x)
-                    if (inMarked.contains(QPoint(x, y)) || (shown.size() == after.size() && shown.pixel(x, y) == after.pixel(x, y)))
+                    if (inMarked.contains(QPoint(x, y)) ||
+                        (onScreen.size() == after.size() && onScreen.pixel(x, y) == after.pixel(x, y)))
                         expected.setPixel(x, y, after.pixel(x, y));
         return expected;
     };
     const auto shownDifference = [&] {
-        const QImage shown = shownOnScreen(window, surface);
-        return pictureDifference(shown, expectedFrom(shown));
+        const QImage onScreen = shownOnScreen(shown.window, surface);
+        return pictureDifference(onScreen, expectedFrom(onScreen));
     };
     QTRY_VERIFY2_WITH_TIMEOUT(shownDifference().isEmpty(), qPrintable(shownDifference()), 5000);
     QVERIFY(paints.mostRects <= kMostRectsHandedOver);
 
     // Painted somewhere that is not the window's store, all of it still comes out.
-    const QString grabbed = pictureDifference(surface.grab().toImage(), after);
+    const QString grabbed = pictureDifference(atOnePixelEach(surface.grab().toImage()), after);
     QVERIFY2(grabbed.isEmpty(), qPrintable(QStringLiteral("painted elsewhere: ") + grabbed));
-    surface.framePacer().finishShowing(); // before the window goes
 }
 
 void DrawingSurfaceTest::aWholeScreenOfChangesEveryTickIsShown()
@@ -258,125 +263,149 @@ void DrawingSurfaceTest::aWholeScreenOfChangesEveryTickIsShown()
     }
     paintPattern(surface, 7);
     surface.markDrawn(surface.rect());
-    const QImage last = surface.picture().convertToFormat(QImage::Format_RGB32);
-    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(surface, surface), last).isEmpty(),
-                              qPrintable(pictureDifference(shownOnScreen(surface, surface), last)), 10000);
+    // Where a window manager maximises the window in device pixels, its
+    // size in pixels may be rounded up past the screen's edge.
+    const QRect visible = QRect(surface.mapToGlobal(QPoint()), surface.size()) & surface.screen()->geometry();
+    const QRect inSurface = visible.translated(-surface.mapToGlobal(QPoint()));
+    const QImage last = surface.picture().convertToFormat(QImage::Format_RGB32).copy(inSurface);
+    const auto shownDifference = [&] { return pictureDifference(shownOnScreen(surface, surface).copy(inSurface), last); };
+    QTRY_VERIFY2_WITH_TIMEOUT(shownDifference().isEmpty(), qPrintable(shownDifference()), 10000);
     QVERIFY(paints.mostRects <= kMostRectsHandedOver);
     surface.framePacer().finishShowing();
 }
 
 void DrawingSurfaceTest::afterACostlyFrameTheNextGoesAtTheNextRefresh()
 {
-    DrawingSurface surface;
-    surface.resize(300, 200);
-    surface.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    SurfaceInAWindow shown;
+    DrawingSurface& surface = shown.surface;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
     paintPattern(surface, 0);
     surface.markDrawn(surface.rect());
-    QTRY_VERIFY_WITH_TIMEOUT(surface.msUntilShown() == -1 && surface.framesShown() > 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(allShown(surface), 5000);
 
     // A frame that takes several refreshes to show does not hold back the
     // next one: a tick's drawing goes at the next refresh all the same.
     SlowPainting slow;
     surface.installEventFilter(&slow);
-    const quint64 shown = surface.framesShown();
+    if (QWidget* const screenWindow = DrawingSurfaceInside::screenWindow(surface))
+        screenWindow->installEventFilter(&slow);
+    const quint64 framesBefore = surface.framesShown();
     paintPattern(surface, 3);
     surface.markDrawn(surface.rect());
-    QTRY_VERIFY_WITH_TIMEOUT(surface.framesShown() > shown, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(surface.framesShown() > framesBefore, 5000);
     surface.removeEventFilter(&slow);
+    if (QWidget* const screenWindow = DrawingSurfaceInside::screenWindow(surface))
+        screenWindow->removeEventFilter(&slow);
+    const quint64 framesAfterCostlyOne = surface.framesShown();
     surface.horizontalLine(10, 20, 30, qRgb(200, 0, 0));
-    const int refreshMs = int(std::ceil(1000.0 / surface.screen()->refreshRate()));
-    QVERIFY2(surface.msUntilShown() >= 0 && surface.msUntilShown() <= refreshMs,
-             qPrintable(QStringLiteral("the next frame goes in %1 ms, a refresh is %2 ms")
-                            .arg(surface.msUntilShown()).arg(refreshMs)));
-    surface.framePacer().finishShowing();
+    // Well before the second that a wait for the window system lasts at most.
+    QTRY_VERIFY_WITH_TIMEOUT(surface.framesShown() > framesAfterCostlyOne, 250);
 }
 
 void DrawingSurfaceTest::aPressOnAStoppedGridIsShownAtOnce()
 {
-    QWidget window;
-    window.resize(340, 250);
-    DrawingSurface surface(&window);
-    surface.setGeometry(7, 13, 300, 200);
+    SurfaceInAWindow shown;
+    DrawingSurface& surface = shown.surface;
     connect(&surface, &DrawingSurface::pressed, &surface, [&surface](QPointF at) {
         surface.verticalLine(int(at.x()), int(at.y()) - 5, int(at.y()) + 5, qRgb(255, 0, 0));
     });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
     surface.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(surface.msUntilShown() == -1 && surface.framesShown() > 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(allShown(surface), 5000);
     // A user's press comes long after the last frame.
     QTest::qWait(50);
 
-    const quint64 shown = surface.framesShown();
+    const quint64 framesBefore = surface.framesShown();
     QTest::mouseClick(&surface, Qt::LeftButton, {}, QPoint(100, 50));
     QCOMPARE(surface.picture().pixel(100, 50), qRgb(255, 0, 0));
-    QCOMPARE(surface.msUntilShown(), 0);
+    QCOMPARE(surface.framePacer().state(),
+             onWayland() ? FramePacer::State::AwaitingCompositor : FramePacer::State::AtEndOfEvent);
     if (!onWayland()) {
         // Before any timer or input that waits: the posted events come first.
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(surface.framesShown(), shown + 1);
-        QCOMPARE(shownOnScreen(window, surface).pixel(100, 50), qRgb(255, 0, 0));
+        QCOMPARE(surface.framesShown(), framesBefore + 1);
+        QCOMPARE(shownOnScreen(shown.window, surface).pixel(100, 50), qRgb(255, 0, 0));
     }
-    // On Wayland, at the compositor's next frame.
-    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(window, surface).pixel(100, 50), qRgb(255, 0, 0), 5000);
-    surface.framePacer().finishShowing();
+    // On Wayland, at the compositor's next frame: well before the second
+    // that a frame it never asks for waits.
+    QTRY_COMPARE_WITH_TIMEOUT(shownOnScreen(shown.window, surface).pixel(100, 50), qRgb(255, 0, 0), 250);
 }
 
 void DrawingSurfaceTest::aFrameTheWindowSystemNeverGrantsIsShownAllTheSame()
 {
-    FrameCallbackWithholder frameCallbacks; // outlives the window
-    QWidget window;
-    window.resize(340, 250);
-    DrawingSurface surface(&window);
-    surface.setGeometry(7, 13, 300, 200);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SurfaceInAWindow shown;
+    DrawingSurface& surface = shown.surface;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
     surface.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(surface.msUntilShown() == -1 && surface.framesShown() > 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(allShown(surface), 5000);
 
     UpdateRequestSwallower swallower;
-    window.windowHandle()->installEventFilter(&swallower);
+    shown.window.windowHandle()->installEventFilter(&swallower);
     // Shown through images shared with the X server, the surface has two;
-    // two frames whose completion never comes hold both. Shown through
-    // Wayland buffers of its own, it waits after one frame for a frame
-    // callback that never comes.
-    ImageCompletionSwallower completions;
-    int framesWithheld = 0;
-    if (surface.windowBuffers()) {
-        framesWithheld = onWayland() ? 1 : 2;
-        if (onWayland())
-            frameCallbacks.withhold(*surface.windowHandle());
-    }
+    // two frames whose completion never comes hold both.
+    ImageCompletionHolder completions;
+    const int framesWithheld = DrawingSurfaceInside::windowBuffers(surface) ? 2 : 0;
     for (int frame = 0; frame < framesWithheld; ++frame) {
-        const quint64 shown = surface.framesShown();
+        const quint64 framesBefore = surface.framesShown();
         paintPattern(surface, quint32(3 + frame));
         surface.markDrawn(surface.rect());
-        QTRY_VERIFY_WITH_TIMEOUT(surface.framesShown() > shown, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(surface.framesShown() > framesBefore, 5000);
     }
     paintPattern(surface, 5);
     surface.markDrawn(surface.rect());
     const QImage drawn = surface.picture().convertToFormat(QImage::Format_RGB32);
-    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, surface), drawn).isEmpty(),
-                              qPrintable(pictureDifference(shownOnScreen(window, surface), drawn)), 5000);
-    window.windowHandle()->removeEventFilter(&swallower);
-    frameCallbacks.stop();
-    surface.framePacer().finishShowing();
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(shown.window, surface), drawn).isEmpty(),
+                              qPrintable(pictureDifference(shownOnScreen(shown.window, surface), drawn)), 5000);
+    shown.window.windowHandle()->removeEventFilter(&swallower);
 }
 
-void DrawingSurfaceTest::anXServerWithoutSharedMemoryShowsTheSurfaceThroughQt()
+void DrawingSurfaceTest::aFrameWaitingForABufferGoesWhenTheServerIsDone()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("an X server's extensions");
-    QWidget window;
-    window.resize(340, 250);
-    DrawingSurface surface(&window);
-    surface.setGeometry(7, 13, 300, 200);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    xcb_connection_t* const connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    const xcb_query_extension_reply_t* const shm = xcb_get_extension_data(connection, &xcb_shm_id);
-    QCOMPARE(surface.windowBuffers() != nullptr, shm && shm->present);
+    SurfaceInAWindow shown;
+    DrawingSurface& surface = shown.surface;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    if (!DrawingSurfaceInside::windowBuffers(surface))
+        QSKIP("shown through Qt's backing store");
+    surface.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(allShown(surface), 5000);
+
+    // Both images go to the server, which is slow to say it has done with
+    // them: the next frame waits.
+    ImageCompletionHolder completions;
+    for (int frame = 0; frame < 2; ++frame) {
+        const quint64 framesBefore = surface.framesShown();
+        paintPattern(surface, quint32(3 + frame));
+        surface.markDrawn(surface.rect());
+        QTRY_VERIFY_WITH_TIMEOUT(surface.framesShown() > framesBefore, 5000);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(completions.held() >= 2, 5000);
+    paintPattern(surface, 5);
+    surface.markDrawn(surface.rect());
+    QTRY_COMPARE_WITH_TIMEOUT(surface.framePacer().state(), FramePacer::State::AwaitingBuffers, 250);
+    // Its word ends the wait at once, not the second the wait lasts at most.
+    const QImage drawn = surface.picture().convertToFormat(QImage::Format_RGB32);
+    completions.handBack();
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(shown.window, surface), drawn).isEmpty(),
+                              qPrintable(pictureDifference(shownOnScreen(shown.window, surface), drawn)), 250);
+}
+
+void DrawingSurfaceTest::theSurfaceIsShownThroughItsOwnBuffersOnlyWhereTheyServe()
+{
+    SurfaceInAWindow shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    QWindow* const window = shown.window.windowHandle();
+    bool sharedMemory = false;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        xcb_connection_t* const connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        const xcb_query_extension_reply_t* const shm = xcb_get_extension_data(connection, &xcb_shm_id);
+        sharedMemory = shm && shm->present;
+    }
+    // On an X server that shares memory, at one device pixel a pixel; Qt
+    // paints it as any widget everywhere else, with no window of its own.
+    const bool serve = sharedMemory && window->devicePixelRatio() == 1.0;
+    QCOMPARE(shown.surface.showsThroughOwnBuffers(), serve);
+    QCOMPARE(DrawingSurfaceInside::screenWindow(shown.surface) != nullptr, serve);
+    QCOMPARE(shown.surface.testAttribute(Qt::WA_NativeWindow), false);
 }
 
 QTEST_MAIN(DrawingSurfaceTest)

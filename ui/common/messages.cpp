@@ -1,6 +1,6 @@
 #include "ui/common/messages.h"
 
-#include "platform/lastframe.h"
+#include "display/lastframe.h"
 
 #include <QPushButton>
 

@@ -1,4 +1,4 @@
-#include "platform/x11windowbuffers.h"
+#include "display/x11windowbuffers.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -19,8 +19,6 @@ namespace quorl {
 
 namespace {
 
-// The largest buffer taken: a window far beyond any screen is shown by Qt.
-constexpr int kLargestSide = 16384;
 // The most rectangles kept of what an image missed.
 constexpr int kMostMissedRects = 4096;
 
@@ -102,7 +100,6 @@ public:
     }
 
     bool isReady() const override { return !images_[0].awaitingServer || !images_[1].awaitingServer; }
-    bool pacesFrames() const override { return false; }
 
     bool show(const QImage& picture, const QRegion& region) override
     {
@@ -131,7 +128,6 @@ public:
             other.missed = coarsened(other.missed, kMostRectsHandedOver);
         everShown_ += shown;
         put(image, shown);
-        ++framesShown_;
         return true;
     }
 
@@ -244,7 +240,7 @@ std::unique_ptr<WindowBuffers> createX11WindowBuffers(QWindow& window)
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* const connection = x11 ? x11->connection() : nullptr;
-    if (!connection || window.devicePixelRatio() != 1.0)
+    if (!connection)
         return nullptr;
     const xcb_query_extension_reply_t* const shm = xcb_get_extension_data(connection, &xcb_shm_id);
     if (!shm || !shm->present)

@@ -1,7 +1,8 @@
-#include "platform/lastframe.h"
+#include "display/lastframe.h"
+
+#include "display/windowsystem.h"
 
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -36,7 +37,7 @@ private:
 void waitForLastFrame(QWidget& window, int timeoutMs)
 {
     QWindow* const handle = window.window()->windowHandle();
-    if (!handle || !handle->isExposed() || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!handle || !handle->isExposed() || !compositorPacesFrames())
         return;
     // Qt hands out the next update request only once the compositor has
     // answered the last frame. The catcher sees it first, being the last

@@ -1,11 +1,11 @@
-#include "platform/windowbuffers.h"
+#include "display/windowbuffers.h"
 
-#include "platform/waylandwindowbuffers.h"
-#include "platform/x11windowbuffers.h"
+#include "display/windowsystem.h"
+#include "display/x11windowbuffers.h"
 
-#include <QGuiApplication>
 #include <QThread>
 #include <QThreadPool>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
@@ -34,22 +34,20 @@ QThreadPool& copyThreads()
     return *threads;
 }
 
-bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
 } // namespace
 
-bool WindowBuffers::supported()
+bool WindowBuffers::canShow(const QWindow& window)
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb") || onWayland();
+    // At another scale the picture would have to be scaled on its way: Qt's
+    // backing store does that.
+    const QSize size = window.size();
+    return windowSystem() == WindowSystem::X11 && window.devicePixelRatio() == 1.0 && size.width() <= kLargestSide &&
+           size.height() <= kLargestSide;
 }
 
 std::unique_ptr<WindowBuffers> WindowBuffers::create(QWindow& window)
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return createX11WindowBuffers(window);
-    if (onWayland())
-        return createWaylandWindowBuffers(window);
-    return nullptr;
+    return canShow(window) ? createX11WindowBuffers(window) : nullptr;
 }
 
 QRegion coarsened(const QRegion& region, int maxRects)
