@@ -17,6 +17,7 @@
 #include "tests/support/mainwindowinside.h"
 #include "ui/mainwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -139,12 +140,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the window was not shown\n");
         return 1;
     }
-    window.blankSurface();
-    window.newRandomGrid();
+    window.findChild<QAction*>(QStringLiteral("clearAction"))->trigger();
+    window.findChild<QAction*>(QStringLiteral("newAction"))->trigger();
     // One tick of the timer is one generation.
     int ticks = 0;
-    QObject::connect(&window.generationTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
-    window.go();
+    QObject::connect(window.findChild<QTimer*>(QStringLiteral("generationTimer")), &QTimer::timeout, [&ticks] { ++ticks; });
+    window.findChild<QAction*>(QStringLiteral("goAction"))->trigger();
     runUntil([&] { return ticks >= 100; }, 60000); // settle
 
     ticks = 0;
@@ -166,7 +167,7 @@ int main(int argc, char* argv[])
                 test::inside(window).world.maxX(), test::inside(window).world.maxY(), generations / seconds, double(test::inside(window).surface.framesShown() - framesBefore) / seconds,
                 1000.0 * used / std::max(generations, 1.0), 1000.0 * serverUsed / std::max(generations, 1.0));
 
-    window.stop();
+    window.findChild<QAction*>(QStringLiteral("stopAction"))->trigger();
     runUntil([] { return false; }, 500);
     DrawingSurface& surface = test::inside(window).surface;
     const QPoint centre = surface.mapToGlobal(surface.rect().center());

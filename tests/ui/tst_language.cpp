@@ -447,7 +447,7 @@ void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()
     const auto drawnAndPressed = [](std::unique_ptr<MainWindow>& window) {
         window = std::make_unique<MainWindow>();
         place(inside(*window).world, 2, 2, "oo./o.o/.o5");
-        window->blankSurface();
+        inside(*window).surface.clear();
         inside(*window).painter.drawAllCells();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -69,7 +69,7 @@ void MouseEditingTest::pressSelectsTheNearestCell()
     QFETCH(QPoint, cell);
     MainWindow window;
     inside(window).settings.cellSize = cellSize;
-    window.updateExtent();
+    inside(window).updateExtent();
     QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, press);
     for (int x = 0; x <= 5; ++x)
         for (int y = 0; y <= 5; ++y)
@@ -151,9 +151,9 @@ void MouseEditingTest::cellsBeyondTheExtentAreToggledButFrozen()
     QCOMPARE(inside(window).world.at(10, 33), Alive);
     QCOMPARE(pixel(window, 376, 16), kRed); // the part of the outline on the surface
     QCOMPARE(pixel(window, 96, 329), kRed);
-    window.go();
+    chooseMenuItem(window, "goAction");
     for (int i = 0; i < 3; ++i)
-        window.tick();
+        inside(window).tick();
     // Lone cells, yet alive: outside the extent nothing is stepped.
     QCOMPARE(inside(window).world.at(38, 2), Alive);
     QCOMPARE(inside(window).world.at(10, 33), Alive);
@@ -162,11 +162,11 @@ void MouseEditingTest::cellsBeyondTheExtentAreToggledButFrozen()
 void MouseEditingTest::pressWhileRunningIsSeenByTheNextTick()
 {
     MainWindow window;
-    window.go();
+    chooseMenuItem(window, "goAction");
     for (const QPoint p : {QPoint(50, 40), QPoint(50, 50), QPoint(50, 60)})
         QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, p);
     QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".o./.o./.o."));
-    window.tick();
+    inside(window).tick();
     QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
 }
 
