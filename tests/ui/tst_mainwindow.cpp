@@ -19,12 +19,6 @@
 using namespace quorl;
 using namespace quorl::test;
 
-namespace {
-
-QAction* item(MainWindow& window, const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
-
-} // namespace
-
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -35,6 +29,8 @@ private slots:
     void goAndStopMoveTheCheckMark();
     void tickWhileStoppedDrawsNothing();
     void tickStepsAndRedrawsWhileRunning();
+    void pressWhileRunningIsSeenByTheNextTick();
+    void cellsPressedBeyondTheExtentStayFrozen();
     void newAndClearStopARun_data();
     void newAndClearStopARun();
     void newFillsTheExtent();
@@ -61,8 +57,8 @@ void MainWindowTest::startsStoppedWithTheGridDrawn()
     QCOMPARE(inside(window).world.maxX(), 37);
     QCOMPARE(inside(window).world.maxY(), 32);
     QVERIFY(!inside(window).generationTimer.isActive());
-    QVERIFY(item(window, "stopAction")->isChecked());
-    QVERIFY(!item(window, "goAction")->isChecked());
+    QVERIFY(menuItem(window, "stopAction").isChecked());
+    QVERIFY(!menuItem(window, "goAction").isChecked());
     QCOMPARE(inside(window).settings.cellSize, QStringLiteral("10"));
     QCOMPARE(inside(window).settings.shape, QStringLiteral("1"));
     QCOMPARE(inside(window).settings.fillThreshold, QStringLiteral("0.5"));
@@ -125,12 +121,12 @@ void MainWindowTest::timerTicksEveryTenMillisecondsOnlyWhileRunning()
     QFETCH(QString, stopping);
     MainWindow window;
     QVERIFY(!inside(window).generationTimer.isActive()); // stopped: no periodic work at all
-    item(window, "goAction")->trigger();
+    menuItem(window, "goAction").trigger();
     QVERIFY(inside(window).generationTimer.isActive());
     QCOMPARE(inside(window).generationTimer.interval(), 10);
     QCOMPARE(inside(window).generationTimer.timerType(), Qt::PreciseTimer);
     const int timerId = inside(window).generationTimer.timerId();
-    item(window, "goAction")->trigger(); // Go while running keeps the rhythm
+    menuItem(window, "goAction").trigger(); // Go while running keeps the rhythm
     QCOMPARE(inside(window).generationTimer.timerId(), timerId);
     window.findChild<QAction*>(stopping)->trigger();
     QVERIFY(!inside(window).generationTimer.isActive());
@@ -139,19 +135,19 @@ void MainWindowTest::timerTicksEveryTenMillisecondsOnlyWhileRunning()
 void MainWindowTest::goAndStopMoveTheCheckMark()
 {
     MainWindow window;
-    item(window, "goAction")->trigger();
+    menuItem(window, "goAction").trigger();
     QVERIFY(inside(window).generationTimer.isActive());
-    QVERIFY(item(window, "goAction")->isChecked());
-    QVERIFY(!item(window, "stopAction")->isChecked());
-    item(window, "goAction")->trigger(); // Go while running changes nothing
+    QVERIFY(menuItem(window, "goAction").isChecked());
+    QVERIFY(!menuItem(window, "stopAction").isChecked());
+    menuItem(window, "goAction").trigger(); // Go while running changes nothing
     QVERIFY(inside(window).generationTimer.isActive());
-    QVERIFY(item(window, "goAction")->isChecked());
-    item(window, "stopAction")->trigger();
+    QVERIFY(menuItem(window, "goAction").isChecked());
+    menuItem(window, "stopAction").trigger();
     QVERIFY(!inside(window).generationTimer.isActive());
-    QVERIFY(!item(window, "goAction")->isChecked());
-    QVERIFY(item(window, "stopAction")->isChecked());
-    item(window, "stopAction")->trigger();
-    QVERIFY(item(window, "stopAction")->isChecked());
+    QVERIFY(!menuItem(window, "goAction").isChecked());
+    QVERIFY(menuItem(window, "stopAction").isChecked());
+    menuItem(window, "stopAction").trigger();
+    QVERIFY(menuItem(window, "stopAction").isChecked());
 }
 
 void MainWindowTest::tickWhileStoppedDrawsNothing()
@@ -175,6 +171,34 @@ void MainWindowTest::tickStepsAndRedrawsWhileRunning()
     QCOMPARE(picture.pixel(36, 46), qRgb(255, 0, 0));    // cell (4, 5) born
     QCOMPARE(picture.pixel(46, 36), qRgb(240, 240, 240)); // cell (5, 4) died
     QVERIFY(inside(window).generationTimer.isActive());
+}
+
+// The surface's presses reach the cells while the grid runs, and the next
+// generation steps what they made.
+void MainWindowTest::pressWhileRunningIsSeenByTheNextTick()
+{
+    MainWindow window;
+    chooseMenuItem(window, "goAction");
+    for (const QPoint p : {QPoint(50, 40), QPoint(50, 50), QPoint(50, 60)})
+        QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, p);
+    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".o./.o./.o."));
+    inside(window).tick();
+    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
+}
+
+void MainWindowTest::cellsPressedBeyondTheExtentStayFrozen()
+{
+    MainWindow window;
+    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(375, 20));
+    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(100, 326));
+    QCOMPARE(inside(window).world.at(38, 2), Alive);
+    QCOMPARE(inside(window).world.at(10, 33), Alive);
+    chooseMenuItem(window, "goAction");
+    for (int i = 0; i < 3; ++i)
+        inside(window).tick();
+    // Lone cells, yet alive: outside the extent nothing is stepped.
+    QCOMPARE(inside(window).world.at(38, 2), Alive);
+    QCOMPARE(inside(window).world.at(10, 33), Alive);
 }
 
 void MainWindowTest::newAndClearStopARun_data()
@@ -344,7 +368,7 @@ void MainWindowTest::exitCloses()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    item(window, "exitAction")->trigger();
+    menuItem(window, "exitAction").trigger();
     QVERIFY(!window.isVisible());
     QVERIFY(!inside(window).generationTimer.isActive());
 }
