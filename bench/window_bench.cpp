@@ -18,6 +18,7 @@
 // it going to the compositor.
 #include "ui/mainwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -124,7 +125,7 @@ void setCellSize(MainWindow& window, const QString& cellSize)
         dialog->accept();
     });
     answer.start(20);
-    window.editPreferences();
+    window.findChild<QAction*>(QStringLiteral("preferencesAction"))->trigger();
 }
 
 } // namespace
@@ -162,12 +163,12 @@ int main(int argc, char* argv[])
         return 1;
     }
     setCellSize(window, cellSize);
-    window.blankSurface();
-    window.newRandomGrid();
+    window.findChild<QAction*>(QStringLiteral("clearAction"))->trigger();
+    window.findChild<QAction*>(QStringLiteral("newAction"))->trigger();
     // One tick of the timer is one generation.
     int ticks = 0;
-    QObject::connect(&window.generationTimer(), &QTimer::timeout, [&ticks] { ++ticks; });
-    window.go();
+    QObject::connect(window.findChild<QTimer*>(QStringLiteral("generationTimer")), &QTimer::timeout, [&ticks] { ++ticks; });
+    window.findChild<QAction*>(QStringLiteral("goAction"))->trigger();
     runUntil([&] { return ticks >= 100; }, 60000); // settle
 
     ticks = 0;
@@ -192,7 +193,7 @@ int main(int argc, char* argv[])
                 double(surface.framesShown() - framesBefore) / seconds, 1000.0 * used / std::max(generations, 1.0),
                 1000.0 * serverUsed / std::max(generations, 1.0));
 
-    window.stop();
+    window.findChild<QAction*>(QStringLiteral("stopAction"))->trigger();
     runUntil([] { return false; }, 500);
     const QPoint centre = surface.mapToGlobal(surface.rect().center());
     std::printf("stopped %d %d\n", centre.x(), centre.y());

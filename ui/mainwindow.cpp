@@ -56,6 +56,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
         mouseEditor_->press(position);
         describeGrid();
     });
+    // Named, so that whoever watches the window from outside can count its ticks.
+    generationTimer_.setParent(this);
+    generationTimer_.setObjectName(QStringLiteral("generationTimer"));
     generationTimer_.setTimerType(Qt::PreciseTimer);
     generationTimer_.setInterval(kGenerationMs);
     connect(&generationTimer_, &QTimer::timeout, this, &MainWindow::tick);
@@ -109,14 +112,6 @@ void MainWindow::createActions()
     // An open menu is named by its title, without the access key's mark.
     for (QMenu* menu : {file, edit, quorl})
         menu->setAccessibleName(menu->menuAction()->iconText());
-    // The run's start and end change what the grid's description says.
-    connect(goAction_, &QAction::toggled, this, [this](bool running) {
-        if (running)
-            descriptionTimer_.start();
-        else
-            descriptionTimer_.stop();
-        describeGrid();
-    });
 }
 
 void MainWindow::describeGrid()
@@ -167,11 +162,9 @@ void MainWindow::fillAtRandom()
     world_->fillExtentAtRandom(float(*threshold), [this] { return random_.next(); });
 }
 
-void MainWindow::blankSurface() { surface_->clear(); }
-
 void MainWindow::redrawGrid()
 {
-    blankSurface();
+    surface_->clear();
     painter_->drawAllCells();
 }
 
@@ -246,17 +239,23 @@ void MainWindow::go()
     // The timer runs only while the grid does, and is the run flag: a
     // stopped program does no periodic work. Go while running keeps the
     // generations' rhythm.
-    if (!generationTimer_.isActive())
+    if (!generationTimer_.isActive()) {
         generationTimer_.start();
+        descriptionTimer_.start();
+    }
     goAction_->setChecked(true);
     stopAction_->setChecked(false);
+    // Once the timer runs: the description says so.
+    describeGrid();
 }
 
 void MainWindow::stop()
 {
     generationTimer_.stop();
+    descriptionTimer_.stop();
     goAction_->setChecked(false);
     stopAction_->setChecked(true);
+    describeGrid();
 }
 
 void MainWindow::tick()

@@ -34,37 +34,8 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    bool isRunning() const { return generationTimer_.isActive(); }
-    const QTimer& generationTimer() const { return generationTimer_; }
-
-    // Recomputes the visible extent from the surface's size and the cell size.
-    void updateExtent();
-    // Stops any run and empties the surface and the visible cells.
-    void emptyGrid();
-    // Stops any run and fills the visible cells at random.
-    void fillAtRandom();
-    // Leaves the whole surface in the background colour.
-    void blankSurface();
-
-    // The menu commands.
-    void newRandomGrid();
-    void open();
     // Open of a file named on the command line or dropped on the window.
     void openFile(const QString& path);
-    // Open of a pattern text dropped on the window.
-    void openText(const QByteArray& text);
-    void save();
-    void clearGrid();
-    void editPreferences();
-    void about();
-    void go();
-    void stop();
-    // Tells a screen reader what the grid shows: the cells in sight, how
-    // many live, and whether it runs.
-    void describeGrid();
-    // The timer's tick: exactly one generation, while running. A tick that
-    // comes late runs one generation all the same; ticks never queue up.
-    void tick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -72,12 +43,38 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
+private slots:
+    // The menu commands, reached through their items.
+    void newRandomGrid();
+    void open();
+    void save();
+    void clearGrid();
+    void editPreferences();
+    void about();
+    void go();
+    void stop();
+    // The timer's tick: exactly one generation, while running. A tick that
+    // comes late runs one generation all the same; ticks never queue up.
+    void tick();
+
 private:
     friend test::MainWindowInside test::inside(MainWindow& window);
 
     void createActions();
+    bool isRunning() const { return generationTimer_.isActive(); }
+    // Recomputes the visible extent from the surface's size and the cell size.
+    void updateExtent();
+    // Stops any run and empties the surface and the visible cells.
+    void emptyGrid();
+    // Stops any run and fills the visible cells at random.
+    void fillAtRandom();
     // Blanks the surface and draws every visible cell on it.
     void redrawGrid();
+    // Open of a pattern text dropped on the window.
+    void openText(const QByteArray& text);
+    // Tells a screen reader what the grid shows: the cells in sight, how
+    // many live, and whether it runs.
+    void describeGrid();
 
     Settings settings_;
     std::unique_ptr<World> world_ = std::make_unique<World>();

@@ -49,12 +49,12 @@ QByteArray gliderOfSize(qsizetype size)
 
 // Runs Open or Save with `file` chosen, and requires that it is refused in one
 // "quorl" box naming the file and the reason, with every cell as it was.
-void expectRefusal(MainWindow& window, void (MainWindow::*command)(), const QString& file, const QString& reason)
+void expectRefusal(MainWindow& window, const char* command, const QString& file, const QString& reason)
 {
     const std::vector<CellState> before(inside(window).world.bytes().begin(), inside(window).world.bytes().end());
     choose(window, file);
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
-    (window.*command)();
+    chooseMenuItem(window, command);
     QVERIFY(answer.seen());
     QCOMPARE(answer.title(), QStringLiteral("quorl"));
     QVERIFY2(answer.text().contains(reason) && answer.text().contains(QDir::toNativeSeparators(file)), qPrintable(answer.text()));
@@ -112,13 +112,13 @@ void PatternFilesTest::roundTripKeepsEveryByte()
     fillWithEveryByte(inside(window).world);
     const std::vector<CellState> saved(inside(window).world.bytes().begin(), inside(window).world.bytes().end());
     choose(window, path("every.qrl"));
-    window.save();
+    chooseMenuItem(window, "saveAction");
     QCOMPARE(QFileInfo(path("every.qrl")).size(), kPatternFileSize);
 
     MainWindow other;
     const auto extent = std::pair(inside(other).world.maxX(), inside(other).world.maxY());
     choose(other, path("every.qrl"));
-    other.open();
+    chooseMenuItem(other, "openAction");
     QVERIFY(sameCells(inside(other).world, saved));
     QCOMPARE(std::pair(inside(other).world.maxX(), inside(other).world.maxY()), extent);
     QCOMPARE(inside(other).settings.cellSize, QStringLiteral("10"));
@@ -299,7 +299,7 @@ void PatternFilesTest::failedOpenIsShownAndRedrawn()
     place(inside(window).world, 0, 0, "o.o/2.7");
     const CellState cell = inside(window).world.at(1, 1);
     inside(window).surface.horizontalLine(0, 100, 6, qRgb(0, 255, 0));
-    expectRefusal(window, &MainWindow::open, file, QStringLiteral("is a named pipe, not a regular file; it was not opened"));
+    expectRefusal(window, "openAction", file, QStringLiteral("is a named pipe, not a regular file; it was not opened"));
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(inside(window).surface.picture().pixel(6, 6), CellPainter::colourOf(cell));
@@ -347,7 +347,7 @@ void PatternFilesTest::failedSaveIsShown()
     QVERIFY(QDir().mkdir(file));
     MainWindow window;
     fillWithEveryByte(inside(window).world);
-    expectRefusal(window, &MainWindow::save, file, QStringLiteral("is a folder; the pattern was not saved"));
+    expectRefusal(window, "saveAction", file, QStringLiteral("is a folder; the pattern was not saved"));
 }
 
 void PatternFilesTest::saveNeedsOnlyTheRightToWrite_data()
@@ -434,11 +434,11 @@ void PatternFilesTest::openWhileRunningKeepsRunning()
     place(*pattern, 4, 4, ".o./.o./.o.");
     QCOMPARE(writePatternFile(path("blinker.qrl"), pattern->bytes()), std::nullopt);
     MainWindow window;
-    window.go();
+    chooseMenuItem(window, "goAction");
     choose(window, path("blinker.qrl"));
-    window.open();
-    QVERIFY(window.isRunning());
-    window.tick();
+    chooseMenuItem(window, "openAction");
+    QVERIFY(inside(window).generationTimer.isActive());
+    inside(window).tick();
     QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
 }
 
@@ -489,7 +489,7 @@ void PatternFilesTest::everyTextFormatGivesTheSameGrid()
     choose(window, file);
     {
         ModalAnswer refusal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
-        window.open();
+        chooseMenuItem(window, "openAction");
         QVERIFY2(!refusal.seen(), qPrintable(refusal.text()));
     }
     // Centred in the 37 x 32 extent: the 3 x 3 box's top-left cell at (18, 15).
@@ -500,7 +500,7 @@ void PatternFilesTest::everyTextFormatGivesTheSameGrid()
 
     // Saved, it is a raw image that opens back to the same array.
     choose(window, path("glider.qrl"));
-    window.save();
+    chooseMenuItem(window, "saveAction");
     QCOMPARE(QFileInfo(path("glider.qrl")).size(), kPatternFileSize);
     auto back = std::make_unique<World>();
     QCOMPARE(readPatternFile(path("glider.qrl"), *back), std::nullopt);
@@ -664,7 +664,7 @@ void PatternFilesTest::refusalIsShownInAMessageBox()
     writeFile(file, "x = 3, y = 3\nbo$\n2b?$3o!");
     MainWindow window;
     place(inside(window).world, 0, 0, "o.o/2.7");
-    expectRefusal(window, &MainWindow::open, file,
+    expectRefusal(window, "openAction", file,
                   QStringLiteral("The pattern in \"%1\" cannot be read: line 3: unknown letter '?'.")
                       .arg(QDir::toNativeSeparators(file)));
 }
@@ -700,7 +700,7 @@ void PatternFilesTest::textsAreReadOnlyToTheirLimit()
         QVERIFY(QFileInfo(file).size() < 200000);
     MainWindow window;
     place(inside(window).world, 0, 0, "o.o/2.7");
-    expectRefusal(window, &MainWindow::open, file, message.arg(QDir::toNativeSeparators(file)));
+    expectRefusal(window, "openAction", file, message.arg(QDir::toNativeSeparators(file)));
 }
 
 void PatternFilesTest::aTextAsLargeAsTheGridReads_data()
@@ -740,13 +740,13 @@ void PatternFilesTest::aTextAsLargeAsTheGridReads()
 void PatternFilesTest::droppedTextOpensAsAFileWould()
 {
     MainWindow window;
-    window.openText("#N Glider\rx = 3, y = 3\rbo$2bo$3o!\r");
+    inside(window).openAndSave.openText("#N Glider\rx = 3, y = 3\rbo$2bo$3o!\r");
     auto expected = std::make_unique<World>();
     place(*expected, 18, 15, ".o./..o/ooo");
     QVERIFY(sameCells(inside(window).world, std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));
 
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
-    window.openText("x = 3, y = 3\nbo$\n2b?$3o!");
+    inside(window).openAndSave.openText("x = 3, y = 3\nbo$\n2b?$3o!");
     QVERIFY(answer.seen());
     QCOMPARE(answer.text(), QStringLiteral("The pattern in \"dropped text\" cannot be read: line 3: unknown letter '?'."));
     QVERIFY(sameCells(inside(window).world, std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));

@@ -91,7 +91,7 @@ void AboutTest::okAndEscapeRedraw()
         else
             QTest::keyClick(about, Qt::Key_Return);
     });
-    window.about();
+    chooseMenuItem(window, "aboutAction");
     QVERIFY(answer.seen());
     QCOMPARE(inside(window).surface.picture().pixel(6, 6), qRgb(240, 240, 240));
     QCOMPARE(inside(window).surface.picture().pixel(15, 6), kBackground); // between two outlines
@@ -102,7 +102,7 @@ void AboutTest::closeBoxDoesNotRedraw()
     MainWindow window;
     inside(window).surface.horizontalLine(0, 300, 6, qRgb(0, 255, 0));
     ModalAnswer answer([](QWidget* modal) { modal->close(); });
-    window.about();
+    chooseMenuItem(window, "aboutAction");
     QVERIFY(answer.seen());
     QCOMPARE(inside(window).surface.picture().pixel(15, 6), qRgb(0, 255, 0));
 }

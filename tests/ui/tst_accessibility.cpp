@@ -242,11 +242,11 @@ void AccessibilityTest::gridDescribesWhatIsSeen()
     QCOMPARE(description(), QStringLiteral("37 by 32 cells shown, 1 of them alive; stopped."));
     window.resize(window.width() + 100, window.height());
     QTRY_COMPARE(description(), QStringLiteral("47 by 32 cells shown, 1 of them alive; stopped."));
-    window.go();
+    chooseMenuItem(window, "goAction");
     QCOMPARE(description(), QStringLiteral("47 by 32 cells shown, 1 of them alive; running."));
     // The lone cell dies at the first generation; the description follows within a second.
     QTRY_COMPARE_WITH_TIMEOUT(description(), QStringLiteral("47 by 32 cells shown, 0 of them alive; running."), 3000);
-    window.stop();
+    chooseMenuItem(window, "stopAction");
     QCOMPARE(description(), QStringLiteral("47 by 32 cells shown, 0 of them alive; stopped."));
 
     // A cell size that makes the extent reach past the grid shows the grid's

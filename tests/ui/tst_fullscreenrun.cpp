@@ -28,16 +28,16 @@ void FullScreenRunTest::eachTickIsOneGeneration()
     window.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY_WITH_TIMEOUT(inside(window).surface.width() > 382, 10000);
-    window.newRandomGrid();
+    chooseMenuItem(window, "newAction");
     World expected = inside(window).world;
     // Counted after the window's own handler of the tick has run.
     int ticks = 0;
-    connect(&window.generationTimer(), &QTimer::timeout, this, [&ticks] { ++ticks; });
-    window.go();
+    connect(&inside(window).generationTimer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    chooseMenuItem(window, "goAction");
     // Long enough for frames of the whole screen to come between ticks, and
     // for late ticks where they cost the program its turn.
     QTRY_VERIFY_WITH_TIMEOUT(ticks >= 60, 30000);
-    window.stop();
+    chooseMenuItem(window, "stopAction");
     for (int i = 0; i < ticks; ++i)
         referenceGeneration(expected);
     QVERIFY2(std::ranges::equal(inside(window).world.bytes(), expected.bytes()),
@@ -61,12 +61,12 @@ void FullScreenRunTest::afterStopTheWindowShowsTheGrid()
     window.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY_WITH_TIMEOUT(inside(window).surface.width() > 382, 10000);
-    window.blankSurface();
-    window.newRandomGrid();
+    inside(window).surface.clear();
+    chooseMenuItem(window, "newAction");
     // A fresh soup, its changes all over the screen at every generation.
-    window.go();
+    chooseMenuItem(window, "goAction");
     QTest::qWait(2000);
-    window.stop();
+    chooseMenuItem(window, "stopAction");
 
     // The same grid drawn whole on a surface of its own.
     DrawingSurface reference;

@@ -80,6 +80,22 @@ const Language& rowLanguage()
 }
 
 // A menu's or an item's caption as it shows, without the access key's mark.
+// The main window in the language of the test's row; ready() shows it,
+// and says whether the translation loaded and the window is on the screen.
+struct WindowInLanguage {
+    bool ready()
+    {
+        if (!speaking.loaded(language.code))
+            return false;
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    const Language& language = rowLanguage();
+    Speaking speaking{language.code};
+    MainWindow window;
+};
+
 QString caption(const QString& text) { return QString(text).remove(QLatin1Char('&')); }
 
 QString menuTitle(MainWindow& window, const char* name)
@@ -196,13 +212,10 @@ void LanguageTest::accessKeysReachEveryItem_data() { everyLanguage(); }
 
 void LanguageTest::accessKeysReachEveryItem()
 {
-    const Language& language = rowLanguage();
-    const QList<QStringList>& menus = language.menus;
-    Speaking speaking(language.code);
-    QVERIFY(speaking.loaded(language.code));
-    MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowInLanguage shown;
+    QVERIFY(shown.ready());
+    MainWindow& window = shown.window;
+    const QList<QStringList>& menus = shown.language.menus;
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
@@ -246,12 +259,9 @@ void LanguageTest::accessKeysKeepWordsWhole()
     // in the same shapes, the key's underline alone apart, in one band of
     // rows under a part of the caption. A letter cut from its word (an
     // Arabic one in its isolated form) shifts and changes the whole caption.
-    const Language& language = rowLanguage();
-    Speaking speaking(language.code);
-    QVERIFY(speaking.loaded(language.code));
-    MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowInLanguage shown;
+    QVERIFY(shown.ready());
+    MainWindow& window = shown.window;
     const auto expectOnlyAnUnderline = [](const QImage& keyed, const QImage& plain, const QRect& item,
                                           const QString& text) {
         QCOMPARE(keyed.size(), plain.size());
@@ -388,12 +398,9 @@ void LanguageTest::textsFitTheirPlaces_data() { everyLanguage(); }
 
 void LanguageTest::textsFitTheirPlaces()
 {
-    const Language& language = rowLanguage();
-    Speaking speaking(language.code);
-    QVERIFY(speaking.loaded(language.code));
-    MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowInLanguage shown;
+    QVERIFY(shown.ready());
+    MainWindow& window = shown.window;
     QVERIFY2(window.menuBar()->sizeHint().width() <= window.width(), "the menu titles need more than the window");
 
     PreferencesDialog preferences(Settings(), window);
@@ -447,7 +454,7 @@ void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()
     const auto drawnAndPressed = [](std::unique_ptr<MainWindow>& window) {
         window = std::make_unique<MainWindow>();
         place(inside(*window).world, 2, 2, "oo./o.o/.o5");
-        window->blankSurface();
+        inside(*window).surface.clear();
         inside(*window).painter.drawAllCells();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

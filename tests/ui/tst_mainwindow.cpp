@@ -19,12 +19,6 @@
 using namespace quorl;
 using namespace quorl::test;
 
-namespace {
-
-QAction* item(MainWindow& window, const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
-
-} // namespace
-
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -35,6 +29,8 @@ private slots:
     void goAndStopMoveTheCheckMark();
     void tickWhileStoppedDrawsNothing();
     void tickStepsAndRedrawsWhileRunning();
+    void pressWhileRunningIsSeenByTheNextTick();
+    void cellsPressedBeyondTheExtentStayFrozen();
     void newAndClearStopARun_data();
     void newAndClearStopARun();
     void newFillsTheExtent();
@@ -60,9 +56,9 @@ void MainWindowTest::startsStoppedWithTheGridDrawn()
     QCOMPARE(inside(window).surface.size(), QSize(382, 332));
     QCOMPARE(inside(window).world.maxX(), 37);
     QCOMPARE(inside(window).world.maxY(), 32);
-    QVERIFY(!window.isRunning());
-    QVERIFY(item(window, "stopAction")->isChecked());
-    QVERIFY(!item(window, "goAction")->isChecked());
+    QVERIFY(!inside(window).generationTimer.isActive());
+    QVERIFY(menuItem(window, "stopAction").isChecked());
+    QVERIFY(!menuItem(window, "goAction").isChecked());
     QCOMPARE(inside(window).settings.cellSize, QStringLiteral("10"));
     QCOMPARE(inside(window).settings.shape, QStringLiteral("1"));
     QCOMPARE(inside(window).settings.fillThreshold, QStringLiteral("0.5"));
@@ -124,34 +120,34 @@ void MainWindowTest::timerTicksEveryTenMillisecondsOnlyWhileRunning()
 {
     QFETCH(QString, stopping);
     MainWindow window;
-    QVERIFY(!window.generationTimer().isActive()); // stopped: no periodic work at all
-    item(window, "goAction")->trigger();
-    QVERIFY(window.generationTimer().isActive());
-    QCOMPARE(window.generationTimer().interval(), 10);
-    QCOMPARE(window.generationTimer().timerType(), Qt::PreciseTimer);
-    const int timerId = window.generationTimer().timerId();
-    item(window, "goAction")->trigger(); // Go while running keeps the rhythm
-    QCOMPARE(window.generationTimer().timerId(), timerId);
+    QVERIFY(!inside(window).generationTimer.isActive()); // stopped: no periodic work at all
+    menuItem(window, "goAction").trigger();
+    QVERIFY(inside(window).generationTimer.isActive());
+    QCOMPARE(inside(window).generationTimer.interval(), 10);
+    QCOMPARE(inside(window).generationTimer.timerType(), Qt::PreciseTimer);
+    const int timerId = inside(window).generationTimer.timerId();
+    menuItem(window, "goAction").trigger(); // Go while running keeps the rhythm
+    QCOMPARE(inside(window).generationTimer.timerId(), timerId);
     window.findChild<QAction*>(stopping)->trigger();
-    QVERIFY(!window.generationTimer().isActive());
+    QVERIFY(!inside(window).generationTimer.isActive());
 }
 
 void MainWindowTest::goAndStopMoveTheCheckMark()
 {
     MainWindow window;
-    item(window, "goAction")->trigger();
-    QVERIFY(window.isRunning());
-    QVERIFY(item(window, "goAction")->isChecked());
-    QVERIFY(!item(window, "stopAction")->isChecked());
-    item(window, "goAction")->trigger(); // Go while running changes nothing
-    QVERIFY(window.isRunning());
-    QVERIFY(item(window, "goAction")->isChecked());
-    item(window, "stopAction")->trigger();
-    QVERIFY(!window.isRunning());
-    QVERIFY(!item(window, "goAction")->isChecked());
-    QVERIFY(item(window, "stopAction")->isChecked());
-    item(window, "stopAction")->trigger();
-    QVERIFY(item(window, "stopAction")->isChecked());
+    menuItem(window, "goAction").trigger();
+    QVERIFY(inside(window).generationTimer.isActive());
+    QVERIFY(menuItem(window, "goAction").isChecked());
+    QVERIFY(!menuItem(window, "stopAction").isChecked());
+    menuItem(window, "goAction").trigger(); // Go while running changes nothing
+    QVERIFY(inside(window).generationTimer.isActive());
+    QVERIFY(menuItem(window, "goAction").isChecked());
+    menuItem(window, "stopAction").trigger();
+    QVERIFY(!inside(window).generationTimer.isActive());
+    QVERIFY(!menuItem(window, "goAction").isChecked());
+    QVERIFY(menuItem(window, "stopAction").isChecked());
+    menuItem(window, "stopAction").trigger();
+    QVERIFY(menuItem(window, "stopAction").isChecked());
 }
 
 void MainWindowTest::tickWhileStoppedDrawsNothing()
@@ -159,7 +155,7 @@ void MainWindowTest::tickWhileStoppedDrawsNothing()
     MainWindow window;
     place(inside(window).world, 4, 4, ".o./.o./.o.");
     const QImage before = inside(window).surface.picture();
-    window.tick();
+    inside(window).tick();
     QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".o./.o./.o."));
     QCOMPARE(inside(window).surface.picture(), before);
 }
@@ -168,13 +164,41 @@ void MainWindowTest::tickStepsAndRedrawsWhileRunning()
 {
     MainWindow window;
     place(inside(window).world, 4, 4, ".o./.o./.o.");
-    window.go();
-    window.tick();
+    chooseMenuItem(window, "goAction");
+    inside(window).tick();
     QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
     const QImage& picture = inside(window).surface.picture();
     QCOMPARE(picture.pixel(36, 46), qRgb(255, 0, 0));    // cell (4, 5) born
     QCOMPARE(picture.pixel(46, 36), qRgb(240, 240, 240)); // cell (5, 4) died
-    QVERIFY(window.isRunning());
+    QVERIFY(inside(window).generationTimer.isActive());
+}
+
+// The surface's presses reach the cells while the grid runs, and the next
+// generation steps what they made.
+void MainWindowTest::pressWhileRunningIsSeenByTheNextTick()
+{
+    MainWindow window;
+    chooseMenuItem(window, "goAction");
+    for (const QPoint p : {QPoint(50, 40), QPoint(50, 50), QPoint(50, 60)})
+        QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, p);
+    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".o./.o./.o."));
+    inside(window).tick();
+    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
+}
+
+void MainWindowTest::cellsPressedBeyondTheExtentStayFrozen()
+{
+    MainWindow window;
+    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(375, 20));
+    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(100, 326));
+    QCOMPARE(inside(window).world.at(38, 2), Alive);
+    QCOMPARE(inside(window).world.at(10, 33), Alive);
+    chooseMenuItem(window, "goAction");
+    for (int i = 0; i < 3; ++i)
+        inside(window).tick();
+    // Lone cells, yet alive: outside the extent nothing is stepped.
+    QCOMPARE(inside(window).world.at(38, 2), Alive);
+    QCOMPARE(inside(window).world.at(10, 33), Alive);
 }
 
 void MainWindowTest::newAndClearStopARun_data()
@@ -188,9 +212,9 @@ void MainWindowTest::newAndClearStopARun()
 {
     QFETCH(QString, action);
     MainWindow window;
-    window.go();
+    chooseMenuItem(window, "goAction");
     window.findChild<QAction*>(action)->trigger();
-    QVERIFY(!window.isRunning());
+    QVERIFY(!inside(window).generationTimer.isActive());
     QVERIFY(window.findChild<QAction*>("stopAction")->isChecked());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -199,7 +223,7 @@ void MainWindowTest::newFillsTheExtent()
 {
     MainWindow window;
     inside(window).settings.fillThreshold = QStringLiteral("1");
-    window.newRandomGrid();
+    chooseMenuItem(window, "newAction");
     for (int x = 0; x <= 39; ++x)
         for (int y = 0; y <= 34; ++y) {
             const bool visible = x >= 1 && x <= 37 && y >= 1 && y <= 32;
@@ -213,16 +237,16 @@ void MainWindowTest::newWithUnreadableThresholdChangesNoCell()
     MainWindow window;
     place(inside(window).world, 1, 1, "o.o/.o.");
     inside(window).settings.fillThreshold = QStringLiteral("half");
-    window.newRandomGrid();
+    chooseMenuItem(window, "newAction");
     QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 1, 1, 3, 2)), QStringLiteral("o.o/.o."));
-    QVERIFY(!window.isRunning());
+    QVERIFY(!inside(window).generationTimer.isActive());
 }
 
 void MainWindowTest::clearEmptiesTheExtentOnly()
 {
     MainWindow window;
     std::fill(inside(window).world.bytes().begin(), inside(window).world.bytes().end(), Alive);
-    window.clearGrid();
+    chooseMenuItem(window, "clearAction");
     QCOMPARE(inside(window).world.at(1, 1), Empty);
     QCOMPARE(inside(window).world.at(37, 32), Empty);
     QCOMPARE(inside(window).world.at(0, 5), Alive);
@@ -235,11 +259,11 @@ void MainWindowTest::clearLeavesOnlyTheExtentsOutlines()
 {
     MainWindow window;
     inside(window).settings.fillThreshold = QStringLiteral("1");
-    window.newRandomGrid();
+    chooseMenuItem(window, "newAction");
     inside(window).surface.horizontalLine(0, 381, 10, qRgb(0, 255, 0));
     QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(2, 60)); // column 0, outside the extent
     inside(window).surface.resize(203, 151); // the extent shrinks to 19 x 14; the old outlines stay drawn
-    window.clearGrid();
+    chooseMenuItem(window, "clearAction");
 
     // What a blank surface of that size shows with the extent's empty cells drawn on it.
     DrawingSurface expected;
@@ -258,7 +282,7 @@ void MainWindowTest::fillsInQuickSuccessionDiffer()
     MainWindow window;
     std::vector<std::string> fills;
     for (int i = 0; i < 5; ++i) {
-        window.newRandomGrid();
+        chooseMenuItem(window, "newAction");
         fills.push_back(pictureOf(inside(window).world, 1, 1, 37, 32));
     }
     std::sort(fills.begin(), fills.end());
@@ -285,7 +309,7 @@ void MainWindowTest::resizeChangesNoCellAndDrawsNothing()
 void MainWindowTest::blankSurfaceLeavesTheBackground()
 {
     MainWindow window;
-    window.blankSurface();
+    inside(window).surface.clear();
     const QImage& picture = inside(window).surface.picture();
     QImage white(picture.size(), picture.format());
     white.fill(kBackground);
@@ -297,11 +321,11 @@ void MainWindowTest::unusableCellSizeEmptiesTheExtent()
     MainWindow window;
     for (const char* text : {"0", "abc", "99999"}) {
         inside(window).settings.cellSize = QString::fromLatin1(text);
-        window.updateExtent();
+        inside(window).updateExtent();
         QVERIFY(inside(window).world.extentIsEmpty());
-        window.newRandomGrid();
-        window.go();
-        window.tick();
+        chooseMenuItem(window, "newAction");
+        chooseMenuItem(window, "goAction");
+        inside(window).tick();
     }
 }
 
@@ -322,8 +346,8 @@ void MainWindowTest::aSurfaceOfNoSizeShowsNoCells()
     place(inside(window).world, 4, 4, ".o./.o./.o.");
     inside(window).surface.resize(size);
     QTRY_VERIFY(inside(window).world.extentIsEmpty());
-    window.go();
-    window.tick();
+    chooseMenuItem(window, "goAction");
+    inside(window).tick();
     QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".o./.o./.o."));
 }
 
@@ -344,9 +368,9 @@ void MainWindowTest::exitCloses()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    item(window, "exitAction")->trigger();
+    menuItem(window, "exitAction").trigger();
     QVERIFY(!window.isVisible());
-    QVERIFY(!window.generationTimer().isActive());
+    QVERIFY(!inside(window).generationTimer.isActive());
 }
 
 void MainWindowTest::dropOpensOneLocalFileOrAText_data()

@@ -147,7 +147,7 @@ void OpenAndSaveTest::imageSizedDataOfNoTextIsAGridImage()
     choose(window, file);
     {
         ModalAnswer none([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-        window.open();
+        chooseMenuItem(window, "openAction");
         QVERIFY2(!none.seen(), qPrintable(none.text()));
     }
     QVERIFY(std::equal(inside(window).world.bytes().begin(), inside(window).world.bytes().end(),
@@ -155,7 +155,7 @@ void OpenAndSaveTest::imageSizedDataOfNoTextIsAGridImage()
     inside(window).world.at(5, 5) = Alive;
     choose(window, file); // what the user chose, whatever Save offers
     ModalAnswer answer([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); }); // Enter keeps the file
-    window.save();
+    chooseMenuItem(window, "saveAction");
     const QByteArray after = readFile(file);
     if (words) {
         QVERIFY(answer.seen());
@@ -177,10 +177,10 @@ void OpenAndSaveTest::cancelReadsAndWritesNothing()
     place(inside(window).world, 1, 1, "oo");
     choose(window, QString());
     inside(window).surface.horizontalLine(0, 100, 0, qRgb(0, 255, 0));
-    window.save();
+    chooseMenuItem(window, "saveAction");
     QCOMPARE(inside(window).surface.picture().pixel(50, 0), qRgb(0, 255, 0)); // Save does not redraw
-    window.blankSurface();
-    window.open();
+    inside(window).surface.clear();
+    chooseMenuItem(window, "openAction");
     QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 1, 1, 2, 1)), QStringLiteral("oo"));
     QCOMPARE(inside(window).surface.picture().pixel(6, 6), qRgb(255, 0, 0)); // Open redraws even when cancelled
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
@@ -224,9 +224,9 @@ void OpenAndSaveTest::chooserIsSetUpAtEveryUse()
             chooser.selectFile(first);
         return int(QDialog::Accepted);
     };
-    window.save();
-    window.open();
-    window.save();
+    chooseMenuItem(window, "saveAction");
+    chooseMenuItem(window, "openAction");
+    chooseMenuItem(window, "saveAction");
     QCOMPARE(modes, (QList<QFileDialog::AcceptMode>{QFileDialog::AcceptSave, QFileDialog::AcceptOpen, QFileDialog::AcceptSave}));
     QCOMPARE(offered.mid(1), (QStringList{first, first})); // each use starts with the last path
     QCOMPARE(window.findChild<QFileDialog*>(), nullptr); // no chooser, nor its completion list, outlives its use
@@ -278,7 +278,7 @@ void OpenAndSaveTest::sideBarHoldsOneExamplesEntry()
             shown << place.toString();
         return int(QDialog::Rejected);
     };
-    window.save();
+    chooseMenuItem(window, "saveAction");
     QCOMPARE(shown, urls(after));
     // What the chooser keeps for the next run is that side bar, and the next
     // use shows it unchanged.
@@ -286,7 +286,7 @@ void OpenAndSaveTest::sideBarHoldsOneExamplesEntry()
         QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(QStringLiteral("FileDialog/shortcuts")).toStringList();
     QCOMPARE(kept, urls(after));
     shown.clear();
-    window.open();
+    chooseMenuItem(window, "openAction");
     QCOMPARE(shown, urls(after));
 }
 
@@ -405,7 +405,7 @@ void OpenAndSaveTest::saveAfterOpenOffersAGridImageName()
         ModalAnswer refusal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
         if (fromChooser) {
             choose(window, file);
-            window.open();
+            chooseMenuItem(window, "openAction");
         } else {
             window.openFile(file);
         }
@@ -415,7 +415,7 @@ void OpenAndSaveTest::saveAfterOpenOffersAGridImageName()
         seen = chooser.selectedFiles().value(0);
         return int(QDialog::Rejected);
     };
-    window.save();
+    chooseMenuItem(window, "saveAction");
     QCOMPARE(seen, offered.startsWith(QLatin1String("~/")) ? QDir::home().filePath(offered.mid(2)) : dir->filePath(offered));
 }
 
@@ -465,7 +465,7 @@ void OpenAndSaveTest::saveAsksBeforeReplacingWhatIsNoGridImage()
             if (button->text() == QLatin1String("Replace"))
                 button->click();
     });
-    window.save();
+    chooseMenuItem(window, "saveAction");
     const bool asked = !question.isEmpty();
     QCOMPARE(answer.seen(), asked);
     if (asked) {
@@ -504,11 +504,11 @@ void OpenAndSaveTest::saveAfterOpeningATextKeepsTheText()
     choose(window, file);
     {
         ModalAnswer refusal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
-        window.open();
+        chooseMenuItem(window, "openAction");
     }
     inside(window).openAndSave.showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
     ModalAnswer none([](QWidget*) {});
-    window.save();
+    chooseMenuItem(window, "saveAction");
     QVERIFY(!none.seen());
     QCOMPARE(readFile(file), text);
     auto back = std::make_unique<World>();
@@ -516,8 +516,8 @@ void OpenAndSaveTest::saveAfterOpeningATextKeepsTheText()
     QVERIFY(sameCells(inside(window).world, std::vector<CellState>(back->bytes().begin(), back->bytes().end())));
     // The grid image now opens and saves in place, with no question.
     inside(window).openAndSave.showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
-    window.open();
-    window.save();
+    chooseMenuItem(window, "openAction");
+    chooseMenuItem(window, "saveAction");
     QVERIFY(!none.seen());
     QCOMPARE(QFileInfo(path("glider.qrl")).size(), kPatternFileSize);
 }

@@ -186,7 +186,7 @@ void PreferencesDialogTest::opensWithTheMainWindowsSettings()
         }
         modal->close();
     });
-    window.editPreferences();
+    chooseMenuItem(window, "preferencesAction");
     QVERIFY(answer.seen());
     QVERIFY(selectedChecked);
     QVERIFY(!otherChecked);
@@ -288,7 +288,7 @@ void PreferencesDialogTest::okCopiesTheSettingsAndRedraws()
         inside(*d).cellSizeBox->setText(QStringLiteral("20"));
         inside(*d).okButton->click();
     });
-    window.editPreferences();
+    chooseMenuItem(window, "preferencesAction");
     QCOMPARE(inside(window).settings.shape, QStringLiteral("0"));
     QCOMPARE(inside(window).settings.fillThreshold, QStringLiteral("0.75"));
     QCOMPARE(inside(window).settings.cellSize, QStringLiteral("20"));
@@ -304,9 +304,9 @@ void PreferencesDialogTest::okWithUnchangedValuesRecomputesTheExtent()
 {
     MainWindow window;
     inside(window).world.setExtent(100, 100, 10);
-    window.blankSurface();
+    inside(window).surface.clear();
     ModalAnswer answer([](QWidget* modal) { inside(*qobject_cast<PreferencesDialog*>(modal)).okButton->click(); });
-    window.editPreferences();
+    chooseMenuItem(window, "preferencesAction");
     QCOMPARE(inside(window).world.maxX(), 37);
     QCOMPARE(inside(window).world.maxY(), 32);
     QCOMPARE(inside(window).surface.picture().pixel(374, 324), qRgb(240, 240, 240));
@@ -333,7 +333,7 @@ void PreferencesDialogTest::cancelLeavesTheSettings()
         else
             inside(*d).cancelButton->click();
     });
-    window.editPreferences();
+    chooseMenuItem(window, "preferencesAction");
     QCOMPARE(inside(window).settings.shape, QStringLiteral("1"));
     QCOMPARE(inside(window).settings.cellSize, QStringLiteral("10"));
     QVERIFY(!hasScribble(window));
@@ -349,7 +349,7 @@ void PreferencesDialogTest::closeBoxClosesWithoutRedraw()
         inside(*d).cellSizeBox->setText(QStringLiteral("15"));
         d->close();
     });
-    window.editPreferences();
+    chooseMenuItem(window, "preferencesAction");
     QCOMPARE(inside(window).settings.cellSize, QStringLiteral("10"));
     QVERIFY(hasScribble(window));
 }

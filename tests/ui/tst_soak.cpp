@@ -35,29 +35,29 @@ void SoakTest::longRunAtTheFullExtent()
     // million pixels; the painter's other sizes have their own tests.
     test::inside(window).settings.cellSize = QStringLiteral("1");
     test::inside(window).surface.resize(1001, 1001);
-    window.updateExtent();
+    test::inside(window).updateExtent();
     QCOMPARE(test::inside(window).world.maxX(), 999);
     QCOMPARE(test::inside(window).world.maxY(), 999);
-    window.newRandomGrid(); // a soup of density 0.5
+    test::chooseMenuItem(window, "newAction"); // a soup of density 0.5
     auto reference = std::make_unique<World>(test::inside(window).world);
     test::inside(window).openAndSave.showChooser = [&file](QFileDialog& chooser) {
         chooser.selectFile(file);
         return int(QDialog::Accepted);
     };
 
-    window.go();
+    test::chooseMenuItem(window, "goAction");
     for (int generation = 1; generation <= generations; ++generation) {
-        window.tick();
+        test::inside(window).tick();
         test::referenceGeneration(*reference);
         if (generation % kFileEvery == 0 || generation == generations) {
-            window.save();
-            window.open();
+            test::chooseMenuItem(window, "saveAction");
+            test::chooseMenuItem(window, "openAction");
             QVERIFY2(std::equal(reference->bytes().begin(), reference->bytes().end(), test::inside(window).world.bytes().begin()),
                      qPrintable(QStringLiteral("differs after generation %1").arg(generation)));
             qInfo("generation %d: same cells as the plain step", generation);
         }
     }
-    QVERIFY(window.isRunning());
+    QVERIFY(test::inside(window).generationTimer.isActive());
 }
 
 QTEST_MAIN(SoakTest)

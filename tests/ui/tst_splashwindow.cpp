@@ -112,7 +112,7 @@ void SplashTest::mainWindowIsReadyBeforeTheSplashShows()
 {
     Start start;
     QVERIFY(!start.main->isVisible());
-    QVERIFY(!start.main->isRunning());
+    QVERIFY(!inside(*start.main).generationTimer.isActive());
     QCOMPARE(inside(*start.main).world.maxX(), 37);
     QCOMPARE(inside(*start.main).surface.picture().pixel(6, 6), qRgb(240, 240, 240));
 }

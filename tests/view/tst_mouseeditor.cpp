@@ -1,10 +1,15 @@
 #include "platform/language.h"
 #include "tests/support/board.h"
-#include "tests/support/mainwindowinside.h"
-#include "ui/mainwindow.h"
+#include "view/cellpainter.h"
+#include "view/drawingsurface.h"
+#include "view/mouseeditor.h"
+#include "view/settings.h"
+#include "world/world.h"
 
 #include <QGuiApplication>
 #include <QTest>
+
+#include <memory>
 
 using namespace quorl;
 using namespace quorl::test;
@@ -14,7 +19,32 @@ namespace {
 constexpr QRgb kRed = qRgb(255, 0, 0);
 constexpr QRgb kEmptyGrey = qRgb(240, 240, 240);
 
-QRgb pixel(MainWindow& window, int x, int y) { return inside(window).surface.picture().pixel(x, y); }
+// The mouse editing over a world, an unshown surface and a painter, with
+// the surface's presses handed to it and the extent and grid the main
+// window starts with: 37 by 32 cells of size 10, drawn empty.
+struct Editing {
+    Editing()
+    {
+        surface.resize(382, 332);
+        QObject::connect(&surface, &DrawingSurface::pressed, [this](QPointF position) { editor.press(position); });
+        setCellSize(QStringLiteral("10"));
+    }
+    // The cell size, and the extent that follows from it.
+    void setCellSize(const QString& size)
+    {
+        settings.cellSize = size;
+        world->setExtent(surface.width(), surface.height(), cellSizeOf(settings));
+        surface.clear();
+        painter.drawAllCells();
+    }
+    QRgb pixel(int x, int y) { return surface.picture().pixel(x, y); }
+
+    std::unique_ptr<World> world = std::make_unique<World>();
+    DrawingSurface surface;
+    Settings settings;
+    CellPainter painter{*world, surface, settings};
+    MouseEditor editor{*world, painter, settings};
+};
 
 } // namespace
 
@@ -30,8 +60,7 @@ private slots:
     void everyButtonAndModifierToggles_data();
     void everyButtonAndModifierToggles();
     void draggingTogglesOnce();
-    void cellsBeyondTheExtentAreToggledButFrozen();
-    void pressWhileRunningIsSeenByTheNextTick();
+    void cellsBeyondTheExtentAreToggled();
     void pressesOutsideTheArrayOrWithoutACellSizeAreIgnored();
     void theArraysLastIndexIsTheLastCellPressed_data();
     void theArraysLastIndexIsTheLastCellPressed();
@@ -67,27 +96,26 @@ void MouseEditingTest::pressSelectsTheNearestCell()
     QFETCH(QString, cellSize);
     QFETCH(QPoint, press);
     QFETCH(QPoint, cell);
-    MainWindow window;
-    inside(window).settings.cellSize = cellSize;
-    window.updateExtent();
-    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, press);
+    Editing editing;
+    editing.setCellSize(cellSize);
+    QTest::mousePress(&editing.surface, Qt::LeftButton, {}, press);
     for (int x = 0; x <= 5; ++x)
         for (int y = 0; y <= 5; ++y)
-            QCOMPARE(inside(window).world.at(x, y), QPoint(x, y) == cell ? Alive : Empty);
+            QCOMPARE(editing.world->at(x, y), QPoint(x, y) == cell ? Alive : Empty);
     const int c = cellSize.toInt();
     const int h = CellPainter::halfSize(c);
     // The top-right corner of the outline, which is on the surface even for column 0 and row 0.
-    QCOMPARE(pixel(window, c * cell.x() + h, std::max(c * cell.y() - h, 0)), kRed);
+    QCOMPARE(editing.pixel(c * cell.x() + h, std::max(c * cell.y() - h, 0)), kRed);
 }
 
 void MouseEditingTest::secondPressRestoresTheCell()
 {
-    MainWindow window;
-    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(30, 20));
-    QCOMPARE(pixel(window, 26, 16), kRed);
-    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(31, 21));
-    QCOMPARE(inside(window).world.at(3, 2), Empty);
-    QCOMPARE(pixel(window, 26, 16), kEmptyGrey);
+    Editing editing;
+    QTest::mousePress(&editing.surface, Qt::LeftButton, {}, QPoint(30, 20));
+    QCOMPARE(editing.pixel(26, 16), kRed);
+    QTest::mousePress(&editing.surface, Qt::LeftButton, {}, QPoint(31, 21));
+    QCOMPARE(editing.world->at(3, 2), Empty);
+    QCOMPARE(editing.pixel(26, 16), kEmptyGrey);
 }
 
 void MouseEditingTest::pressMakesAnyOtherByteAlive_data()
@@ -101,10 +129,10 @@ void MouseEditingTest::pressMakesAnyOtherByteAlive_data()
 void MouseEditingTest::pressMakesAnyOtherByteAlive()
 {
     QFETCH(int, state);
-    MainWindow window;
-    inside(window).world.at(3, 2) = CellState(state);
-    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(30, 20));
-    QCOMPARE(inside(window).world.at(3, 2), Alive);
+    Editing editing;
+    editing.world->at(3, 2) = CellState(state);
+    QTest::mousePress(&editing.surface, Qt::LeftButton, {}, QPoint(30, 20));
+    QCOMPARE(editing.world->at(3, 2), Alive);
 }
 
 void MouseEditingTest::everyButtonAndModifierToggles_data()
@@ -121,73 +149,56 @@ void MouseEditingTest::everyButtonAndModifierToggles()
 {
     QFETCH(Qt::MouseButton, button);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    MainWindow window;
-    QTest::mousePress(&inside(window).surface, button, modifiers, QPoint(30, 20));
-    QCOMPARE(inside(window).world.at(3, 2), Alive);
-    QTest::mouseRelease(&inside(window).surface, button, modifiers, QPoint(30, 20));
-    QTest::mousePress(&inside(window).surface, button, modifiers, QPoint(30, 20));
-    QCOMPARE(inside(window).world.at(3, 2), Empty);
+    Editing editing;
+    QTest::mousePress(&editing.surface, button, modifiers, QPoint(30, 20));
+    QCOMPARE(editing.world->at(3, 2), Alive);
+    QTest::mouseRelease(&editing.surface, button, modifiers, QPoint(30, 20));
+    QTest::mousePress(&editing.surface, button, modifiers, QPoint(30, 20));
+    QCOMPARE(editing.world->at(3, 2), Empty);
 }
 
 void MouseEditingTest::draggingTogglesOnce()
 {
-    MainWindow window;
-    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(30, 20));
-    QTest::mouseMove(&inside(window).surface, QPoint(60, 20));
-    QTest::mouseMove(&inside(window).surface, QPoint(90, 50));
-    QTest::mouseRelease(&inside(window).surface, Qt::LeftButton, {}, QPoint(90, 50));
-    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 2, 1, 8, 5)),
+    Editing editing;
+    QTest::mousePress(&editing.surface, Qt::LeftButton, {}, QPoint(30, 20));
+    QTest::mouseMove(&editing.surface, QPoint(60, 20));
+    QTest::mouseMove(&editing.surface, QPoint(90, 50));
+    QTest::mouseRelease(&editing.surface, Qt::LeftButton, {}, QPoint(90, 50));
+    QCOMPARE(QString::fromStdString(pictureOf(*editing.world, 2, 1, 8, 5)),
              QStringLiteral("......../.o....../......../......../........"));
 }
 
-void MouseEditingTest::cellsBeyondTheExtentAreToggledButFrozen()
+void MouseEditingTest::cellsBeyondTheExtentAreToggled()
 {
-    MainWindow window;
-    QCOMPARE(inside(window).world.maxX(), 37);
-    QCOMPARE(inside(window).world.maxY(), 32);
-    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(375, 20));
-    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(100, 326));
-    QCOMPARE(inside(window).world.at(38, 2), Alive);
-    QCOMPARE(inside(window).world.at(10, 33), Alive);
-    QCOMPARE(pixel(window, 376, 16), kRed); // the part of the outline on the surface
-    QCOMPARE(pixel(window, 96, 329), kRed);
-    window.go();
-    for (int i = 0; i < 3; ++i)
-        window.tick();
-    // Lone cells, yet alive: outside the extent nothing is stepped.
-    QCOMPARE(inside(window).world.at(38, 2), Alive);
-    QCOMPARE(inside(window).world.at(10, 33), Alive);
-}
-
-void MouseEditingTest::pressWhileRunningIsSeenByTheNextTick()
-{
-    MainWindow window;
-    window.go();
-    for (const QPoint p : {QPoint(50, 40), QPoint(50, 50), QPoint(50, 60)})
-        QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, p);
-    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".o./.o./.o."));
-    window.tick();
-    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
+    Editing editing;
+    QCOMPARE(editing.world->maxX(), 37);
+    QCOMPARE(editing.world->maxY(), 32);
+    QTest::mousePress(&editing.surface, Qt::LeftButton, {}, QPoint(375, 20));
+    QTest::mousePress(&editing.surface, Qt::LeftButton, {}, QPoint(100, 326));
+    QCOMPARE(editing.world->at(38, 2), Alive);
+    QCOMPARE(editing.world->at(10, 33), Alive);
+    QCOMPARE(editing.pixel(376, 16), kRed); // the part of the outline on the surface
+    QCOMPARE(editing.pixel(96, 329), kRed);
 }
 
 void MouseEditingTest::pressesOutsideTheArrayOrWithoutACellSizeAreIgnored()
 {
-    MainWindow window;
-    inside(window).settings.cellSize = QStringLiteral("5");
-    const std::vector<CellState> before(inside(window).world.bytes().begin(), inside(window).world.bytes().end());
-    const QImage picture = inside(window).surface.picture().copy();
-    inside(window).mouseEditor.press(QPointF(5008, 20)); // column 1002
-    inside(window).mouseEditor.press(QPointF(5005, 20)); // column 1001, which would be cell (0, 5)
-    inside(window).mouseEditor.press(QPointF(20, 5003)); // row 1001
-    inside(window).settings.cellSize = QStringLiteral("abc");
-    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(30, 20));
-    inside(window).settings.cellSize = QStringLiteral("0");
-    QTest::mousePress(&inside(window).surface, Qt::LeftButton, {}, QPoint(30, 20));
-    QVERIFY(std::equal(before.begin(), before.end(), inside(window).world.bytes().begin()));
-    QCOMPARE(inside(window).surface.picture(), picture);
-    inside(window).settings.cellSize = QStringLiteral("5");
-    inside(window).mouseEditor.press(QPointF(5000, 5000)); // the last index of the array
-    QCOMPARE(inside(window).world.at(1000, 1000), Alive);
+    Editing editing;
+    editing.settings.cellSize = QStringLiteral("5");
+    const std::vector<CellState> before(editing.world->bytes().begin(), editing.world->bytes().end());
+    const QImage picture = editing.surface.picture().copy();
+    editing.editor.press(QPointF(5008, 20)); // column 1002
+    editing.editor.press(QPointF(5005, 20)); // column 1001, which would be cell (0, 5)
+    editing.editor.press(QPointF(20, 5003)); // row 1001
+    editing.settings.cellSize = QStringLiteral("abc");
+    QTest::mousePress(&editing.surface, Qt::LeftButton, {}, QPoint(30, 20));
+    editing.settings.cellSize = QStringLiteral("0");
+    QTest::mousePress(&editing.surface, Qt::LeftButton, {}, QPoint(30, 20));
+    QVERIFY(std::equal(before.begin(), before.end(), editing.world->bytes().begin()));
+    QCOMPARE(editing.surface.picture(), picture);
+    editing.settings.cellSize = QStringLiteral("5");
+    editing.editor.press(QPointF(5000, 5000)); // the last index of the array
+    QCOMPARE(editing.world->at(1000, 1000), Alive);
 }
 
 void MouseEditingTest::theArraysLastIndexIsTheLastCellPressed_data()
@@ -207,9 +218,9 @@ void MouseEditingTest::theArraysLastIndexIsTheLastCellPressed()
 {
     QFETCH(QPointF, press);
     QFETCH(QPoint, cell);
-    MainWindow window;
-    inside(window).settings.cellSize = QStringLiteral("5");
-    const std::optional<QPoint> found = inside(window).mouseEditor.cellAt(press);
+    Editing editing;
+    editing.settings.cellSize = QStringLiteral("5");
+    const std::optional<QPoint> found = editing.editor.cellAt(press);
     QCOMPARE(found.value_or(QPoint(-1, -1)), cell);
 }
 
