@@ -27,8 +27,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from displayservers import DisplayServer, end_process  # noqa: E402
-from e2esupport import GRID, PATTERN_SIZE, Failure, Screenshot, XClient, choose_file, find_grid, read_pattern, run_steps, \
-    wait_for  # noqa: E402
+from e2esupport import GRID, PATTERN_SIZE, SIDE, Failure, Screenshot, XClient, choose_file, find_grid, \
+    generations_between, read_pattern, run_steps, wait_for  # noqa: E402
 from waylandinput import WaylandInput  # noqa: E402
 
 SPLASH_SIZE = (279, 140)
@@ -294,16 +294,33 @@ def new_whole(s):
                       "%d cells with a missing edge, the first %s" % (len(broken), broken[:6])) from None
 
 
+def repeats_soon(cells, extent):
+    """Whether these live cells come back within three generations: a still
+    life, or oscillators of period 2 or 3, which two pictures of a run may
+    show the same however fast its frames come."""
+    image = bytearray(SIDE * SIDE)
+    for x, y in cells:
+        image[x + SIDE * y] = 1
+    return generations_between(image, image, *extent, limit=3) is not None
+
+
 def run_whole(s):
-    """Go: a new frame within 250 ms of the one before, each drawn whole."""
+    """Go: a new frame within 250 ms of the one before, each drawn whole,
+    until the soup of a small window has settled into what repeats."""
     cells = lambda screen: s.grid.live_cells(screen, *s.extent)
     before = cells(s.screen())
     s.menu_item("q", "g")
     last = wait_for("the grid to run", lambda: (lambda now: now if now != before else None)(cells(s.screen())),
                     timeout=5)
     for frame in range(2, FRAMES_CHECKED + 2):
-        screen = shown_within(s, "frame %d of the run after the one before" % frame,
-                              lambda shown: cells(shown) != last, lambda shown: "the same live cells")
+        try:
+            screen = shown_within(s, "frame %d of the run after the one before" % frame,
+                                  lambda shown: cells(shown) != last, lambda shown: "the same live cells")
+        except Failure:
+            if repeats_soon(last, s.extent):
+                print("%s: the soup settled after %d frames of the run" % (s.name, frame - 1))
+                return
+            raise
         broken = s.grid.broken_cells(screen, *s.extent)
         if broken:
             raise Failure("every cell drawn whole while the grid runs",
