@@ -6,8 +6,10 @@ store), ticks (generations) a second, frames shown a second, and processor
 time per generation, the program's and the display server's. On Xvfb, with python3-xlib, an X DAMAGE
 client also counts from outside the frames that reach the screen (runs of
 damage drawn top to bottom, covering half the surface or more, and the 95th
-percentile of the gaps between them), and times presses on the
-stopped grid from the XTEST press to the first damage after it. On Wayland
+percentile of the gaps between them), times the File menu opened by its
+key while the grid runs, from the XTEST key to the first damage of the
+menu's window, and times presses on the stopped grid from the XTEST press to
+the first damage after it. On Wayland
 the frames are counted from the protocol log (WAYLAND_DEBUG=client): the
 commits of the grid's surface (the window's own where the grid has none)
 whose damage covers half of it or more.
@@ -40,6 +42,7 @@ RUNS = 3
 # Damage that comes within this long of the last belongs to the same frame.
 FRAME_GAP_S = 0.006
 CLICKS = 15
+MENU_OPENINGS = 5
 
 
 class DamageWatcher:
@@ -49,6 +52,9 @@ class DamageWatcher:
         from Xlib import X, display
         from Xlib.ext import damage
         self.display = display.Display(display_name)
+        # A window may be gone, or be one that holds no pixels, before its
+        # damage is asked for: the error says nothing worth printing.
+        self.display.set_error_handler(lambda error, request: None)
         self.display.damage_query_version()
         root = self.display.screen().root
         # The box around what changed since the last look, and nothing more
@@ -57,8 +63,15 @@ class DamageWatcher:
         # above the last begins the next frame, even where the server is
         # never idle between frames.
         self.damage = root.damage_create(damage.DamageReportBoundingBox)
+        # Every window made on the screen (a menu is one of its own) reports
+        # each drawing into it, and each time it is mapped.
+        root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.window_level = damage.DamageReportRawRectangles
+        self.mapped = []  # (seconds, window id)
+        self.window_drawn = []  # (seconds, window id)
         self.display.sync()
         self.event_type = self.display.extension_event.DamageNotify
+        self.create_notify, self.map_notify = X.CreateNotify, X.MapNotify
         self.events = []  # (seconds, top, area)
         self.lock = threading.Lock()
         self.came = threading.Condition(self.lock)
@@ -72,13 +85,24 @@ class DamageWatcher:
                 event = self.display.next_event()
             except Exception:  # the server went
                 return
-            if event.type == self.event_type:
+            now = time.monotonic()
+            if event.type == self.event_type and event.damage == self.damage:
                 area = event.area.width * event.area.height
                 with self.lock:
-                    self.events.append((time.monotonic(), event.area.y, area))
+                    self.events.append((now, event.area.y, area))
                     self.came.notify_all()
                 self.display.damage_subtract(self.damage)
                 self.display.flush()
+            elif event.type == self.event_type:
+                with self.lock:
+                    self.window_drawn.append((now, event.drawable.id))
+                    self.came.notify_all()
+            elif event.type == self.create_notify:
+                event.window.damage_create(self.window_level)
+                self.display.flush()
+            elif event.type == self.map_notify:
+                with self.lock:
+                    self.mapped.append((now, event.window.id))
 
     def since(self, start):
         with self.lock:
@@ -90,6 +114,16 @@ class DamageWatcher:
             self.came.wait_for(lambda: self.events and self.events[-1][0] > start, timeout)
             later = [e[0] for e in self.events if e[0] > start]
         return later[0] if later else None
+
+    def window_drawn_after(self, start, timeout):
+        """The time of the first drawing after start into a window mapped
+        after start, or None."""
+        def first():
+            shown = {window for when, window in self.mapped if when > start}
+            return next((when for when, window in self.window_drawn if when > start and window in shown), None)
+        with self.lock:
+            self.came.wait_for(lambda: first() is not None, timeout)
+            return first()
 
     def frames(self, start, end, full_area):
         """Full frames a second in [start, end] and the 95th percentile gap between them, in ms."""
@@ -181,6 +215,45 @@ def press_latencies(display_name, watcher, x, y):
     return latencies
 
 
+def menu_latencies(display_name, watcher, x, y):
+    """Milliseconds from each XTEST Alt+F, over the File menu's title at (x,
+    y), to the first drawing of the menu's window; Escape twice closes the
+    menu and leaves the menu bar."""
+    from Xlib import X, XK, display
+    from Xlib.ext import xtest
+    presser = display.Display(display_name)
+    code = {name: presser.keysym_to_keycode(XK.string_to_keysym(name)) for name in ("Alt_L", "f", "Escape")}
+    latencies = []
+    try:
+        xtest.fake_input(presser, X.MotionNotify, x=x, y=y)
+        # Without a window manager, the keys go to the window given the focus.
+        window = presser.screen().root.query_pointer().child
+        presser.set_input_focus(window, X.RevertToParent, X.CurrentTime)
+        presser.sync()
+        time.sleep(0.2)
+        for _ in range(MENU_OPENINGS):
+            xtest.fake_input(presser, X.KeyPress, code["Alt_L"])
+            start = time.monotonic()
+            xtest.fake_input(presser, X.KeyPress, code["f"])
+            presser.sync()
+            shown = watcher.window_drawn_after(start, 1.0)
+            for key in ("f", "Alt_L"):
+                xtest.fake_input(presser, X.KeyRelease, code[key])
+            if shown:
+                latencies.append((shown - start) * 1000)
+            presser.sync()
+            time.sleep(0.2)
+            for _ in range(2):
+                xtest.fake_input(presser, X.KeyPress, code["Escape"])
+                xtest.fake_input(presser, X.KeyRelease, code["Escape"])
+                presser.sync()
+                time.sleep(0.1)
+            time.sleep(0.2)
+    finally:
+        presser.close()
+    return latencies
+
+
 def measure(binary, kind, width, height, cell_size, logs, protocol_log=False):
     """One run on a fresh server: the figures line's numbers, the frames
     counted from outside (on Wayland only with the protocol log) and the
@@ -204,7 +277,7 @@ def measure(binary, kind, width, height, cell_size, logs, protocol_log=False):
                                  stdout=subprocess.PIPE, stderr=errors, text=True)
         timer = threading.Timer(120, bench.kill)
         timer.start()
-        figures = outside = latencies = path = None
+        figures = outside = latencies = menus = path = None
         span = None
         for line in bench.stdout:
             words = line.split()
@@ -216,6 +289,8 @@ def measure(binary, kind, width, height, cell_size, logs, protocol_log=False):
                 figures = [float(field) for field in words[1:]]
                 if watcher and span:
                     outside = watcher.frames(*span, figures[0] * figures[1])
+            elif words[:1] == ["running"] and watcher:
+                menus = menu_latencies(server.env["DISPLAY"], watcher, int(words[1]), int(words[2]))
             elif words[:1] == ["stopped"] and watcher:
                 latencies = press_latencies(server.env["DISPLAY"], watcher, int(words[1]), int(words[2]))
             elif words[:1] == ["presses"]:
@@ -230,7 +305,7 @@ def measure(binary, kind, width, height, cell_size, logs, protocol_log=False):
             return None
         if protocol_log and span:
             outside = protocol_frames(errors, figures[0] * figures[1], span[1] - span[0])
-        return figures, outside, latencies, path
+        return figures, outside, latencies, menus, path
     finally:
         errors.close()
         if watcher:
@@ -261,23 +336,25 @@ def main():
     print("Medians of %d runs, a 0.5 soup settled for 100 generations, 5 s each; \"outside\" counted by an X "
           "DAMAGE client, on Wayland from the protocol log of one more run:" % options.runs)
     print("| server | screen | cell size | shown by | surface | cells | ticks/s | frames shown/s | "
-          "outside: full frames/s | outside: gap p95 (ms) | press to screen, median (ms) | our CPU/gen (ms) | "
-          "server CPU/gen (ms) |")
-    print("|---|---|---|---|---|---|---|---|---|---|---|---|---|")
+          "outside: full frames/s | outside: gap p95 (ms) | press to screen, median (ms) | "
+          "menu drawn after its key, running, median (ms) | our CPU/gen (ms) | server CPU/gen (ms) |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     failed = False
     for kind, width, height, cell_size, runs, outside in rows:
         if not runs:
-            print("| %s | %d x %d | %d | failed | | | | | | | | | |" % (kind, width, height, cell_size))
+            print("| %s | %d x %d | %d | failed | | | | | | | | | | |" % (kind, width, height, cell_size))
             failed = True
             continue
         median = [statistics.median(run[0][i] for run in runs) for i in range(8)]
         presses = [latency for run in runs if run[2] for latency in run[2]]
-        paths = sorted(set(run[3] or "?" for run in runs))
-        print("| %s | %d x %d | %d | %s | %d x %d | %d | %.1f | %.1f | %s | %s | %s | %.2f | %.2f |" % (
+        menus = [latency for run in runs if run[3] for latency in run[3]]
+        paths = sorted(set(run[4] or "?" for run in runs))
+        print("| %s | %d x %d | %d | %s | %d x %d | %d | %.1f | %.1f | %s | %s | %s | %s | %.2f | %.2f |" % (
             kind, width, height, cell_size, "/".join(paths), median[0], median[1], median[3], *median[4:6],
             "%.1f" % statistics.median(o[0] for o in outside) if outside else "",
             "%.1f" % statistics.median(o[1] for o in outside) if outside else "",
-            "%.1f" % statistics.median(presses) if presses else "", *median[6:]))
+            "%.1f" % statistics.median(presses) if presses else "",
+            "%.1f" % statistics.median(menus) if menus else "", *median[6:]))
     return 1 if failed else 0
 
 
@@ -296,16 +373,17 @@ def measure_screen(binary, kind, width, height, cell_size, logs, run_count):
             result = None
         if not result:
             continue
-        figures, seen, latencies, path = result
+        figures, seen, latencies, menus, path = result
         if seen:
             outside.append(seen)
         if not protocol_log:
             runs.append(result)
-        print("  %s %dx%d cell size %d, %s, run%s: %s%s%s" % (
+        print("  %s %dx%d cell size %d, %s, run%s: %s%s%s%s" % (
             kind, width, height, cell_size, path, " with the protocol log" if protocol_log else "",
             " ".join("%g" % f for f in figures),
             "; from outside %.1f full frames/s, gap p95 %.1f ms" % seen if seen else "",
-            "; press shown after %s ms" % " ".join("%.1f" % l for l in latencies) if latencies else ""),
+            "; press shown after %s ms" % " ".join("%.1f" % l for l in latencies) if latencies else "",
+            "; menu drawn after %s ms" % " ".join("%.1f" % m for m in menus) if menus else ""),
             flush=True)
     return kind, width, height, cell_size, runs, outside
 

@@ -11,7 +11,9 @@
 // marks its beginning and end on standard error, "span begins" and "span
 // ends", among the Wayland protocol log when WAYLAND_DEBUG asks for it),
 // then one line of figures: "figures W H CELLSIZE CELLS TICKS/S FRAMES/S
-// OURMS SERVERMS"; then it stops the grid, prints "stopped X Y", a point of
+// OURMS SERVERMS"; on X11 it then prints "running X Y", a point of the File
+// menu's title, and runs on for a few seconds while the menu is opened from
+// outside; then it stops the grid, prints "stopped X Y", a point of
 // the surface on the screen, and takes presses there for a few seconds, for
 // whoever times them from outside; on Wayland it presses there itself and
 // prints "presses" with the milliseconds from each to the frame that shows
@@ -25,6 +27,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QScreen>
@@ -192,6 +196,18 @@ int main(int argc, char* argv[])
                 (surface.width() / side) * (surface.height() / side), generations / seconds,
                 double(surface.framesShown() - framesBefore) / seconds, 1000.0 * used / std::max(generations, 1.0),
                 1000.0 * serverUsed / std::max(generations, 1.0));
+
+    // On X11, while the grid still runs, whoever watches from outside opens
+    // the File menu by its key a few times and times it to the menu's first
+    // drawing: "running X Y" is a point of the File menu's title.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QMenuBar* const bar = window.menuBar();
+        const QRect title = bar->actionGeometry(window.findChild<QMenu*>(QStringLiteral("fileMenu"))->menuAction());
+        const QPoint point = bar->mapToGlobal(title.center());
+        std::printf("running %d %d\n", point.x(), point.y());
+        std::fflush(stdout);
+        runUntil([] { return false; }, 5000);
+    }
 
     window.findChild<QAction*>(QStringLiteral("stopAction"))->trigger();
     runUntil([] { return false; }, 500);
