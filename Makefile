@@ -66,11 +66,11 @@ test: test-packages
 # and mutter (and its Xwayland); run it before a change to the display lands.
 test-desktops: build
 	@tools/install-packages $(DESKTOP_PACKAGES)
-	tests/support/private-home $(BENCH_PYTHON) tests/e2e/run_desktops.py $(BUILD)/app/quorl $(BUILD)/e2e-output-desktops
+	harness/private-home $(BENCH_PYTHON) tests/e2e/run_desktops.py $(BUILD)/app/quorl $(BUILD)/e2e-output-desktops
 
 bench: build
 	@tools/install-packages xvfb weston sway qt6-wayland python3-xlib
-	tests/support/private-home $(BUILD)/bench/quorl_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	harness/private-home $(BUILD)/bench/quorl_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BENCH_PYTHON) bench/run_window_bench.py $(BUILD)/bench/quorl_window_bench
 	$(BENCH_PYTHON) tests/e2e/run_close_stress.py $(BUILD)/app/quorl $(BUILD)/close-stress
 

@@ -11,6 +11,7 @@ import sys
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 from displayservers import poll  # noqa: E402
 
 GRID = (240, 240, 240)  # an empty cell's outline

@@ -29,6 +29,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 import run_scaled  # noqa: E402
 from desktopbus import MutterKeys, capture, session_bus  # noqa: E402
 from desktopservers import DesktopServer  # noqa: E402

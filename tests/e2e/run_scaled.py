@@ -26,6 +26,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 from displayservers import DisplayServer, end_process  # noqa: E402
 from e2esupport import GRID, PATTERN_SIZE, SIDE, Failure, Screenshot, XClient, choose_file, find_grid, \
     generations_between, read_pattern, run_steps, wait_for  # noqa: E402

@@ -1,7 +1,7 @@
 """Private display servers for the end-to-end suites and the window benchmark:
 Xvfb, weston's headless backend and sway's headless backend, each on a
 screen of a given size, with a home, settings, data, cache and runtime folder
-of its own (made by tests/support/private-home) that are removed afterwards.
+of its own (made by harness/private-home) that are removed afterwards.
 
 sway refuses to run as root: then it and the programs run on it run as an
 unprivileged user of their own, made once with useradd and entered with
@@ -38,12 +38,12 @@ def poll(what, check, timeout, failure=ServerFailure):
 
 # The shell script that makes a private home for every CTest run: the one
 # place that lays one out.
-PRIVATE_HOME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "private-home")
+PRIVATE_HOME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "private-home")
 
 
 def make_private_home(prefix):
     """A new home with a settings, data, cache and runtime folder of its own,
-    all empty, made by tests/support/private-home: the home and the
+    all empty, made by harness/private-home: the home and the
     variables that point a program into it. Its maker removes it."""
     made = subprocess.run(["sh", PRIVATE_HOME, "--make", prefix], check=True, capture_output=True, text=True)
     variables = dict(line.split("=", 1) for line in made.stdout.splitlines())
