@@ -1,7 +1,6 @@
 #include "display/windowbuffers.h"
 
 #include "display/windowsystem.h"
-#include "display/x11windowbuffers.h"
 
 #include <QThread>
 #include <QThreadPool>
@@ -43,11 +42,6 @@ bool WindowBuffers::canShow(const QWindow& window)
     const QSize size = window.size();
     return windowSystem() == WindowSystem::X11 && window.devicePixelRatio() == 1.0 && size.width() <= kLargestSide &&
            size.height() <= kLargestSide;
-}
-
-std::unique_ptr<WindowBuffers> WindowBuffers::create(QWindow& window)
-{
-    return canShow(window) ? createX11WindowBuffers(window) : nullptr;
 }
 
 QRegion coarsened(const QRegion& region, int maxRects)

@@ -23,7 +23,9 @@ public:
     // than kLargestSide each way. Elsewhere Qt's backing store shows it.
     static bool canShow(const QWindow& window);
     // Buffers for the native window, or null where canShow says no or the
-    // display server offers none that can be used (no shared memory).
+    // display server offers none that can be used (no shared memory, or
+    // pixels not 32-bit TrueColor in a QImage's order). Made with the X
+    // server's buffers, in x11windowbuffers.cpp.
     static std::unique_ptr<WindowBuffers> create(QWindow& window);
     ~WindowBuffers() override = default;
 

@@ -1,4 +1,4 @@
-#include "display/x11windowbuffers.h"
+#include "display/windowbuffers.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -236,8 +236,11 @@ private:
 
 } // namespace
 
-std::unique_ptr<WindowBuffers> createX11WindowBuffers(QWindow& window)
+// The X server's buffers are the one kind there is, so they are made here.
+std::unique_ptr<WindowBuffers> WindowBuffers::create(QWindow& window)
 {
+    if (!canShow(window))
+        return nullptr;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* const connection = x11 ? x11->connection() : nullptr;
     if (!connection)
