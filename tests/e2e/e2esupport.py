@@ -6,6 +6,7 @@ each report, and what a failed Qt Test program said.
 
 import os
 import re
+import signal
 import subprocess
 import sys
 import traceback
@@ -254,6 +255,19 @@ def print_test_failures(log_path):
         print("\n".join("  " + line for line in lines[i:i + 2]))
     if not reported:
         print("\n".join("  " + line for line in lines[-20:]))
+
+
+def stopped_when_ended_from_outside():
+    """A list for the running sessions, each stopped, servers and all, when
+    the suite is ended from outside (a time limit), before it exits."""
+    running = []
+
+    def ended(*_):
+        for session in running:
+            session.stop()
+        os._exit(143)
+    signal.signal(signal.SIGTERM, ended)
+    return running
 
 
 def run_steps(suite, steps, session):

@@ -23,7 +23,6 @@ Usage: run_desktops.py QUORL_BINARY OUTPUT_FOLDER [--only NAME] [--figures]  (De
 
 import argparse
 import os
-import signal
 import subprocess
 import sys
 import time
@@ -35,7 +34,7 @@ from desktopbus import MutterKeys, capture, session_bus  # noqa: E402
 from desktopservers import DesktopServer  # noqa: E402
 from displayservers import end_process  # noqa: E402
 from e2esupport import PATTERN_SIZE, Failure, LeftOut, Screenshot, XClient, find_grid, find_grid_on_screen, \
-    choose_file, generations_between, read_pattern, run_steps, wait_for  # noqa: E402
+    choose_file, generations_between, read_pattern, run_steps, stopped_when_ended_from_outside, wait_for  # noqa: E402
 from protocollog import ProtocolLog  # noqa: E402
 from waylandinput import KEY_CODES, WaylandInput, strokes  # noqa: E402
 
@@ -347,14 +346,7 @@ def main():
     parser.add_argument("--only", help="one set-up by its name")
     parser.add_argument("--figures", action="store_true", help="only the splash, the figures and Ctrl+Q")
     options = parser.parse_args()
-    running = []
-
-    def ended_from_outside(*_):
-        """Ended from outside (a time limit): the servers are still stopped."""
-        for session in running:
-            session.stop()
-        os._exit(143)
-    signal.signal(signal.SIGTERM, ended_from_outside)
+    running = stopped_when_ended_from_outside()
     out = os.path.abspath(options.out)
     os.makedirs(out, exist_ok=True)
     failed = []

@@ -20,7 +20,6 @@ Usage: run_scaled.py {sway,x11} QUORL_BINARY OUTPUT_FOLDER [--only NAME]
 
 import argparse
 import os
-import signal
 import subprocess
 import sys
 import time
@@ -29,7 +28,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 from displayservers import DisplayServer, end_process  # noqa: E402
 from e2esupport import GRID, PATTERN_SIZE, SIDE, Failure, Screenshot, XClient, choose_file, find_grid, \
-    generations_between, read_pattern, run_steps, wait_for  # noqa: E402
+    generations_between, read_pattern, run_steps, stopped_when_ended_from_outside, wait_for  # noqa: E402
 from waylandinput import WaylandInput  # noqa: E402
 
 SPLASH_SIZE = (279, 140)
@@ -379,14 +378,7 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--only", help="one set-up by its name")
     options = parser.parse_args()
-    running = []
-
-    def ended_from_outside(*_):
-        """Ended from outside (a time limit): the servers are still stopped."""
-        for session in running:
-            session.stop()
-        os._exit(143)
-    signal.signal(signal.SIGTERM, ended_from_outside)
+    running = stopped_when_ended_from_outside()
     out = os.path.abspath(options.out)
     os.makedirs(out, exist_ok=True)
     os.chmod(out, 0o777)  # sway's user writes its logs here
