@@ -23,6 +23,7 @@ class ProtocolLog:
         self.commits = []  # (time in ms, surface id)
         self.other_lines = []  # what the program said that is no protocol
         self.keyboard_on = None  # the surface that has the keyboard, by id
+        self.popups = 0  # the popups made: menus, completer lists
 
     def update(self):
         with open(self.path, errors="replace") as log:
@@ -58,6 +59,8 @@ class ProtocolLog:
             if object_id in self.toplevels and self.toplevels[object_id] is None:
                 self.shown_titles.append(title)
             self.toplevels[object_id] = title
+        elif interface == "xdg_surface" and message == "get_popup":
+            self.popups += 1
         elif interface == "xdg_toplevel" and message == "destroy":
             self.toplevels.pop(object_id, None)
         elif interface == "wl_subcompositor" and message == "get_subsurface":

@@ -141,8 +141,13 @@ class DesktopSession(run_scaled.Session, XClient):
         self.keys("ctrl-" + key)
 
     def menu_item(self, menu, item):
+        made = None if self.x11 else self.log.update().popups
         self.keys("alt-" + menu)
-        time.sleep(0.3)  # the menu drawn open before its item's key
+        # The menu open before its item's key.
+        if self.x11:
+            wait_for("the menu open", lambda: [w for w in self.visible_windows() if w != self.main], timeout=3)
+        else:
+            wait_for("the menu open", lambda: self.log.update().popups > made, timeout=3)
         self.item_chosen = time.monotonic()
         self.keys(item)
         self.keyboard_back()
