@@ -7,9 +7,10 @@ time per generation, the program's and the display server's. On Xvfb, with pytho
 client also counts from outside the frames that reach the screen (runs of
 damage drawn top to bottom, covering half the surface or more, and the 95th
 percentile of the gaps between them), times the File menu opened by its
-key while the grid runs, from the XTEST key to the first damage of the
-menu's window, and times presses on the stopped grid from the XTEST press to
-the first damage after it. On Wayland
+key while the grid runs and again once it is stopped (what Qt's menu takes
+on its own), from the XTEST key to the first damage of the menu's window,
+and times presses on the stopped grid from the XTEST press to the first
+damage after it. On Wayland
 the frames are counted from the protocol log (WAYLAND_DEBUG=client): the
 commits of the grid's surface (the window's own where the grid has none)
 whose damage covers half of it or more.
@@ -63,10 +64,12 @@ class DamageWatcher:
         # above the last begins the next frame, even where the server is
         # never idle between frames.
         self.damage = root.damage_create(damage.DamageReportBoundingBox)
-        # Every window made on the screen (a menu is one of its own) reports
-        # each drawing into it, and each time it is mapped.
+        # Every popup window made on the screen (a menu is one of its own)
+        # reports its first drawing since the last look, and each time it is
+        # mapped. The main window is left alone: the server would keep the
+        # region of its every frame twice over.
         root.change_attributes(event_mask=X.SubstructureNotifyMask)
-        self.window_level = damage.DamageReportRawRectangles
+        self.window_level = damage.DamageReportNonEmpty
         self.mapped = []  # (seconds, window id)
         self.window_drawn = []  # (seconds, window id)
         self.display.sync()
@@ -97,7 +100,9 @@ class DamageWatcher:
                 with self.lock:
                     self.window_drawn.append((now, event.drawable.id))
                     self.came.notify_all()
-            elif event.type == self.create_notify:
+                self.display.damage_subtract(event.damage)
+                self.display.flush()
+            elif event.type == self.create_notify and event.override:
                 event.window.damage_create(self.window_level)
                 self.display.flush()
             elif event.type == self.map_notify:
@@ -277,8 +282,9 @@ def measure(binary, kind, width, height, cell_size, logs, protocol_log=False):
                                  stdout=subprocess.PIPE, stderr=errors, text=True)
         timer = threading.Timer(120, bench.kill)
         timer.start()
-        figures = outside = latencies = menus = path = None
-        span = None
+        figures = outside = latencies = path = None
+        span = title = None
+        menus = {}
         for line in bench.stdout:
             words = line.split()
             if words[:1] == ["path"]:
@@ -290,9 +296,12 @@ def measure(binary, kind, width, height, cell_size, logs, protocol_log=False):
                 if watcher and span:
                     outside = watcher.frames(*span, figures[0] * figures[1])
             elif words[:1] == ["running"] and watcher:
-                menus = menu_latencies(server.env["DISPLAY"], watcher, int(words[1]), int(words[2]))
+                title = int(words[1]), int(words[2])
+                menus["running"] = menu_latencies(server.env["DISPLAY"], watcher, *title)
             elif words[:1] == ["stopped"] and watcher:
                 latencies = press_latencies(server.env["DISPLAY"], watcher, int(words[1]), int(words[2]))
+                if title:
+                    menus["stopped"] = menu_latencies(server.env["DISPLAY"], watcher, *title)
             elif words[:1] == ["presses"]:
                 latencies = [float(w) for w in words[1:]]
         bench.wait()
@@ -337,24 +346,26 @@ def main():
           "DAMAGE client, on Wayland from the protocol log of one more run:" % options.runs)
     print("| server | screen | cell size | shown by | surface | cells | ticks/s | frames shown/s | "
           "outside: full frames/s | outside: gap p95 (ms) | press to screen, median (ms) | "
-          "menu drawn after its key, running, median (ms) | our CPU/gen (ms) | server CPU/gen (ms) |")
-    print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
+          "menu drawn after its key, running, median (ms) | the same, stopped (ms) | our CPU/gen (ms) | "
+          "server CPU/gen (ms) |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     failed = False
     for kind, width, height, cell_size, runs, outside in rows:
         if not runs:
-            print("| %s | %d x %d | %d | failed | | | | | | | | | | |" % (kind, width, height, cell_size))
+            print("| %s | %d x %d | %d | failed | | | | | | | | | | | |" % (kind, width, height, cell_size))
             failed = True
             continue
         median = [statistics.median(run[0][i] for run in runs) for i in range(8)]
         presses = [latency for run in runs if run[2] for latency in run[2]]
-        menus = [latency for run in runs if run[3] for latency in run[3]]
+        menus = {when: [latency for run in runs for latency in run[3].get(when, [])] for when in ("running", "stopped")}
         paths = sorted(set(run[4] or "?" for run in runs))
-        print("| %s | %d x %d | %d | %s | %d x %d | %d | %.1f | %.1f | %s | %s | %s | %s | %.2f | %.2f |" % (
+        print("| %s | %d x %d | %d | %s | %d x %d | %d | %.1f | %.1f | %s | %s | %s | %s | %s | %.2f | %.2f |" % (
             kind, width, height, cell_size, "/".join(paths), median[0], median[1], median[3], *median[4:6],
             "%.1f" % statistics.median(o[0] for o in outside) if outside else "",
             "%.1f" % statistics.median(o[1] for o in outside) if outside else "",
             "%.1f" % statistics.median(presses) if presses else "",
-            "%.1f" % statistics.median(menus) if menus else "", *median[6:]))
+            *("%.1f" % statistics.median(menus[when]) if menus[when] else "" for when in ("running", "stopped")),
+            *median[6:]))
     return 1 if failed else 0
 
 
@@ -383,7 +394,8 @@ def measure_screen(binary, kind, width, height, cell_size, logs, run_count):
             " ".join("%g" % f for f in figures),
             "; from outside %.1f full frames/s, gap p95 %.1f ms" % seen if seen else "",
             "; press shown after %s ms" % " ".join("%.1f" % l for l in latencies) if latencies else "",
-            "; menu drawn after %s ms" % " ".join("%.1f" % m for m in menus) if menus else ""),
+            "".join("; menu drawn after %s ms, %s" % (" ".join("%.1f" % m for m in menus[when]), when)
+                    for when in ("running", "stopped") if menus.get(when))),
             flush=True)
     return kind, width, height, cell_size, runs, outside
 

@@ -14,8 +14,8 @@
 // OURMS SERVERMS"; on X11 it then prints "running X Y", a point of the File
 // menu's title, and runs on for a few seconds while the menu is opened from
 // outside; then it stops the grid, prints "stopped X Y", a point of
-// the surface on the screen, and takes presses there for a few seconds, for
-// whoever times them from outside; on Wayland it presses there itself and
+// the surface on the screen, and takes presses there and the menu's key
+// for a few seconds, for whoever times them from outside; on Wayland it presses there itself and
 // prints "presses" with the milliseconds from each to the frame that shows
 // it going to the compositor.
 #include "ui/mainwindow.h"
@@ -220,6 +220,6 @@ int main(int argc, char* argv[])
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         std::printf("presses %s\n", qPrintable(pressesToFrame(surface)));
     else
-        runUntil([] { return false; }, 6000);
+        runUntil([] { return false; }, 11000);
     return 0;
 }

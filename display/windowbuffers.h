@@ -35,11 +35,11 @@ public:
     // Shows `region` of the picture, whose pixel (0, 0) is the window's top
     // left: what was drawn since the last frame, in as many rectangles as it
     // takes. Copies it, and whatever the buffer missed since it last went to
-    // the server, into a free buffer, and hands that over in at most
-    // kMostRectsHandedOver rectangles. A picture of a new size takes
-    // buffers of that size. Called when isReady(), or after a second's wait
-    // for it, when a torn frame is better than none. False when no buffer
-    // could be had (of that size): Qt's backing store shows the window then.
+    // the server, into a free buffer, and hands just the region over. A
+    // picture of a new size takes buffers of that size. Called when
+    // isReady(), or after a second's wait for it, when a torn frame is
+    // better than none. False when no buffer could be had (of that size):
+    // Qt's backing store shows the window then.
     virtual bool show(const QImage& picture, const QRegion& region) = 0;
     // Puts `region` on the screen again as the last frames left it, where
     // the window system lost it (an expose): true when the buffers hold all
@@ -55,8 +55,9 @@ protected:
 // The largest side of a buffer: a window far beyond any screen is shown by Qt.
 inline constexpr int kLargestSide = 16384;
 
-// The most rectangles one screen update hands the window system: every one
-// becomes a request, and a compositor that reads them too slowly fills the
+// The most rectangles one screen update painted by Qt hands the window
+// system (the buffers put a region in one request): every one becomes a
+// request, and a compositor that reads them too slowly fills the
 // connection, which ends the program. A few larger ones cost less than a
 // thousand small ones.
 inline constexpr int kMostRectsHandedOver = 64;

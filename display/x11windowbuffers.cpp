@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace quorl {
 
@@ -21,6 +22,9 @@ namespace {
 
 // The most rectangles kept of what an image missed.
 constexpr int kMostMissedRects = 4096;
+// The most rectangles of one put's clip: 64 KiB of request, well within
+// what any server takes.
+constexpr int kMostClipRects = 8192;
 
 // The window's pixels as the server keeps them: 32 bits each, red, green
 // and blue where a QImage of Format_RGB32 keeps them, in the client's byte
@@ -108,7 +112,6 @@ public:
         const QRegion drawn = region & picture.rect();
         if (drawn.isEmpty())
             return true;
-        const QRegion shown = coarsened(drawn, kMostRectsHandedOver);
         // The image of the last frame when the server has done with it: it
         // misses nothing, and only this frame's changes are copied. Else the
         // other, which misses what the last frame showed; after the
@@ -117,8 +120,9 @@ public:
         Image& image = images_[chosen];
         Image& other = images_[1 - chosen];
         last_ = chosen;
-        // Only what was drawn is copied: elsewhere in the rectangles handed
-        // over, the image holds what the screen shows already.
+        // Only what was drawn, and what this image missed, is copied: where a
+        // put's clip is coarser than the region, the image holds what the
+        // screen shows already.
         copyRegion(picture, image.missed + drawn, image.pixels, qsizetype(size_.width()) * 4);
         image.missed = QRegion();
         other.missed += drawn;
@@ -126,8 +130,8 @@ public:
         // rectangles; a few larger ones copy a little more and cost less.
         if (other.missed.rectCount() > kMostMissedRects)
             other.missed = coarsened(other.missed, kMostRectsHandedOver);
-        everShown_ += shown;
-        put(image, shown);
+        everShown_ += drawn;
+        put(image, drawn);
         return true;
     }
 
@@ -163,16 +167,26 @@ public:
 private:
     struct Image;
 
+    // One put of the region's bounding box through a clip of its rectangles:
+    // the server copies only the region's pixels, at the cost of one
+    // request, where a put a rectangle costs one request each.
     void put(Image& image, const QRegion& region)
     {
         if (region.isEmpty())
             return;
-        const auto lastRect = region.end() - 1;
-        for (auto rect = region.begin(); rect != region.end(); ++rect)
-            xcb_shm_put_image(connection_, window_, graphics_, std::uint16_t(size_.width()), std::uint16_t(size_.height()),
-                              std::int16_t(rect->x()), std::int16_t(rect->y()), std::uint16_t(rect->width()),
-                              std::uint16_t(rect->height()), std::int16_t(rect->x()), std::int16_t(rect->y()), depth_,
-                              XCB_IMAGE_FORMAT_Z_PIXMAP, rect == lastRect, image.segment, 0);
+        const QRegion clip = coarsened(region, kMostClipRects);
+        clipRects_.clear();
+        for (const QRect& rect : clip)
+            clipRects_.push_back({std::int16_t(rect.x()), std::int16_t(rect.y()), std::uint16_t(rect.width()),
+                                  std::uint16_t(rect.height())});
+        // A region's rectangles are in bands, top to bottom and left to right.
+        xcb_set_clip_rectangles(connection_, XCB_CLIP_ORDERING_YX_BANDED, graphics_, 0, 0,
+                                std::uint32_t(clipRects_.size()), clipRects_.data());
+        const QRect box = clip.boundingRect();
+        xcb_shm_put_image(connection_, window_, graphics_, std::uint16_t(size_.width()), std::uint16_t(size_.height()),
+                          std::int16_t(box.x()), std::int16_t(box.y()), std::uint16_t(box.width()),
+                          std::uint16_t(box.height()), std::int16_t(box.x()), std::int16_t(box.y()), depth_,
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, true, image.segment, 0);
         xcb_flush(connection_);
         image.awaitingServer = true;
     }
@@ -232,6 +246,7 @@ private:
     int last_ = 0; // the image the last frame went out of
     QSize size_;
     QRegion everShown_; // what frames showed since the images were made
+    std::vector<xcb_rectangle_t> clipRects_;
 };
 
 } // namespace
