@@ -12,6 +12,7 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -22,9 +23,9 @@ namespace {
 
 // The most rectangles kept of what an image missed.
 constexpr int kMostMissedRects = 4096;
-// The most rectangles of one put's clip: 64 KiB of request, well within
-// what any server takes.
-constexpr int kMostClipRects = 8192;
+// The most rectangles of one put's clip, where the server takes a request
+// that long: a region of more is coarsened first.
+constexpr int kMostClipRects = 30000;
 
 // The window's pixels as the server keeps them: 32 bits each, red, green
 // and blue where a QImage of Format_RGB32 keeps them, in the client's byte
@@ -77,6 +78,10 @@ public:
         const std::uint32_t noExposures = 0;
         xcb_create_gc(connection_, graphics_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
         QCoreApplication::instance()->installNativeEventFilter(this);
+        // The request's length in four-byte units, its three words of
+        // header and two words a rectangle.
+        const auto longestRequest = qint64(xcb_get_maximum_request_length(connection_));
+        mostClipRects_ = int(std::clamp<qint64>((longestRequest - 3) / 2, 1, kMostClipRects));
     }
 
     ~X11WindowBuffers() override
@@ -174,7 +179,7 @@ private:
     {
         if (region.isEmpty())
             return;
-        const QRegion clip = coarsened(region, kMostClipRects);
+        const QRegion clip = coarsened(region, mostClipRects_);
         clipRects_.clear();
         for (const QRect& rect : clip)
             clipRects_.push_back({std::int16_t(rect.x()), std::int16_t(rect.y()), std::uint16_t(rect.width()),
@@ -246,6 +251,7 @@ private:
     int last_ = 0; // the image the last frame went out of
     QSize size_;
     QRegion everShown_; // what frames showed since the images were made
+    int mostClipRects_ = 1;
     std::vector<xcb_rectangle_t> clipRects_;
 };
 

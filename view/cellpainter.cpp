@@ -74,11 +74,13 @@ void drawTouchingSquares(QRgb* top, qsizetype stride, int c, int h, const CellSt
     }
 }
 
-// What was drawn is shown in tiles of this many columns by this many rows of
-// cells: every changed cell's shape is shown, in few enough areas that
-// handing them to the screen costs little.
+// What was drawn is shown in tiles of this many columns by as many rows of
+// cells as make kTileHeight pixels, at most kTileRows: every changed cell's
+// shape is shown, in few enough areas that handing them to the screen costs
+// little, and large cells copy no more rows than changed.
 constexpr int kTileColumns = 8;
 constexpr int kTileRows = 4;
+constexpr int kTileHeight = 10;
 constexpr int kTileBitsPerRow = 256;
 static_assert(kGridSide <= kTileBitsPerRow * kTileColumns, "a row's tiles fit its mask");
 
@@ -413,8 +415,9 @@ void CellPainter::showDrawn(int firstY, int lastY, const Look& look)
     const int h = look.half;
     std::vector<QRect>& areas = shownAreas_;
     areas.clear();
-    for (int top = firstY; top <= lastY; top += kTileRows) {
-        const int bottom = std::min(top + kTileRows - 1, lastY);
+    const int tileRows = std::clamp((kTileHeight + c - 1) / c, 1, kTileRows);
+    for (int top = firstY; top <= lastY; top += tileRows) {
+        const int bottom = std::min(top + tileRows - 1, lastY);
         TileMask tiles{};
         for (int y = top; y <= bottom; ++y) {
             TileMask& row = drawnTiles_[std::size_t(y)];
