@@ -28,7 +28,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 from displayservers import DisplayServer, end_process  # noqa: E402
 from e2esupport import GRID, PATTERN_SIZE, SIDE, Failure, Screenshot, XClient, choose_file, find_grid, \
-    generations_between, read_pattern, run_steps, stopped_when_ended_from_outside, wait_for  # noqa: E402
+    generation, read_pattern, run_steps, stopped_when_ended_from_outside, wait_for  # noqa: E402
 from waylandinput import WaylandInput  # noqa: E402
 
 SPLASH_SIZE = (279, 140)
@@ -297,11 +297,21 @@ def new_whole(s):
 def repeats_soon(cells, extent):
     """Whether these live cells come back within three generations: a still
     life, or oscillators of period 2 or 3, which two pictures of a run may
-    show the same however fast its frames come."""
+    show the same however fast its frames come. Judged where the cells seen
+    tell it: cells beyond those checked (a row the window's frame hides, the
+    grid's outer cells) reach three cells in within three generations, so
+    the cells that near the edge are left out."""
+    max_x, max_y = extent
     image = bytearray(SIDE * SIDE)
     for x, y in cells:
         image[x + SIDE * y] = 1
-    return generations_between(image, image, *extent, limit=3) is not None
+    inner = [x + SIDE * y for y in range(4, max_y - 2) for x in range(4, max_x - 2)]
+    later = bytearray(image)
+    for _ in range(3):
+        generation(later, max_x, max_y)
+        if all(later[i] == image[i] for i in inner):
+            return True
+    return False
 
 
 def run_whole(s):
