@@ -2,6 +2,7 @@
 
 #include "display/windowsystem.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
@@ -45,9 +46,22 @@ void waitForLastFrame(QWidget& window, int timeoutMs)
     QEventLoop loop;
     UpdateRequestCatcher catcher([&loop] { loop.quit(); });
     handle->installEventFilter(&catcher);
-    handle->requestUpdate();
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const QDeadlineTimer deadline(timeoutMs);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const auto awaitUpdateRequest = [&] {
+        handle->requestUpdate();
+        limit.start(int(deadline.remainingTime()));
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    };
+    awaitUpdateRequest();
+    // The answer comes in on a thread of Qt's own, which hands the request
+    // over before it lets go of the window's frame lock: a window destroyed
+    // in that moment frees the lock while it is held. Asking once more takes
+    // that lock, so it returns only once the thread has let go; with no
+    // frame awaited, that request comes at once and is kept too.
+    awaitUpdateRequest();
     handle->removeEventFilter(&catcher);
 }
 
