@@ -15,9 +15,9 @@
 // menu's title, and runs on for a few seconds while the menu is opened from
 // outside; then it stops the grid, prints "stopped X Y", a point of
 // the surface on the screen, and takes presses there and the menu's key
-// for a few seconds, for whoever times them from outside; on Wayland it presses there itself and
-// prints "presses" with the milliseconds from each to the frame that shows
-// it going to the compositor.
+// for a few seconds, for whoever times them from outside; on Wayland it
+// presses there itself and prints "presses" with the milliseconds from each
+// to the frame that shows it going to the compositor.
 #include "ui/mainwindow.h"
 
 #include <QAction>

@@ -173,8 +173,8 @@ private:
     struct Image;
 
     // One put of the region's bounding box through a clip of its rectangles:
-    // the server copies only the region's pixels, at the cost of one
-    // request, where a put a rectangle costs one request each.
+    // the server copies only the region's pixels, for two requests, where
+    // a put a rectangle costs one request each.
     void put(Image& image, const QRegion& region)
     {
         if (region.isEmpty())

@@ -19,6 +19,9 @@ GRID = (240, 240, 240)  # an empty cell's outline
 RED = (255, 0, 0)  # a live cell
 WHITE = (255, 255, 255)  # the surface around the cells
 SIDE = 1001
+# The pace of keys sent one after another, as a person types them: each
+# key's effect is waited for by the step that needs it.
+KEY_PACE_S = 0.05
 PATTERN_SIZE = SIDE * SIDE
 
 
@@ -195,13 +198,14 @@ def generation(cells, max_x, max_y):
                 cells[i] = 1
 
 
-def generations_between(start, end, max_x, max_y, limit):
+def generations_between(start, end, max_x, max_y, limit, compared=None):
     """The fewest generations that take grid image start to end, at most
-    limit; None when none does."""
+    limit, comparing only the cells at the indices `compared` where given;
+    None when none does."""
     cells = bytearray(start)
     for generations in range(1, limit + 1):
         generation(cells, max_x, max_y)
-        if cells == end:
+        if cells == end if compared is None else all(cells[i] == end[i] for i in compared):
             return generations
     return None
 

@@ -33,8 +33,9 @@ import run_scaled  # noqa: E402
 from desktopbus import MutterKeys, capture, session_bus  # noqa: E402
 from desktopservers import DesktopServer  # noqa: E402
 from displayservers import end_process  # noqa: E402
-from e2esupport import PATTERN_SIZE, Failure, LeftOut, Screenshot, XClient, find_grid, find_grid_on_screen, \
-    choose_file, generations_between, read_pattern, run_steps, stopped_when_ended_from_outside, wait_for  # noqa: E402
+from e2esupport import KEY_PACE_S, PATTERN_SIZE, Failure, LeftOut, Screenshot, XClient, find_grid, \
+    find_grid_on_screen, choose_file, generations_between, read_pattern, run_steps, stopped_when_ended_from_outside, \
+    wait_for  # noqa: E402
 from protocollog import ProtocolLog  # noqa: E402
 from waylandinput import KEY_CODES, WaylandInput, strokes  # noqa: E402
 
@@ -131,11 +132,11 @@ class DesktopSession(run_scaled.Session, XClient):
             self.xdotool("windowfocus", "--sync", self.main)
             for name in names:
                 self.xdotool("key", "--clearmodifiers", name.replace("ctrl-", "ctrl+").replace("alt-", "alt+"))
-                time.sleep(0.05)
+                time.sleep(KEY_PACE_S)
             return
         for name in names:
             self.chord(*name.split("-"))
-            time.sleep(0.05)
+            time.sleep(KEY_PACE_S)
 
     def ctrl(self, key):
         self.keys("ctrl-" + key)
@@ -158,12 +159,13 @@ class DesktopSession(run_scaled.Session, XClient):
         does nothing, so that the next key reaches the window."""
         if self.x11:
             return
+        # No event says that KWin keeps the keyboard: by a tenth of a second
+        # after the menu closed it has given it back, or it will not.
         time.sleep(0.1)
         if self.log.update().keyboard_on is None:
             print("%s: the keyboard with no window after the menu closed; a Shift gives it back" % self.name)
             self.keys("shift")
             wait_for("the keyboard back on the main window", lambda: self.log.update().keyboard_on, timeout=3)
-            time.sleep(0.1)
 
     def type_path(self, chooser, path):
         if self.input == "xdotool":

@@ -26,8 +26,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 from displayservers import DisplayServer, end_process  # noqa: E402
-from e2esupport import GRID, PATTERN_SIZE, RED, SIDE, WHITE, Failure, Grid, LeftOut, Screenshot, XClient, choose_file, \
-    find_grid, generations_between, read_pattern, run_steps, wait_for  # noqa: E402
+from e2esupport import GRID, KEY_PACE_S, PATTERN_SIZE, RED, SIDE, WHITE, Failure, Grid, LeftOut, Screenshot, XClient, \
+    choose_file, find_grid, generations_between, read_pattern, run_steps, wait_for  # noqa: E402
 
 SCREEN = (1280, 1024)
 
@@ -104,7 +104,7 @@ class Session(XClient):
                 self.xdotool("key", "--clearmodifiers", "--delay", str(hold_ms), key)
             else:
                 self.xdotool("key", "--clearmodifiers", key)
-            time.sleep(0.05)
+            time.sleep(KEY_PACE_S)
 
     def type(self, window, text, delay_ms=12):
         """Types text at xdotool's default pace, or slower, as a person types."""

@@ -27,8 +27,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 from displayservers import DisplayServer, end_process  # noqa: E402
-from e2esupport import GRID, PATTERN_SIZE, SIDE, Failure, Screenshot, XClient, choose_file, find_grid, \
-    generation, read_pattern, run_steps, stopped_when_ended_from_outside, wait_for  # noqa: E402
+from e2esupport import GRID, KEY_PACE_S, PATTERN_SIZE, SIDE, Failure, Screenshot, XClient, choose_file, find_grid, \
+    generations_between, read_pattern, run_steps, stopped_when_ended_from_outside, wait_for  # noqa: E402
 from waylandinput import WaylandInput  # noqa: E402
 
 SPLASH_SIZE = (279, 140)
@@ -191,7 +191,7 @@ class XSession(Session, XClient):
         self.xdotool("windowfocus", "--sync", self.main)
         for key in keys:
             self.xdotool("key", "--clearmodifiers", key)
-            time.sleep(0.05)
+            time.sleep(KEY_PACE_S)
 
     def ctrl(self, key):
         self.keys("ctrl+" + key)
@@ -306,12 +306,7 @@ def repeats_soon(cells, extent):
     for x, y in cells:
         image[x + SIDE * y] = 1
     inner = [x + SIDE * y for y in range(4, max_y - 2) for x in range(4, max_x - 2)]
-    later = bytearray(image)
-    for _ in range(3):
-        generation(later, max_x, max_y)
-        if all(later[i] == image[i] for i in inner):
-            return True
-    return False
+    return generations_between(image, image, max_x, max_y, limit=3, compared=inner) is not None
 
 
 def run_whole(s):
