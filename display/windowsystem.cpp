@@ -4,16 +4,17 @@
 
 namespace quorl {
 
-WindowSystem windowSystem()
+WindowSystem windowSystemOf(QStringView platformName)
 {
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb"))
+    if (platformName == u"xcb")
         return WindowSystem::X11;
     // "wayland", and the variants of it one may ask for ("wayland-egl").
-    if (platform.startsWith(QLatin1String("wayland")))
+    if (platformName.startsWith(u"wayland"))
         return WindowSystem::Wayland;
     return WindowSystem::Other;
 }
+
+WindowSystem windowSystem() { return windowSystemOf(QGuiApplication::platformName()); }
 
 bool compositorPacesFrames() { return windowSystem() == WindowSystem::Wayland; }
 
