@@ -40,10 +40,23 @@ public:
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
 };
 
+// Counts the update requests that reach it.
+class UpdateRequestCounter : public QObject {
+public:
+    int seen = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++seen;
+        return false;
+    }
+};
+
 enum class Step {
     Draw,          // something is drawn, and the pacer asked to show it
     BuffersBusy,   // the buffers hold no free buffer
     BuffersFree,   // a buffer is free, and the buffers say so
+    BuffersGone,   // the widget lets go of its buffers (its window went to a screen they cannot show)
     Hide,          // the window is hidden
     Show,          // and shown again
     Withhold,      // the compositor asks for no more frames
@@ -69,6 +82,7 @@ class FramePacerTest : public QObject {
 private slots:
     void framesGoWhenTheirTimeComes_data();
     void framesGoWhenTheirTimeComes();
+    void onlyTheRequestsThePacerAskedForAreKeptFromTheWindow();
     void aFinishedPacerShowsNothingUntilResumed();
 };
 
@@ -92,6 +106,13 @@ void FramePacerTest::framesGoWhenTheirTimeComes_data()
     QTest::newRow("busy buffers hold the frame until they are free") << refresh << true << std::vector<Expect>{
         {S::BuffersBusy}, {S::Draw, State::AtEndOfEvent}, {S::NoFrameYet}, {S::Draw, State::AwaitingBuffers},
         {S::BuffersFree, State::Idle}, {S::FrameSoon}};
+    // The server still reads the buffer of the last frame: drawing into it tears.
+    QTest::newRow("busy buffers hold a frame due at the refresh") << refresh << true << std::vector<Expect>{
+        {S::Draw, State::AtEndOfEvent}, {S::FrameSoon}, {S::BuffersBusy}, {S::Draw, State::AtNextRefresh},
+        {S::NoFrameYet}, {S::Draw, State::AwaitingBuffers}, {S::BuffersFree, State::Idle}, {S::FrameSoon}};
+    QTest::newRow("a frame held for buffers let go of goes at once") << refresh << true << std::vector<Expect>{
+        {S::BuffersBusy}, {S::Draw, State::AtEndOfEvent}, {S::NoFrameYet}, {S::Draw, State::AwaitingBuffers},
+        {S::BuffersGone}, {S::FrameSoon}};
     QTest::newRow("buffers that stay busy get the frame after a second") << refresh << true << std::vector<Expect>{
         {S::BuffersBusy}, {S::Draw, State::AtEndOfEvent}, {S::NoFrameYet}, {S::FrameInTheEnd}};
     QTest::newRow("a hidden window's drawing goes at the end of the event") << refresh << true
@@ -153,6 +174,9 @@ void FramePacerTest::framesGoWhenTheirTimeComes()
             buffers.setFree();
             QVERIFY2(!step.state || pacer.state() == *step.state, where);
             break;
+        case Step::BuffersGone:
+            pacer.setBuffers(nullptr);
+            break;
         case Step::Hide:
             widget.window()->hide();
             break;
@@ -185,6 +209,32 @@ void FramePacerTest::framesGoWhenTheirTimeComes()
     QTest::qWait(50);
     QCOMPARE(frames, expected);
     QCOMPARE(pacer.state(), State::Idle);
+}
+
+void FramePacerTest::onlyTheRequestsThePacerAskedForAreKeptFromTheWindow()
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Installed before the pacer's own filter, it sees what the pacer passes on.
+    UpdateRequestCounter reached;
+    window.windowHandle()->installEventFilter(&reached);
+    FramePacer pacer(window, FramePacer::Pace::ByCompositor);
+    int frames = 0;
+    connect(&pacer, &FramePacer::frameDue, this, [&frames] { ++frames; });
+
+    // The request for a frame is the pacer's: the window would answer it by
+    // painting all of itself again.
+    for (int frame = 1; frame <= 3; ++frame) {
+        pacer.scheduleShow();
+        QTRY_COMPARE_WITH_TIMEOUT(frames, frame, 250);
+    }
+    QCOMPARE(reached.seen, 0);
+    // One the window asked for itself (Qt's own repaint of a menu bar) is its own.
+    window.windowHandle()->requestUpdate();
+    QTRY_COMPARE_WITH_TIMEOUT(reached.seen, 1, 250);
+    QCOMPARE(frames, 3);
 }
 
 void FramePacerTest::aFinishedPacerShowsNothingUntilResumed()
