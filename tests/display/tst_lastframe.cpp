@@ -75,12 +75,17 @@ void LastFrameTest::theWaitEndsWithTheCompositorsAnswer()
         QCOMPARE(watcher.seen, 0);
         return;
     }
-    // The answer comes as the window's update request.
-    QVERIFY(watcher.seen >= 1);
-    if (answered)
+    // The answer comes as the window's update request; a second one, asked
+    // for once it came, tells that Qt's frame thread has let go of the window.
+    if (answered) {
+        QVERIFY2(watcher.seen >= 2, qPrintable(QStringLiteral("%1 update requests").arg(watcher.seen)));
         QVERIFY2(ms < kLimitMs / 2, qPrintable(QStringLiteral("waited %1 ms for an answer").arg(ms)));
-    else
-        QVERIFY2(ms >= kLimitMs / 2, qPrintable(QStringLiteral("waited %1 ms of %2").arg(ms).arg(kLimitMs)));
+        return;
+    }
+    // Both waits together last the limit, not the limit each.
+    QVERIFY(watcher.seen >= 1);
+    QVERIFY2(ms >= kLimitMs / 2 && ms < kLimitMs * 3 / 2,
+             qPrintable(QStringLiteral("waited %1 ms of %2").arg(ms).arg(kLimitMs)));
 }
 
 QTEST_MAIN(LastFrameTest)
