@@ -72,6 +72,8 @@ private slots:
     void drawingWhatChangedDrawsWhatDrawingEveryCellDraws_data();
     void drawingWhatChangedDrawsWhatDrawingEveryCellDraws();
     void aLoneGliderIsShownInASmallArea();
+    void oneChangedCellIsShownInATileOfItsSize_data();
+    void oneChangedCellIsShownInATileOfItsSize();
     void bandsDrawWhatOneThreadDraws_data();
     void bandsDrawWhatOneThreadDraws();
 };
@@ -411,6 +413,40 @@ void CellPainterTest::aLoneGliderIsShownInASmallArea()
     // Every changed cell's outline is in it.
     for (const QPoint cell : {QPoint(100, 101), QPoint(102, 101), QPoint(101, 103)})
         QVERIFY(test::DrawingSurfaceInside::drawnRegion(canvas.surface).contains(QRect(5 * cell.x() - 2, 5 * cell.y() - 2, 5, 5)));
+}
+
+void CellPainterTest::oneChangedCellIsShownInATileOfItsSize_data()
+{
+    QTest::addColumn<int>("cellSize");
+    QTest::addColumn<int>("rows"); // of cells: as many as make about 10 pixels, one at least
+    QTest::newRow("size 2") << 2 << 4;
+    QTest::newRow("size 3") << 3 << 4;
+    QTest::newRow("size 5") << 5 << 2;
+    QTest::newRow("size 7") << 7 << 2;
+    QTest::newRow("size 10") << 10 << 1;
+    QTest::newRow("size 20") << 20 << 1;
+}
+
+// What the screen is handed for one cell that changed: a tile of 8 cells
+// across and a few pixels tall, never several rows of large cells.
+void CellPainterTest::oneChangedCellIsShownInATileOfItsSize()
+{
+    QFETCH(int, cellSize);
+    QFETCH(int, rows);
+    Canvas canvas;
+    canvas.settings.cellSize = QString::number(cellSize);
+    canvas.world->setExtent(canvas.surface.width(), canvas.surface.height(), std::int16_t(cellSize));
+    place(*canvas.world, 10, 9, "o"); // alone, it dies
+    canvas.painter.drawAllCells();
+    QCoreApplication::processEvents(); // shows what was drawn so far
+    canvas.world->markGeneration();
+    canvas.painter.commitAndDraw(*canvas.world);
+    const QRegion& shown = test::DrawingSurfaceInside::drawnRegion(canvas.surface);
+    const int h = CellPainter::halfSize(cellSize);
+    QVERIFY(shown.contains(QRect(cellSize * 10 - h, cellSize * 9 - h, 2 * h + 1, 2 * h + 1)));
+    const QRect box = shown.boundingRect();
+    QVERIFY2(box.height() <= rows * cellSize && box.width() <= 8 * cellSize,
+             qPrintable(QStringLiteral("%1 x %2 pixels").arg(box.width()).arg(box.height())));
 }
 
 void CellPainterTest::bandsDrawWhatOneThreadDraws_data()
