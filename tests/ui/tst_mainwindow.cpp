@@ -2,6 +2,7 @@
 #include "tests/support/files.h"
 #include "tests/support/mainwindowinside.h"
 #include "ui/mainwindow.h"
+#include "view/drawingsurface.h"
 
 #include <QAction>
 #include <QApplication>
@@ -368,9 +369,13 @@ void MainWindowTest::exitCloses()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // While it runs: a frame is on its way when the window goes.
+    menuItem(window, "goAction").trigger();
+    inside(window).tick();
     menuItem(window, "exitAction").trigger();
     QVERIFY(!window.isVisible());
     QVERIFY(!inside(window).generationTimer.isActive());
+    QCOMPARE(inside(window).surface.framePacer().state(), FramePacer::State::Finished);
 }
 
 void MainWindowTest::dropOpensOneLocalFileOrAText_data()
