@@ -631,6 +631,11 @@ void PatternFilesTest::refusedTextLeavesTheCells_data()
         << encoded(".O\n", QStringConverter::Utf16BE, true) + QByteArray("\0O\xDC\x05", 4)
         << "The pattern in \"%1\" cannot be read: line 2: unknown cell U+DC05, half of a UTF-16 surrogate pair without "
            "its other half.";
+    // A pair whose halves come in two reads of the file is one character.
+    QTest::newRow("surrogate pair across two reads")
+        << encoded("x = 1, y = 1\n", QStringConverter::Utf16LE, true) + QByteArray(" \0", 2).repeated(1025273) +
+               QByteArray("\x3D\xD8\x00\xDE!\0", 6) // the reads of an image's worth and 1 MiB end inside it
+        << "The pattern in \"%1\" cannot be read: line 2: unknown letter '\U0001F600'.";
     QTest::newRow("damaged gzip") << QByteArray("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03\xFF\xFF", 12)
                                   << "\"%1\" is compressed with gzip, but damaged: it could not be inflated.";
     QTest::newRow("gzip of nothing") << gzipped(QByteArray())

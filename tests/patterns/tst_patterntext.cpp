@@ -221,6 +221,9 @@ void PatternTextTest::refuses_data()
     QTest::newRow("cell states") << QByteArray("\x00\x01\x01\x03\x00", 5) << P::CellStates << 0LL << QByteArray();
     QTest::newRow("binary") << QByteArray("\x01\x02\x00\x05", 4) << P::Binary << 0LL << QByteArray();
     QTest::newRow("prose") << QByteArray("Hello, this is a letter.\n") << P::UnknownFormat << 0LL << QByteArray();
+    // Plain text's rows after RLE's comment: dots alone are no RLE.
+    QTest::newRow("RLE comment, then rows of dots") << QByteArray("#C a note\n...\n...\n") << P::UnknownFormat << 0LL
+                                                    << QByteArray();
     QTest::newRow("RLE header without y") << QByteArray("#C x\nx = 3, z = 3\nbo!") << P::MalformedHeader << 2LL << QByteArray();
     QTest::newRow("RLE header with a word for x") << QByteArray("x = three, y = 3\no!") << P::MalformedHeader << 1LL
                                                   << QByteArray();
