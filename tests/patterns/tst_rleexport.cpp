@@ -286,15 +286,18 @@ void RleExportTest::exportTellsAFailedWrite()
 
 void RleExportTest::exportTakesOneFile_data()
 {
-    QTest::addColumn<QStringList>("arguments"); // after --export-rle, run in the test's folder
+    QTest::addColumn<QStringList>("arguments"); // run in the test's folder
     QTest::addColumn<QString>("errors");        // what standard error holds; nothing when it exports
     // A second file is a mistake on the command line, not a file to ignore.
-    QTest::newRow("two files") << QStringList{"glider.rle", "glider.rle"} << "--export-rle takes one file and no other";
+    QTest::newRow("two files") << QStringList{"--export-rle", "glider.rle", "glider.rle"}
+                               << "--export-rle takes one file and no other";
     // "--" ends the options, also right after the one that wants the file.
-    QTest::newRow("a file after --") << QStringList{"--", "-glider.rle"} << "";
-    QTest::newRow("two files after --") << QStringList{"--", "-glider.rle", "glider.rle"}
+    QTest::newRow("a file after --") << QStringList{"--export-rle", "--", "-glider.rle"} << "";
+    // The option also after one dash, as the toolkit's own options are written.
+    QTest::newRow("a file after --, one dash") << QStringList{"-export-rle", "--", "-glider.rle"} << "";
+    QTest::newRow("two files after --") << QStringList{"--export-rle", "--", "-glider.rle", "glider.rle"}
                                         << "--export-rle takes one file and no other";
-    QTest::newRow("nothing after --") << QStringList{"--"} << "Missing value after '--export-rle'.";
+    QTest::newRow("nothing after --") << QStringList{"--export-rle", "--"} << "Missing value after '--export-rle'.";
 }
 
 void RleExportTest::exportTakesOneFile()
@@ -305,7 +308,7 @@ void RleExportTest::exportTakesOneFile()
         writeFile(dir->filePath(QString::fromLatin1(name)), "x = 3, y = 3\nbo$2bo$3o!\n");
     QProcess program;
     program.setWorkingDirectory(dir->path());
-    program.start(QStringLiteral(QUORL_PROGRAM), QStringList{QStringLiteral("--export-rle")} + arguments);
+    program.start(QStringLiteral(QUORL_PROGRAM), arguments);
     QVERIFY(program.waitForFinished(60000));
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
     if (errors.isEmpty()) {
