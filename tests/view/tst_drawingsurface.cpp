@@ -18,6 +18,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstring>
 #include <vector>
 
@@ -163,6 +164,10 @@ private slots:
     void aFrameTheWindowSystemNeverGrantsIsShownAllTheSame();
     void aFrameWaitingForABufferGoesWhenTheServerIsDone();
     void theSurfaceIsShownThroughItsOwnBuffersOnlyWhereTheyServe();
+    void buffersLetGoOfAndTakenAgainShowThePicture();
+    void aNativeWindowMadeAnewIsShownThroughBuffersOfItsOwn();
+    void theBuffersFollowTheWindowBetweenScreensOfTwoScales();
+    void buffersRestoreOnlyWhatAFrameShowed();
 };
 
 void DrawingSurfaceTest::coarsenedCoversTheRegionInFewRectangles_data()
@@ -406,6 +411,117 @@ void DrawingSurfaceTest::theSurfaceIsShownThroughItsOwnBuffersOnlyWhereTheyServe
     QCOMPARE(shown.surface.showsThroughOwnBuffers(), serve);
     QCOMPARE(DrawingSurfaceInside::screenWindow(shown.surface) != nullptr, serve);
     QCOMPARE(shown.surface.testAttribute(Qt::WA_NativeWindow), false);
+}
+
+void DrawingSurfaceTest::buffersLetGoOfAndTakenAgainShowThePicture()
+{
+    SurfaceInAWindow shown;
+    DrawingSurface& surface = shown.surface;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    if (!DrawingSurfaceInside::windowBuffers(surface))
+        QSKIP("shown through Qt's backing store");
+    paintPattern(surface, 0);
+    surface.markDrawn(surface.rect());
+    const QImage drawn = surface.picture().convertToFormat(QImage::Format_RGB32);
+    const auto shownDifference = [&] { return pictureDifference(shownOnScreen(shown.window, surface), drawn); };
+    QTRY_VERIFY2_WITH_TIMEOUT(shownDifference().isEmpty(), qPrintable(shownDifference()), 5000);
+
+    // Qt's store never held the picture the buffers showed: all of it is painted anew.
+    DrawingSurfaceInside::letGoOfBuffers(surface);
+    QVERIFY(!surface.showsThroughOwnBuffers());
+    QTRY_VERIFY2_WITH_TIMEOUT(shownDifference().isEmpty(), qPrintable(shownDifference()), 5000);
+    // A new native window shows nothing until its first frame shows all of it.
+    DrawingSurfaceInside::followDisplay(surface);
+    QVERIFY(surface.showsThroughOwnBuffers());
+    QCOMPARE(DrawingSurfaceInside::drawnRegion(surface), QRegion(surface.rect()));
+    QTRY_VERIFY2_WITH_TIMEOUT(shownDifference().isEmpty(), qPrintable(shownDifference()), 5000);
+}
+
+void DrawingSurfaceTest::aNativeWindowMadeAnewIsShownThroughBuffersOfItsOwn()
+{
+    SurfaceInAWindow shown;
+    DrawingSurface& surface = shown.surface;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    if (!DrawingSurfaceInside::windowBuffers(surface))
+        QSKIP("shown through Qt's backing store");
+    surface.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(allShown(surface), 5000);
+    const WId before = DrawingSurfaceInside::screenWindow(surface)->winId();
+
+    // The window's native windows destroyed and made anew, as Qt does when a
+    // window changes what it is.
+    shown.window.hide();
+    shown.window.windowHandle()->destroy();
+    shown.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    QTRY_VERIFY_WITH_TIMEOUT(DrawingSurfaceInside::screenWindow(surface) &&
+                                 DrawingSurfaceInside::screenWindow(surface)->winId() != before,
+                             5000);
+    paintPattern(surface, 4);
+    surface.markDrawn(surface.rect());
+    const QImage drawn = surface.picture().convertToFormat(QImage::Format_RGB32);
+    const auto shownDifference = [&] { return pictureDifference(shownOnScreen(shown.window, surface), drawn); };
+    QTRY_VERIFY2_WITH_TIMEOUT(shownDifference().isEmpty(), qPrintable(shownDifference()), 5000);
+    QVERIFY(surface.showsThroughOwnBuffers());
+}
+
+void DrawingSurfaceTest::theBuffersFollowTheWindowBetweenScreensOfTwoScales()
+{
+    // Two monitors side by side, of scales 1 and 2; the X screen that holds
+    // both may be listed too.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto doubledAt = std::find_if(screens.begin(), screens.end(),
+                                        [](const QScreen* screen) { return screen->devicePixelRatio() == 2.0; });
+    QScreen* const doubled = doubledAt != screens.end() ? *doubledAt : nullptr;
+    const auto singleAt = std::find_if(screens.begin(), screens.end(), [doubled](const QScreen* screen) {
+        return doubled && screen->devicePixelRatio() == 1.0 && !screen->geometry().intersects(doubled->geometry());
+    });
+    QScreen* const single = singleAt != screens.end() ? *singleAt : nullptr;
+    if (!single || !doubled)
+        QSKIP("needs two screens, of scales 1 and 2");
+    SurfaceInAWindow shown;
+    DrawingSurface& surface = shown.surface;
+    const auto moveTo = [&shown](QScreen* screen) {
+        shown.window.move(screen->availableGeometry().topLeft() + QPoint(40, 40));
+        return QTest::qWaitFor([&] { return shown.window.screen() == screen; }, 5000);
+    };
+    QVERIFY(moveTo(single));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    if (!DrawingSurfaceInside::windowBuffers(surface))
+        QSKIP("shown through Qt's backing store");
+    paintPattern(surface, 0);
+    surface.markDrawn(surface.rect());
+    const QImage drawn = surface.picture().convertToFormat(QImage::Format_RGB32);
+    const auto shownDifference = [&] { return pictureDifference(shownOnScreen(shown.window, surface), drawn); };
+    QTRY_VERIFY2_WITH_TIMEOUT(shownDifference().isEmpty(), qPrintable(shownDifference()), 5000);
+
+    // Nothing is drawn meanwhile: the change of screen alone takes the
+    // window from the buffers to Qt's store, and back.
+    QVERIFY(moveTo(doubled));
+    QTRY_VERIFY_WITH_TIMEOUT(!surface.showsThroughOwnBuffers(), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(shownDifference().isEmpty(), qPrintable(shownDifference()), 5000);
+    QVERIFY(moveTo(single));
+    QTRY_VERIFY_WITH_TIMEOUT(surface.showsThroughOwnBuffers(), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(shownDifference().isEmpty(), qPrintable(shownDifference()), 5000);
+}
+
+void DrawingSurfaceTest::buffersRestoreOnlyWhatAFrameShowed()
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const std::unique_ptr<WindowBuffers> buffers = WindowBuffers::create(*window.windowHandle());
+    if (!buffers)
+        QSKIP("no window buffers on this display");
+    QImage picture(window.size(), QImage::Format_RGB32);
+    picture.fill(qRgb(0, 120, 0));
+    QVERIFY(!buffers->restore(QRect(0, 0, 10, 10)));
+    QVERIFY(buffers->show(picture, QRect(0, 0, 50, 50)));
+    QVERIFY(buffers->restore(QRect(10, 10, 20, 20)));
+    // Partly outside what any frame showed: the picture must show it.
+    QVERIFY(!buffers->restore(QRect(40, 40, 20, 20)));
+    QVERIFY(!buffers->restore(QRect(120, 0, 10, 10)));
 }
 
 QTEST_MAIN(DrawingSurfaceTest)
