@@ -448,8 +448,8 @@ void DrawingSurfaceTest::aNativeWindowMadeAnewIsShownThroughBuffersOfItsOwn()
     QTRY_VERIFY_WITH_TIMEOUT(allShown(surface), 5000);
     const WId before = DrawingSurfaceInside::screenWindow(surface)->winId();
 
-    // The window's native windows destroyed and made anew, as Qt does when a
-    // window changes what it is.
+    // Qt lets go of the window's native windows and makes them anew: the
+    // surface's own gets another id.
     shown.window.hide();
     shown.window.windowHandle()->destroy();
     shown.window.show();
