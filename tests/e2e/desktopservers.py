@@ -15,6 +15,7 @@ import signal
 import subprocess
 
 from displayservers import DisplayServer, ServerFailure, end_process, poll
+import programs
 
 KWIN = "kwin_wayland"
 
@@ -41,9 +42,9 @@ class DesktopServer(DisplayServer):
 
     def start_bus(self):
         """A session bus of this run's own, its address read from the daemon."""
-        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1",
-                                     "--address=unix:dir=" + self.runtime], env=self.env, stdout=subprocess.PIPE,
-                                    stderr=self.log("dbus.log"), text=True)
+        self.bus = programs.start(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1",
+                                   "--address=unix:dir=" + self.runtime], env=self.env, stdout=subprocess.PIPE,
+                                  stderr=self.log("dbus.log"), text=True)
         address = self.bus.stdout.readline().strip()
         if not address:
             raise ServerFailure("the session bus did not start")
@@ -64,7 +65,7 @@ class DesktopServer(DisplayServer):
 
     def kwin_binary(self):
         try:
-            subprocess.run([KWIN, "--version"], capture_output=True, timeout=20)
+            programs.run([KWIN, "--version"], capture_output=True, timeout=20)
             return KWIN
         except PermissionError:
             copy = os.path.join(self.make_folder("bin"), KWIN)
@@ -82,8 +83,8 @@ class DesktopServer(DisplayServer):
             command += ["--xwayland", "--", *self.reporter()]
         else:
             command += ["--", *self.reporter()]
-        self.process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
-                                        stderr=self.log("kwin.log"))
+        self.process = programs.start(command, env=env, stdout=subprocess.DEVNULL,
+                                      stderr=self.log("kwin.log"))
         self.wait_for_socket(socket)
 
     def start_mutter(self):
@@ -92,8 +93,8 @@ class DesktopServer(DisplayServer):
                    "--wayland-display", socket]
         command += [] if self.xwayland else ["--no-x11"]
         command += ["--", *self.reporter()]
-        self.process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                        stderr=self.log("mutter.log"))
+        self.process = programs.start(command, env=self.env, stdout=subprocess.DEVNULL,
+                                      stderr=self.log("mutter.log"))
         self.wait_for_socket(socket)
 
     def wait_for_socket(self, socket):

@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 from displayservers import DisplayServer, ServerFailure  # noqa: E402
+import programs  # noqa: E402
 from e2esupport import print_test_failures  # noqa: E402
 
 
@@ -31,7 +32,7 @@ def main():
         for test in arguments[2:]:
             name = os.path.basename(test)
             with open(os.path.join(out, name + ".log"), "w") as log:
-                done = subprocess.run([test], env=server.env, stdout=log, stderr=subprocess.STDOUT, timeout=240)
+                done = programs.run([test], env=server.env, stdout=log, stderr=subprocess.STDOUT, timeout=240)
             print("%s %s on a %dx%d X screen" % (name, "passed" if done.returncode == 0 else "failed", width, height))
             if done.returncode != 0:
                 failed.append(name)
