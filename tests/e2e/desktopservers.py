@@ -6,6 +6,11 @@ server it runs for X clients. Everything started here ends in stop().
 Debian's kwin_wayland carries a file capability; where the container does
 not grant it, the kernel refuses to run it, and a copy without the
 capability runs in its place.
+
+An Xwayland puts its socket in the X servers' folder, which on a system that
+has not booted (a container) does not exist until an X server makes it; Xvfb
+makes it itself, KWin's and mutter's Xwayland do not, so the stage makes it
+for them as an X server would.
 """
 
 import glob
@@ -18,6 +23,7 @@ from displayservers import DisplayServer, ServerFailure, end_process, poll
 import programs
 
 KWIN = "kwin_wayland"
+X_SOCKETS = "/tmp/.X11-unix"
 
 
 class DesktopServer(DisplayServer):
@@ -33,6 +39,8 @@ class DesktopServer(DisplayServer):
 
     def start(self):
         try:
+            if self.xwayland:
+                make_x_socket_folder()
             self.start_bus()
             {"kwin": self.start_kwin, "mutter": self.start_mutter}[self.kind]()
         except BaseException:
@@ -156,6 +164,18 @@ class DesktopServer(DisplayServer):
                     self.left_running.append(command_name(pid))
                     os.kill(pid, signal.SIGKILL)
         super().stop()
+
+
+def make_x_socket_folder():
+    """The X servers' socket folder, made where it is missing: root's, open to
+    all with the sticky bit (mode 1777), as an X server makes it."""
+    if os.path.isdir(X_SOCKETS):
+        return
+    if os.geteuid() != 0:
+        raise ServerFailure("the X servers' socket folder %s is missing, and only root may make it as an X server "
+                            "does (root's, mode 1777): run the stage as root once" % X_SOCKETS)
+    os.makedirs(X_SOCKETS, exist_ok=True)
+    os.chmod(X_SOCKETS, 0o1777)
 
 
 def command_name(pid):
