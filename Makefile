@@ -27,7 +27,8 @@ RUN_PACKAGES = fonts-liberation qt6-wayland
 #   (xrandr, the two monitors of run_scaled.py); xclip (the selection in
 #   run_e2e.py); imagemagick (import and convert, the screenshots); weston
 #   (and weston-screenshooter); sway; wtype and grim (keys and pictures on
-#   sway); passwd (useradd, for the user sway runs as under root);
+#   sway); passwd (useradd, for the user sway runs as under root); mount
+#   (the full and the read-only folder of run_e2e.py);
 # - the tests' font sets (tests/CMakeLists.txt): fontconfig (fc-list),
 #   fonts-dejavu-core and fonts-noto-core, beside fonts-liberation;
 # - qt6-translations-l10n: Qt's own translations, which the language tests load;
@@ -36,7 +37,7 @@ RUN_PACKAGES = fonts-liberation qt6-wayland
 #   libxml2-utils (xmllint), groff-base (groff, the manual page), and lintian
 #   (tools/check-package).
 TEST_PACKAGES = clang libclang-rt-14-dev \
-	python3 xvfb openbox xdotool x11-utils x11-xserver-utils xclip imagemagick weston sway wtype grim passwd \
+	python3 xvfb openbox xdotool x11-utils x11-xserver-utils xclip imagemagick weston sway wtype grim passwd mount \
 	fontconfig fonts-dejavu-core fonts-noto-core qt6-translations-l10n \
 	desktop-file-utils appstream shared-mime-info libxml2-utils groff-base lintian
 # `make package`: dpkg-dev's dpkg-shlibdeps, which finds the package's library
