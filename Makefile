@@ -1,4 +1,4 @@
-# Everything a fresh Debian machine needs: `make run` builds and starts Quorl,
+# Everything a fresh Debian machine needs beyond make and git: `make run` builds and starts Quorl,
 # `make test` builds and runs every test. Both install missing packages first.
 
 BUILD ?= build
