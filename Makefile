@@ -96,15 +96,17 @@ run-check:
 	harness/private-home tools/check-run $(MAKE) BUILD=$(BUILD)
 
 # The tests build with every warning an error, in a build made by `make run` too.
+# The package and its check come before the tests, so that the run ends with
+# ctest's own summary, by which CI judges it.
 test: test-packages
 	@$(CONFIGURE) -DQUORL_WARNINGS_AS_ERRORS=ON -S . -B $(BUILD) > /dev/null
 	cmake --build $(BUILD)
 	@$(CONFIGURE_ASAN) -DQUORL_WARNINGS_AS_ERRORS=ON -S . -B $(BUILD_ASAN) > /dev/null
 	cmake --build $(BUILD_ASAN)
-	cd $(BUILD) && ctest --output-on-failure -j 4
-	cd $(BUILD_ASAN) && $(SANITIZER_ENV) ctest --output-on-failure -j 4
 	$(MAKE) --no-print-directory package
 	tools/check-package $(BUILD)
+	cd $(BUILD) && ctest --output-on-failure -j 4
+	cd $(BUILD_ASAN) && $(SANITIZER_ENV) ctest --output-on-failure -j 4
 
 # The real program under headless KWin (at scale 1 and 2, and its Xwayland)
 # and mutter (and its Xwayland); run it before a change to the display lands.
