@@ -30,6 +30,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 from displayservers import DisplayServer, ServerFailure  # noqa: E402
+import programs  # noqa: E402
 
 SCREENS = [
     ("weston", 1920, 1080), ("weston", 3840, 2160),
@@ -277,9 +278,9 @@ def measure(binary, kind, width, height, cell_size, logs, protocol_log=False):
                 print("  python3-xlib is missing: no frames counted from outside", file=sys.stderr)
         elif protocol_log:
             env = dict(server.env, WAYLAND_DEBUG="client")
-        bench = subprocess.Popen(server.run_as([server.runnable(binary), str(server.server_pid()), str(cell_size)]),
-                                 env=env,
-                                 stdout=subprocess.PIPE, stderr=errors, text=True)
+        bench = programs.start(server.run_as([server.runnable(binary), str(server.server_pid()), str(cell_size)]),
+                               env=env,
+                               stdout=subprocess.PIPE, stderr=errors, text=True)
         timer = threading.Timer(120, bench.kill)
         timer.start()
         figures = outside = latencies = path = None

@@ -16,6 +16,8 @@ import shutil
 import subprocess
 import time
 
+import programs
+
 TEST_USER = "quorl-test"
 
 
@@ -45,7 +47,7 @@ def make_private_home(prefix):
     """A new home with a settings, data, cache and runtime folder of its own,
     all empty, made by harness/private-home: the home and the
     variables that point a program into it. Its maker removes it."""
-    made = subprocess.run(["sh", PRIVATE_HOME, "--make", prefix], check=True, capture_output=True, text=True)
+    made = programs.run(["sh", PRIVATE_HOME, "--make", prefix], check=True, capture_output=True, text=True)
     variables = dict(line.split("=", 1) for line in made.stdout.splitlines())
     return variables["HOME"], variables
 
@@ -66,9 +68,9 @@ def unprivileged_user():
     """The user to run sway as: none when not root, else our own, made when missing."""
     if os.geteuid() != 0:
         return None
-    if subprocess.run(["id", "-u", TEST_USER], capture_output=True).returncode != 0:
-        subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin", TEST_USER],
-                       check=True, capture_output=True)
+    if programs.run(["id", "-u", TEST_USER], capture_output=True).returncode != 0:
+        programs.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin", TEST_USER],
+                     check=True, capture_output=True)
     return TEST_USER
 
 
@@ -117,9 +119,9 @@ class DisplayServer:
         # client leaves, and drops whoever connects meanwhile; a probe that
         # ends just as the window manager or the program connects would end
         # that one too.
-        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                                         "%dx%dx24" % self.size, "-nolisten", "tcp", "-noreset"] + self.server_options,
-                                        pass_fds=[write], stdout=subprocess.DEVNULL, stderr=self.log("xvfb.log"))
+        self.process = programs.start(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                                       "%dx%dx24" % self.size, "-nolisten", "tcp", "-noreset"] + self.server_options,
+                                      pass_fds=[write], stdout=subprocess.DEVNULL, stderr=self.log("xvfb.log"))
         os.close(write)
         display = b""
         with os.fdopen(read, "rb") as pipe:
@@ -141,8 +143,8 @@ class DisplayServer:
             if self.window_manager == "openbox":
                 started = os.path.join(self.home, "window-manager-started")
                 command += ["--startup", "touch " + shlex.quote(started)]
-            self.manager = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                            stderr=self.log(self.window_manager + ".log"))
+            self.manager = programs.start(command, env=self.env, stdout=subprocess.DEVNULL,
+                                          stderr=self.log(self.window_manager + ".log"))
             def running():
                 if self.manager.poll() is not None:
                     with open(os.path.join(self.log_folder, self.window_manager + ".log")) as log:
@@ -150,8 +152,8 @@ class DisplayServer:
                             self.window_manager, self.manager.returncode, log.read()[-2000:]))
                 if started and not os.path.exists(started):
                     return False
-                return "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                                     capture_output=True, text=True).stdout
+                return "window id" in programs.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                                   capture_output=True, text=True).stdout
             poll("the window manager", running, timeout=15)
 
     def start_weston(self):
@@ -160,10 +162,10 @@ class DisplayServer:
         # take them.
         socket = "quorl-weston"
         renderer = ["--use-pixman", "--debug"] if self.screenshots else []
-        self.process = subprocess.Popen(["weston", "--backend=headless-backend.so", *renderer,
-                                         "--width=%d" % self.size[0], "--height=%d" % self.size[1],
-                                         "--socket=" + socket, "--idle-time=0"],
-                                        env=self.env, stdout=subprocess.DEVNULL, stderr=self.log("weston.log"))
+        self.process = programs.start(["weston", "--backend=headless-backend.so", *renderer,
+                                       "--width=%d" % self.size[0], "--height=%d" % self.size[1],
+                                       "--socket=" + socket, "--idle-time=0"],
+                                      env=self.env, stdout=subprocess.DEVNULL, stderr=self.log("weston.log"))
         poll("weston's socket", lambda: self.process.poll() is None and
              os.path.exists(os.path.join(self.runtime, socket)), timeout=20)
         self.env.update(WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
@@ -180,8 +182,8 @@ class DisplayServer:
             f.write("output HEADLESS-1 mode %dx%d scale %g\n" % (*self.size, self.scale))
             f.write("default_border none\ndefault_floating_border none\nxwayland disable\n")
         self.env.update(WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman")
-        self.process = subprocess.Popen(self.run_as(["sway", "-c", config]), env=self.env,
-                                        stdout=subprocess.DEVNULL, stderr=self.log("sway.log"))
+        self.process = programs.start(self.run_as(["sway", "-c", config]), env=self.env,
+                                      stdout=subprocess.DEVNULL, stderr=self.log("sway.log"))
         socket = poll("sway's sockets", lambda: self.process.poll() is None and
                       glob.glob(os.path.join(self.runtime, "sway-ipc.*.sock")) and
                       glob.glob(os.path.join(self.runtime, "wayland-*[0-9]")), timeout=20)[0]
@@ -190,8 +192,8 @@ class DisplayServer:
 
     def sway_windows(self):
         """sway's windows of programs: the title and rectangle of each."""
-        tree = json.loads(subprocess.run(self.run_as(["swaymsg", "-t", "get_tree"]), env=self.env,
-                                         capture_output=True, text=True).stdout or "{}")
+        tree = json.loads(programs.run(self.run_as(["swaymsg", "-t", "get_tree"]), env=self.env,
+                                       capture_output=True, text=True).stdout or "{}")
         found = []
 
         def walk(node):

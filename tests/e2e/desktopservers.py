@@ -6,6 +6,11 @@ server it runs for X clients. Everything started here ends in stop().
 Debian's kwin_wayland carries a file capability; where the container does
 not grant it, the kernel refuses to run it, and a copy without the
 capability runs in its place.
+
+An Xwayland puts its socket in the X servers' folder, which on a system that
+has not booted (a container) does not exist until an X server makes it; Xvfb
+makes it itself, KWin's and mutter's Xwayland do not, so the stage makes it
+for them as an X server would.
 """
 
 import glob
@@ -15,8 +20,10 @@ import signal
 import subprocess
 
 from displayservers import DisplayServer, ServerFailure, end_process, poll
+import programs
 
 KWIN = "kwin_wayland"
+X_SOCKETS = "/tmp/.X11-unix"
 
 
 class DesktopServer(DisplayServer):
@@ -32,6 +39,8 @@ class DesktopServer(DisplayServer):
 
     def start(self):
         try:
+            if self.xwayland:
+                make_x_socket_folder()
             self.start_bus()
             {"kwin": self.start_kwin, "mutter": self.start_mutter}[self.kind]()
         except BaseException:
@@ -41,9 +50,9 @@ class DesktopServer(DisplayServer):
 
     def start_bus(self):
         """A session bus of this run's own, its address read from the daemon."""
-        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1",
-                                     "--address=unix:dir=" + self.runtime], env=self.env, stdout=subprocess.PIPE,
-                                    stderr=self.log("dbus.log"), text=True)
+        self.bus = programs.start(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1",
+                                   "--address=unix:dir=" + self.runtime], env=self.env, stdout=subprocess.PIPE,
+                                  stderr=self.log("dbus.log"), text=True)
         address = self.bus.stdout.readline().strip()
         if not address:
             raise ServerFailure("the session bus did not start")
@@ -64,7 +73,7 @@ class DesktopServer(DisplayServer):
 
     def kwin_binary(self):
         try:
-            subprocess.run([KWIN, "--version"], capture_output=True, timeout=20)
+            programs.run([KWIN, "--version"], capture_output=True, timeout=20)
             return KWIN
         except PermissionError:
             copy = os.path.join(self.make_folder("bin"), KWIN)
@@ -82,8 +91,8 @@ class DesktopServer(DisplayServer):
             command += ["--xwayland", "--", *self.reporter()]
         else:
             command += ["--", *self.reporter()]
-        self.process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
-                                        stderr=self.log("kwin.log"))
+        self.process = programs.start(command, env=env, stdout=subprocess.DEVNULL,
+                                      stderr=self.log("kwin.log"))
         self.wait_for_socket(socket)
 
     def start_mutter(self):
@@ -92,8 +101,8 @@ class DesktopServer(DisplayServer):
                    "--wayland-display", socket]
         command += [] if self.xwayland else ["--no-x11"]
         command += ["--", *self.reporter()]
-        self.process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                        stderr=self.log("mutter.log"))
+        self.process = programs.start(command, env=self.env, stdout=subprocess.DEVNULL,
+                                      stderr=self.log("mutter.log"))
         self.wait_for_socket(socket)
 
     def wait_for_socket(self, socket):
@@ -155,6 +164,18 @@ class DesktopServer(DisplayServer):
                     self.left_running.append(command_name(pid))
                     os.kill(pid, signal.SIGKILL)
         super().stop()
+
+
+def make_x_socket_folder():
+    """The X servers' socket folder, made where it is missing: root's, open to
+    all with the sticky bit (mode 1777), as an X server makes it."""
+    if os.path.isdir(X_SOCKETS):
+        return
+    if os.geteuid() != 0:
+        raise ServerFailure("the X servers' socket folder %s is missing, and only root may make it as an X server "
+                            "does (root's, mode 1777): run the stage as root once" % X_SOCKETS)
+    os.makedirs(X_SOCKETS, exist_ok=True)
+    os.chmod(X_SOCKETS, 0o1777)
 
 
 def command_name(pid):

@@ -7,13 +7,13 @@ each report, and what a failed Qt Test program said.
 import os
 import re
 import signal
-import subprocess
 import sys
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 from displayservers import poll  # noqa: E402
+import programs  # noqa: E402
 
 GRID = (240, 240, 240)  # an empty cell's outline
 RED = (255, 0, 0)  # a live cell
@@ -145,7 +145,7 @@ class XClient:
     xwininfo; self.env reaches the server."""
 
     def xdotool(self, *args):
-        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True).stdout.strip()
+        return programs.run(["xdotool", *args], env=self.env, capture_output=True, text=True).stdout.strip()
 
     def windows(self, name):
         """The shown windows whose title matches the pattern, letter case
@@ -158,7 +158,7 @@ class XClient:
     def geometry(self, window):
         """The window's inside on the screen: x, y, width, height. (xwininfo, since
         xdotool counts a window manager's frame offset twice.)"""
-        info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True, text=True).stdout
+        info = programs.run(["xwininfo", "-id", window], env=self.env, capture_output=True, text=True).stdout
         field = lambda name: int(info.split(name + ":")[1].split()[0]) if name + ":" in info else 0
         return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"))
 
@@ -172,8 +172,8 @@ class XClient:
 
     def parent(self, window):
         """The window that holds this one, as a number."""
-        out = subprocess.run(["xwininfo", "-children", "-id", window], env=self.env,
-                             capture_output=True, text=True).stdout
+        out = programs.run(["xwininfo", "-children", "-id", window], env=self.env,
+                           capture_output=True, text=True).stdout
         for line in out.splitlines():
             if line.strip().startswith("Parent window id:"):
                 return int(line.split(":")[1].split()[0], 16)

@@ -22,6 +22,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 from displayservers import DisplayServer, poll  # noqa: E402
+import programs  # noqa: E402
 from e2esupport import Failure  # noqa: E402
 
 
@@ -51,13 +52,13 @@ def main():
             return [name for name, _ in server.sway_windows()]
 
         def keys(*typed):
-            done = subprocess.run(server.run_as(["wtype", "-s", "150", "-d", "40", *typed]), env=server.env,
-                                  capture_output=True)
+            done = programs.run(server.run_as(["wtype", "-s", "150", "-d", "40", *typed]), env=server.env,
+                                capture_output=True)
             if done.returncode != 0:
                 raise Failure("wtype failed: " + done.stderr.decode(errors="replace"))
 
         def screen():
-            return subprocess.run(server.run_as(["grim", "-"]), env=server.env, capture_output=True).stdout
+            return programs.run(server.run_as(["grim", "-"]), env=server.env, capture_output=True).stdout
 
         def access(menu, item):
             keys("-M", "alt", menu, "-m", "alt", item)
@@ -71,7 +72,7 @@ def main():
             key = KEYS[language]
             log = os.path.join(arguments.out, "quorl-%d.log" % round_)
             env = dict(server.env, LANG=language, LANGUAGE="", LC_ALL="")
-            app = subprocess.Popen(server.run_as([quorl]), env=env, stdout=subprocess.DEVNULL, stderr=open(log, "w"))
+            app = programs.start(server.run_as([quorl]), env=env, stdout=subprocess.DEVNULL, stderr=open(log, "w"))
             windows(1, "the splash")
             keys("x")
             poll("the main window", lambda: views() == ["Quorl"], 20, Failure)

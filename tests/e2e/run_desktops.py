@@ -33,6 +33,7 @@ import run_scaled  # noqa: E402
 from desktopbus import MutterKeys, capture, session_bus  # noqa: E402
 from desktopservers import DesktopServer  # noqa: E402
 from displayservers import end_process  # noqa: E402
+import programs  # noqa: E402
 from e2esupport import KEY_PACE_S, PATTERN_SIZE, Failure, LeftOut, Screenshot, XClient, find_grid, \
     find_grid_on_screen, choose_file, generations_between, read_pattern, run_steps, stopped_when_ended_from_outside, \
     wait_for  # noqa: E402
@@ -72,8 +73,8 @@ class DesktopSession(run_scaled.Session, XClient):
         self.log = ProtocolLog(self.errors)
         # The file chooser opens in the working folder: the run's own.
         self.chooser_folder = self.files
-        self.app = subprocess.Popen([self.quorl], env=self.env, cwd=self.files, stdout=subprocess.DEVNULL,
-                                    stderr=open(self.errors, "w"))
+        self.app = programs.start([self.quorl], env=self.env, cwd=self.files, stdout=subprocess.DEVNULL,
+                                  stderr=open(self.errors, "w"))
         self.app_started = time.monotonic()
 
     # --- what the program shows ---
@@ -102,8 +103,8 @@ class DesktopSession(run_scaled.Session, XClient):
         if self.pictures == "workspace":
             return capture(self.bus)
         if self.pictures == "window":
-            return Screenshot(subprocess.run(["import", "-window", self.main, "-depth", "8", "ppm:-"], env=self.env,
-                                             check=True, capture_output=True).stdout)
+            return Screenshot(programs.run(["import", "-window", self.main, "-depth", "8", "ppm:-"], env=self.env,
+                                           check=True, capture_output=True).stdout)
         raise LeftOut("no pictures on this set-up")
 
     def find_grid(self):

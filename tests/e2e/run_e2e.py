@@ -26,6 +26,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 from displayservers import DisplayServer, end_process  # noqa: E402
+import programs  # noqa: E402
 from e2esupport import GRID, KEY_PACE_S, PATTERN_SIZE, RED, SIDE, WHITE, Failure, Grid, LeftOut, Screenshot, XClient, \
     choose_file, find_grid, generations_between, read_pattern, run_steps, wait_for  # noqa: E402
 
@@ -68,15 +69,15 @@ class Session(XClient):
         os.makedirs(self.read_only, exist_ok=True)
         mounts = ('mount -t tmpfs -o size=512k quorl-full "$1" && '
                   'mount --bind "$2" "$2" && mount -o remount,bind,ro "$2"')
-        probe = subprocess.run(["unshare", "--mount", "--propagation", "private", "sh", "-c", mounts,
-                                "sh", self.full, self.read_only], capture_output=True) \
+        probe = programs.run(["unshare", "--mount", "--propagation", "private", "sh", "-c", mounts,
+                              "sh", self.full, self.read_only], capture_output=True) \
             if shutil.which("unshare") else None
         self.can_mount = probe is not None and probe.returncode == 0
         if self.can_mount:
             command = ["unshare", "--mount", "--propagation", "private", "sh", "-c", mounts + ' && shift 2 && exec "$@"',
                        "sh", self.full, self.read_only, self.quorl, *arguments]
-        self.app = subprocess.Popen(command, env=env or self.env, stdout=subprocess.DEVNULL,
-                                    stderr=open(os.path.join(self.out, "quorl.log"), "w"))
+        self.app = programs.start(command, env=env or self.env, stdout=subprocess.DEVNULL,
+                                  stderr=open(os.path.join(self.out, "quorl.log"), "w"))
         self.processes.append(self.app)
 
     def seen_by_quorl(self, path):
@@ -117,8 +118,8 @@ class Session(XClient):
 
     def screen(self):
         """A screenshot of the whole X screen."""
-        return Screenshot(subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
-                                         env=self.env, check=True, capture_output=True).stdout)
+        return Screenshot(programs.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                                       env=self.env, check=True, capture_output=True).stdout)
 
     def shot(self, name):
         """A picture of the screen in the output folder: its path, or None
@@ -126,7 +127,7 @@ class Session(XClient):
         if not self.env:
             return None
         path = os.path.join(self.out, name + ".png")
-        taken = subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True)
+        taken = programs.run(["import", "-window", "root", path], env=self.env, capture_output=True)
         return path if taken.returncode == 0 else None
 
     def describe_screen(self):
@@ -181,8 +182,8 @@ class Session(XClient):
 
     def frame_extents(self, window):
         """The window manager's frame around a window: left, right, top, bottom."""
-        out = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], env=self.env,
-                             capture_output=True, text=True).stdout
+        out = programs.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], env=self.env,
+                           capture_output=True, text=True).stdout
         if "=" not in out:
             return (0, 0, 0, 0)
         return tuple(int(v) for v in out.split("=")[1].split(","))
@@ -221,7 +222,7 @@ class Session(XClient):
         self.xdotool("mousemove", "--sync", str(x), str(y))
         self.xdotool("click", "--repeat", "3", "--delay", "80", "1")
         return wait_for("the message's text selected by three clicks at (%d, %d) in the box at %s" % (
-            x, y, self.geometry(box)), lambda: subprocess.run(
+            x, y, self.geometry(box)), lambda: programs.run(
             ["xclip", "-selection", "primary", "-o"], env=self.env, capture_output=True).stdout.decode(), timeout=3)
 
     # --- files -----------------------------------------------------------
@@ -290,7 +291,7 @@ def check_window_class(s):
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app",
                            "org.quorl.Quorl.desktop")) as entry:
         wm_class = [line.split("=", 1)[1].strip() for line in entry if line.startswith("StartupWMClass=")]
-    shown = subprocess.run(["xprop", "-id", s.main, "WM_CLASS"], env=s.env, capture_output=True, text=True).stdout
+    shown = programs.run(["xprop", "-id", s.main, "WM_CLASS"], env=s.env, capture_output=True, text=True).stdout
     if not wm_class or not shown.strip().endswith('"%s"' % wm_class[0]):
         raise Failure("WM_CLASS ending in the desktop entry's StartupWMClass %r" % wm_class, shown.strip())
 
@@ -311,8 +312,8 @@ def fill_by_new(s):
         raise Failure("New to make between 200 and 1000 of 1184 cells alive", "%d alive" % alive)
     s.filled = screen
     # The picture the AppStream data shows (app/screenshots/quorl.png is one).
-    subprocess.run(["import", "-window", s.main, os.path.join(s.out, "quorl-screenshot.png")],
-                   env=s.env, capture_output=True)
+    programs.run(["import", "-window", s.main, os.path.join(s.out, "quorl-screenshot.png")],
+                 env=s.env, capture_output=True)
 
 
 def toggle_by_press(s):
@@ -664,7 +665,7 @@ def answer_without_display(version):
             (["-platform"], 1, None),
         ]
         for arguments, status, shows in cases:
-            answer = subprocess.run([s.quorl, *arguments], env=env, capture_output=True, text=True, timeout=20)
+            answer = programs.run([s.quorl, *arguments], env=env, capture_output=True, text=True, timeout=20)
             said = "printed %r and %r and ended with %d" % (answer.stdout, answer.stderr, answer.returncode)
             if answer.returncode != status or shows and not shows(answer.stdout):
                 raise Failure("quorl %r to end with %d%s" % (arguments, status, " and print its answer" if shows else ""),
@@ -681,8 +682,8 @@ def help_in_languages(s):
     speaks, with Qt's own words in the same language."""
     env = without_display(s)
     for variables, description, options in HELP_LANGUAGES:
-        answer = subprocess.run([s.quorl, "--help"], env=dict(env, **variables), capture_output=True, text=True,
-                                timeout=20)
+        answer = programs.run([s.quorl, "--help"], env=dict(env, **variables), capture_output=True, text=True,
+                              timeout=20)
         if answer.returncode != 0 or description not in answer.stdout or options not in answer.stdout.splitlines():
             raise Failure("quorl --help with %r to print %r and %r, and end with 0" % (variables, description, options),
                           "printed %r and ended with %d" % (answer.stdout, answer.returncode))

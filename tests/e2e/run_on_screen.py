@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 from displayservers import DisplayServer, ServerFailure  # noqa: E402
+import programs  # noqa: E402
 from e2esupport import print_test_failures  # noqa: E402
 
 
@@ -36,13 +37,13 @@ def main():
             # Sizes in millimetres at about 96 dots an inch.
             for monitor in ("A 1920/508x1080/286+0+0", "B %d/%dx%d/%d+1920+0" % (width - 1920, (width - 1920) * 254 // 960,
                                                                                height, height * 254 // 960)):
-                subprocess.run(["xrandr", "--setmonitor", *monitor.split(), "none"], env=env, check=True,
-                               capture_output=True)
+                programs.run(["xrandr", "--setmonitor", *monitor.split(), "none"], env=env, check=True,
+                             capture_output=True)
             env["QT_SCREEN_SCALE_FACTORS"] = "A=1;B=2;screen=1"
         for test in arguments[2:]:
             name = os.path.basename(test)
             with open(os.path.join(out, name + ".log"), "w") as log:
-                done = subprocess.run([test], env=env, stdout=log, stderr=subprocess.STDOUT, timeout=240)
+                done = programs.run([test], env=env, stdout=log, stderr=subprocess.STDOUT, timeout=240)
             print("%s %s on a %dx%d X screen" % (name, "passed" if done.returncode == 0 else "failed", width, height))
             if done.returncode != 0:
                 failed.append(name)

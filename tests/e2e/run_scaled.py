@@ -27,6 +27,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 from displayservers import DisplayServer, end_process  # noqa: E402
+import programs  # noqa: E402
 from e2esupport import GRID, KEY_PACE_S, PATTERN_SIZE, SIDE, Failure, Screenshot, XClient, choose_file, find_grid, \
     generations_between, read_pattern, run_steps, stopped_when_ended_from_outside, wait_for  # noqa: E402
 from waylandinput import WaylandInput  # noqa: E402
@@ -60,7 +61,7 @@ class Session:
             return None
         path = os.path.join(self.out, "%s-%s.png" % (self.name, name))
         header = b"P6\n%d %d\n255\n" % (screen.width, screen.height)
-        subprocess.run(["convert", "ppm:-", path], input=header + screen.pixels, capture_output=True)
+        programs.run(["convert", "ppm:-", path], input=header + screen.pixels, capture_output=True)
         return path
 
     def hidden_cells(self, cell):
@@ -72,8 +73,8 @@ class Session:
 
     def start_quorl(self, env):
         self.quorl = self.server.runnable(self.quorl)
-        self.app = subprocess.Popen(self.server.run_as([self.quorl]), env=env, stdout=subprocess.DEVNULL,
-                                    stderr=open(os.path.join(self.out, self.name + "-quorl.log"), "w"))
+        self.app = programs.start(self.server.run_as([self.quorl]), env=env, stdout=subprocess.DEVNULL,
+                                  stderr=open(os.path.join(self.out, self.name + "-quorl.log"), "w"))
 
     def stop(self):
         if self.app:
@@ -98,8 +99,8 @@ class SwaySession(Session):
         self.park_pointer()
 
     def screen(self):
-        shot = subprocess.run(self.server.run_as(["grim", "-t", "ppm", "-"]), env=self.server.env,
-                              capture_output=True)
+        shot = programs.run(self.server.run_as(["grim", "-t", "ppm", "-"]), env=self.server.env,
+                            capture_output=True)
         if shot.returncode != 0:
             raise Failure("a picture from grim", shot.stderr.decode(errors="replace"))
         return Screenshot(shot.stdout)
@@ -119,8 +120,8 @@ class SwaySession(Session):
         return {(cx, cy) for cx in range(x, x + 3) for cy in range(y, y + 4)} - {cell}
 
     def keys(self, *typed):
-        done = subprocess.run(self.server.run_as(["wtype", "-s", "300", *typed]), env=self.server.env,
-                              capture_output=True)
+        done = programs.run(self.server.run_as(["wtype", "-s", "300", *typed]), env=self.server.env,
+                            capture_output=True)
         if done.returncode != 0:
             raise Failure("wtype to type", done.stderr.decode(errors="replace"))
 
@@ -157,8 +158,8 @@ class XSession(Session, XClient):
         env = dict(self.server.env)
         if self.monitors:
             for monitor in ("A 1920/508x1080/286+0+0", "B 1280/338x1024/270+1920+0"):
-                subprocess.run(["xrandr", "--setmonitor", *monitor.split(), "none"], env=env, check=True,
-                               capture_output=True)
+                programs.run(["xrandr", "--setmonitor", *monitor.split(), "none"], env=env, check=True,
+                             capture_output=True)
             env["QT_SCREEN_SCALE_FACTORS"] = "A=1;B=2;screen=1"
         else:
             env["QT_SCALE_FACTOR"] = "%g" % self.scale
@@ -177,8 +178,8 @@ class XSession(Session, XClient):
         self.inside = tuple(side / self.scale for side in self.geometry(self.main))
 
     def screen(self):
-        return Screenshot(subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
-                                         check=True, capture_output=True).stdout)
+        return Screenshot(programs.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                                       check=True, capture_output=True).stdout)
 
     def press(self, x, y):
         self.xdotool("mousemove", "--sync", str(round(self.scale * x)), str(round(self.scale * y)))

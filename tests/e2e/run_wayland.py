@@ -32,6 +32,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
 from displayservers import DisplayServer, end_process  # noqa: E402
+import programs  # noqa: E402
 from e2esupport import PATTERN_SIZE, RED, SIDE, Failure, Screenshot, choose_file, find_grid, \
     find_grid_on_screen, print_test_failures, read_pattern, run_steps, wait_for  # noqa: E402
 
@@ -61,7 +62,7 @@ class Session:
         self.quorl = self.server.runnable(self.quorl)
 
     def run(self, command, **options):
-        return subprocess.run(self.server.run_as(command), env=self.server.env, capture_output=True, **options)
+        return programs.run(self.server.run_as(command), env=self.server.env, capture_output=True, **options)
 
     def screen(self):
         if self.kind == "sway":
@@ -73,12 +74,12 @@ class Session:
         folder = self.server.make_folder("shots")
         for old in glob.glob(os.path.join(folder, "*.png")):
             os.remove(old)
-        subprocess.run(["weston-screenshooter"], env=self.server.env, cwd=folder, capture_output=True, timeout=20)
+        programs.run(["weston-screenshooter"], env=self.server.env, cwd=folder, capture_output=True, timeout=20)
         shots = glob.glob(os.path.join(folder, "*.png"))
         if not shots:
             raise Failure("weston-screenshooter took no screenshot")
-        return Screenshot(subprocess.run(["convert", shots[0], "-depth", "8", "ppm:-"], check=True,
-                                         capture_output=True).stdout)
+        return Screenshot(programs.run(["convert", shots[0], "-depth", "8", "ppm:-"], check=True,
+                                       capture_output=True).stdout)
 
     def shot(self, name):
         """A picture of the screen in the output folder: its path, or None."""
@@ -88,7 +89,7 @@ class Session:
             return None
         path = os.path.join(self.out, "%s-%s.png" % (self.kind, name))
         header = b"P6\n%d %d\n255\n" % (screen.width, screen.height)
-        subprocess.run(["convert", "ppm:-", path], input=header + screen.pixels, capture_output=True)
+        programs.run(["convert", "ppm:-", path], input=header + screen.pixels, capture_output=True)
         return path
 
     def describe_screen(self):
@@ -111,8 +112,8 @@ class Session:
 
     # --- the program -----------------------------------------------------
     def start_quorl(self, *arguments):
-        self.app = subprocess.Popen(self.server.run_as([self.quorl, *arguments]), env=self.server.env,
-                                    stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.out, "quorl.log"), "w"))
+        self.app = programs.start(self.server.run_as([self.quorl, *arguments]), env=self.server.env,
+                                  stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.out, "quorl.log"), "w"))
 
     def extent(self, surface_width, surface_height):
         return nearest_even(surface_width / CELL) - 1, nearest_even(surface_height / CELL) - 1
@@ -139,8 +140,8 @@ def run_qt_tests(tests):
             # before this stage's own limit.
             env = dict(session.server.env, QT_WAYLAND_DISABLE_WINDOWDECORATION="1", QTEST_FUNCTION_TIMEOUT="60000")
             with open(os.path.join(session.out, name + ".log"), "w") as log:
-                done = subprocess.run(session.server.run_as([session.server.runnable(test)]), env=env, stdout=log,
-                                      stderr=subprocess.STDOUT, timeout=240)
+                done = programs.run(session.server.run_as([session.server.runnable(test)]), env=env, stdout=log,
+                                    stderr=subprocess.STDOUT, timeout=240)
             if done.returncode != 0:
                 print_test_failures(log.name)
                 raise Failure("%s to pass on %s" % (name, session.kind), "it failed (see %s.log)" % name)
