@@ -5,7 +5,18 @@
 
 #include <zlib.h>
 
+#include <ftw.h>
+#include <stdio.h>
+
 namespace quorl::test {
+
+TemporaryFolder::~TemporaryFolder()
+{
+    // Deepest first, by the system's bytes of each name, without following links.
+    const auto removeEntry = [](const char* name, const struct stat*, int, FTW*) { return ::remove(name); };
+    if (isValid() && autoRemove())
+        ::nftw(QFile::encodeName(path()).constData(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
 
 void writeFile(const QString& path, const QByteArray& data)
 {
