@@ -560,7 +560,7 @@ a shape of five, walks on and on.
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>&amp;جديد</translation>
+        <translation>ج&amp;ديد</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -568,7 +568,7 @@ a shape of five, walks on and on.
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;حفظ</translation>
+        <translation>حف&amp;ظ</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
@@ -592,7 +592,7 @@ a shape of five, walks on and on.
     </message>
     <message>
         <source>&amp;About Quorl</source>
-        <translation>&amp;حول Quorl</translation>
+        <translation>ح&amp;ول Quorl</translation>
     </message>
     <message>
         <source>&amp;Go</source>
@@ -600,7 +600,7 @@ a shape of five, walks on and on.
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>&amp;إيقاف</translation>
+        <translation>إي&amp;قاف</translation>
     </message>
     <message>
         <source>%1 by %2 cells shown, %3 of them alive; running.</source>

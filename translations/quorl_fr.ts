@@ -574,7 +574,7 @@ une forme de cinq, avance sans cesse.
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>Effa&amp;cer</translation>
+        <translation>E&amp;ffacer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
