@@ -82,6 +82,22 @@
         <source>The file &quot;%1&quot; already exists and holds a text. Replace what it holds with the grid? Its contents will be lost.</source>
         <translation>الملف «⁦%1⁩» موجود من قبل وفيه نص. أتستبدل الشبكةَ بما فيه؟ سيضيع محتواه.</translation>
     </message>
+    <message>
+        <source>Quorl grid image</source>
+        <translation>صورة شبكة Quorl</translation>
+    </message>
+    <message>
+        <source>RLE pattern text</source>
+        <translation>نص نمط بصيغة RLE</translation>
+    </message>
+    <message>
+        <source>Plain text pattern</source>
+        <translation>نمط بنص عادي</translation>
+    </message>
+    <message>
+        <source>Life 1.05 or 1.06 pattern text</source>
+        <translation>نص نمط بصيغة Life 1.05 أو 1.06</translation>
+    </message>
 </context>
 <context>
     <name>PatternFile</name>

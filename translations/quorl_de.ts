@@ -82,6 +82,22 @@
         <source>The file &quot;%1&quot; already exists and holds a text. Replace what it holds with the grid? Its contents will be lost.</source>
         <translation>Die Datei „%1“ existiert bereits und enthält einen Text. Ihren Inhalt durch das Gitter ersetzen? Der bisherige Inhalt geht verloren.</translation>
     </message>
+    <message>
+        <source>Quorl grid image</source>
+        <translation>Quorl-Gitterabbild</translation>
+    </message>
+    <message>
+        <source>RLE pattern text</source>
+        <translation>RLE-Mustertext</translation>
+    </message>
+    <message>
+        <source>Plain text pattern</source>
+        <translation>Muster als reiner Text</translation>
+    </message>
+    <message>
+        <source>Life 1.05 or 1.06 pattern text</source>
+        <translation>Mustertext in Life 1.05 oder 1.06</translation>
+    </message>
 </context>
 <context>
     <name>PatternFile</name>

@@ -82,6 +82,22 @@
         <source>The file &quot;%1&quot; already exists and holds a text. Replace what it holds with the grid? Its contents will be lost.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» existe déjà et contient un texte. Remplacer son contenu par la grille&#xa0;? Son contenu sera perdu.</translation>
     </message>
+    <message>
+        <source>Quorl grid image</source>
+        <translation>Image de grille Quorl</translation>
+    </message>
+    <message>
+        <source>RLE pattern text</source>
+        <translation>Texte de motif RLE</translation>
+    </message>
+    <message>
+        <source>Plain text pattern</source>
+        <translation>Motif en texte brut</translation>
+    </message>
+    <message>
+        <source>Life 1.05 or 1.06 pattern text</source>
+        <translation>Texte de motif Life 1.05 ou 1.06</translation>
+    </message>
 </context>
 <context>
     <name>PatternFile</name>
@@ -606,11 +622,11 @@ une forme de cinq, avance sans cesse.
     </message>
     <message>
         <source>%1 by %2 cells shown, %3 of them alive; running.</source>
-        <translation>%1 × %2 cellules visibles, dont %3 vivantes ; en marche.</translation>
+        <translation>%1 × %2 cellules visibles, dont %3 vivantes&#xa0;; en marche.</translation>
     </message>
     <message>
         <source>%1 by %2 cells shown, %3 of them alive; stopped.</source>
-        <translation>%1 × %2 cellules visibles, dont %3 vivantes ; arrêtée.</translation>
+        <translation>%1 × %2 cellules visibles, dont %3 vivantes&#xa0;; arrêtée.</translation>
     </message>
 </context>
 <context>

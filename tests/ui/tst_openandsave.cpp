@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <memory>
 
 #include <fcntl.h>
@@ -105,6 +106,7 @@ private slots:
     void saveAfterOpeningATextKeepsTheText();
     void chooserNeverReadsWhatItLists_data();
     void chooserNeverReadsWhatItLists();
+    void chooserTypesPatternFilesByName();
     void pathReadsLeftToRightInARightToLeftText_data();
     void pathReadsLeftToRightInARightToLeftText();
 
@@ -569,6 +571,50 @@ void OpenAndSaveTest::chooserNeverReadsWhatItLists()
     };
     QCOMPARE(openAndSave.choosePath(action), QString());
     QVERIFY2(listed, "the chooser did not list the folder");
+    QCOMPARE(opened.names(), QStringList());
+}
+
+void OpenAndSaveTest::chooserTypesPatternFilesByName()
+{
+    // Each kind of file Open reads has its type in the list, told from its
+    // name alone: none of them is opened.
+    const QList<std::pair<QString, QString>> types = {
+        {"glider.qrl", "Quorl grid image"},
+        {"glider.rle", "RLE pattern text"},
+        {"glider.cells", "Plain text pattern"},
+        {"glider.lif", "Life 1.05 or 1.06 pattern text"},
+        {"GLIDER.LIFE", "Life 1.05 or 1.06 pattern text"},
+    };
+    const QString folder = dir->filePath(QStringLiteral("listed"));
+    QVERIFY(QDir().mkdir(folder));
+    for (const auto& [name, type] : types)
+        writeFile(folder + QLatin1Char('/') + name, "#Life 1.06\n0 0\n");
+    OpenedFiles opened(folder);
+    QVERIFY(opened.isWatching());
+
+    auto world = std::make_unique<World>();
+    QWidget window;
+    OpenAndSave openAndSave(*world, &window);
+    QStringList listed;
+    bool typed = false;
+    openAndSave.showChooser = [&](QFileDialog& chooser) {
+        chooser.setDirectory(folder);
+        chooser.selectNameFilter(chooser.nameFilters().constLast()); // all files
+        chooser.show();
+        const auto typeOf = [&](const QString& name) { return listedType(chooser, folder + QLatin1Char('/') + name); };
+        typed = QTest::qWaitFor([&] {
+            return std::all_of(types.begin(), types.end(), [&](const auto& file) { return !typeOf(file.first).isEmpty(); });
+        }, 10000);
+        for (const auto& file : types)
+            listed << typeOf(file.first);
+        return int(QDialog::Rejected);
+    };
+    QCOMPARE(openAndSave.choosePath(FileAction::Open), QString());
+    QVERIFY2(typed, "the chooser did not list the folder");
+    QStringList expected;
+    for (const auto& file : types)
+        expected << file.second;
+    QCOMPARE(listed, expected);
     QCOMPARE(opened.names(), QStringList());
 }
 
