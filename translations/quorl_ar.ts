@@ -339,6 +339,22 @@
         <source>The file &quot;%1&quot; could not be opened for writing: its name holds bytes that are not UTF-8, and so do the names of other files in its folder that read the same. The pattern was not saved.</source>
         <translation>تعذّر فتح الملف «⁦%1⁩» للكتابة: في اسمه بايتات ليست من UTF-8، وكذلك في أسماء ملفات أخرى في مجلده تُقرأ مثله. لم يُحفظ النمط.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: its name, or its folder&apos;s, holds bytes that are not UTF-8, and Quorl cannot put a new file in place under such a name. Nothing was written, and the pattern was not saved.</source>
+        <translation>تعذّرت كتابة الملف «⁦%1⁩»: في اسمه، أو في اسم مجلده، بايتات ليست من UTF-8، ولا يستطيع Quorl أن يضع ملفًا جديدًا مكانه تحت اسم كهذا. لم يُكتب شيء ولم يُحفظ النمط.</translation>
+    </message>
+    <message>
+        <source>The pattern could not be saved as &quot;%1&quot;: its folder does not let Quorl make a file in it (%2). Nothing was written.</source>
+        <translation>تعذّر حفظ النمط باسم «⁦%1⁩»: لا يسمح مجلده لـ Quorl بإنشاء ملف فيه (%2). لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2. It was left as it was, and the pattern was not saved.</source>
+        <translation>تعذّرت كتابة الملف «⁦%1⁩»: %2. بقي الملف كما كان ولم يُحفظ النمط.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2. No file was made, and the pattern was not saved.</source>
+        <translation>تعذّرت كتابة الملف «⁦%1⁩»: %2. لم يُنشأ أي ملف ولم يُحفظ النمط.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

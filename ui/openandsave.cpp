@@ -213,12 +213,14 @@ void OpenAndSave::save()
         return;
     // A grid image is written over in place, with no question; anything else
     // with bytes in it is the user's, and goes only when the user says so.
+    // Every file but a grid image becomes the image alone.
+    const bool gridImage = holdsGridImage(path);
     const QFileInfo existing(path);
-    const bool replaces = existing.isFile() && existing.size() > 0 && !holdsGridImage(path);
+    const bool replaces = existing.isFile() && existing.size() > 0 && !gridImage;
     if (replaces && !confirm(parent_, replaceQuestion(path), tr("Replace")))
         return;
     if (const std::optional<QString> failure =
-            writePatternFile(path, world_.bytes(), replaces ? WriteMode::WholeFile : WriteMode::InPlace))
+            writePatternFile(path, world_.bytes(), gridImage ? WriteMode::InPlace : WriteMode::WholeFile))
         showMessage(parent_, *failure);
 }
 
