@@ -118,7 +118,7 @@ RegularFile::RegularFile(const QString& path, Mode mode)
     }
     created_ = mode == Mode::WriteInPlace && !existed;
     size_ = opened.st_size;
-    permissions_ = opened.st_mode & 07777;
+    permissions_ = opened.st_mode & 0777;
     // Some of the kernel's files are regular yet wait for data (/proc/kmsg):
     // reading keeps the flag, so that such a file gives what it has and no
     // more. Writing waits on nothing but the disk.

@@ -42,7 +42,8 @@ public:
     bool foundByItsBytes() const { return foundByItsBytes_; }
     // WriteInPlace made the file: it did not exist before.
     bool wasCreated() const { return created_; }
-    // The permission bits of the opened file, as chmod takes them.
+    // The read, write and execute bits of the opened file, as chmod takes
+    // them; a file put in its place gets no set-user-ID bit from it.
     unsigned permissions() const { return permissions_; }
     // The system's error number of the last failure, 0 when there was none.
     int error() const { return error_; }
