@@ -254,6 +254,7 @@ Kind kindOf(std::string_view text)
     std::string_view line;
     bool sawRow = false;
     bool sawComment = false;
+    bool sawRuleLine = false; // RLE's "#r"
     bool plain = true;
     bool first = true;
     while (lines.next(line)) {
@@ -269,6 +270,7 @@ Kind kindOf(std::string_view text)
         }
         if (t.front() == '#') {
             plain = false; // RLE's comments
+            sawRuleLine = sawRuleLine || t.starts_with("#r");
             continue;
         }
         if (isRleHeader(t))
@@ -280,9 +282,10 @@ Kind kindOf(std::string_view text)
             continue;
         }
         // ".o." is a row of plain text, unless RLE's comments came first;
-        // a row of dots is never RLE.
+        // a row of dots is never RLE. After RLE's rule line, the cells are
+        // RLE's whatever letters they use: that rule tells what they mean.
         const bool row = isPlainTextRow(t);
-        if (!sawRow && !(plain && row) && isRleBody(t))
+        if (!sawRow && !(plain && row) && (isRleBody(t) || sawRuleLine))
             return Kind::Rle;
         // After rows of plain text, a wrong cell is plain text's to report.
         if (!row)

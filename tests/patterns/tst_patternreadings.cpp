@@ -122,6 +122,8 @@ void PatternReadingsTest::readsAsTheReferenceSimulatorDoes_data()
     refuses("RLE a letter, then #r B3/S23", "x = 3, y = 1, rule = B36/S23\noDo\n#r B3/S23\n!",
             "The pattern in \"%1\" cannot be read: line 2: unknown letter 'D'.");
     reads("RLE a letter after the end", "x = 3, y = 1, rule = B3/S23\n3o!D", "ooo");
+    refuses("RLE without a header, another rule's letters", "#r Codd\nABA!",
+            "The pattern in \"%1\" is for the rule \"Codd\"; Quorl plays only B3/S23.");
     refuses("Life 1.05 another rule's cells", "#Life 1.05\n#R 23/36\n*X*\n", "The pattern in \"%1\" is for the rule "
                                                                            "\"23/36\"; Quorl plays only B3/S23.");
     refuses("Life 1.05 a cell, then another rule", "#Life 1.05\n*X*\n#P 1\n#R B36/S23\n", otherRule);
