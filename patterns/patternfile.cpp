@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace quorl {
 
@@ -441,10 +444,11 @@ std::optional<QString> readPatternData(const QByteArray& data, const QString& so
     return readPattern(readData, std::size_t(data.size()), sourceName, [] { return QString(); }, world).failure;
 }
 
-std::optional<QString> writePatternFile(const QString& path, std::span<const CellState, kCellCount> cells,
-                                        WriteMode mode)
+namespace {
+
+// Why Save does not write the file that `file` opened for writing, or nothing when it may.
+std::optional<QString> writeRefusal(const RegularFile& file, const QString& path)
 {
-    RegularFile file(path, RegularFile::Mode::WriteInPlace);
     if (file.nameReadsAsSeveral())
         return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be opened for writing: its name "
                                                           "holds bytes that are not UTF-8, and so do the names of "
@@ -460,14 +464,24 @@ std::optional<QString> writePatternFile(const QString& path, std::span<const Cel
         return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be opened for writing: %2. The "
                                                           "pattern was not saved.")
             .arg(shown(path), file.errorString());
+    return std::nullopt;
+}
+
+QString diskFull() { return QCoreApplication::translate("PatternFile", "the disk is full"); }
+
+// The image over the start of the file, whose bytes after it stay.
+std::optional<QString> writeInPlace(const QString& path, std::span<const CellState, kCellCount> cells)
+{
+    RegularFile file(path, RegularFile::Mode::WriteInPlace);
+    if (std::optional<QString> refusal = writeRefusal(file, path))
+        return refusal;
     const long long written = file.write(reinterpret_cast<const char*>(cells.data()), std::size_t(kPatternFileSize));
-    const bool complete = written == kPatternFileSize && (mode == WriteMode::InPlace || file.truncate(kPatternFileSize));
+    const bool complete = written == kPatternFileSize;
     const bool closed = file.close();
     if (complete && closed)
         return std::nullopt;
 
-    const bool diskFull = file.error() == ENOSPC || file.error() == EDQUOT;
-    const QString reason = diskFull ? QCoreApplication::translate("PatternFile", "the disk is full") : file.errorString();
+    const QString reason = file.error() == ENOSPC || file.error() == EDQUOT ? diskFull() : file.errorString();
     // A file that takes no bytes (a kernel's file, a full disk at the first
     // block) is still what it was.
     if (written == 0 && !file.wasCreated())
@@ -488,6 +502,60 @@ std::optional<QString> writePatternFile(const QString& path, std::span<const Cel
     return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be written completely: %2. %3 of %4 "
                                                       "bytes were written. %5")
         .arg(shown(path), reason, localCount(written), localCount(kPatternFileSize), outcome);
+}
+
+// The image as the whole file: written beside it and put in its place only
+// once whole, with the permissions of the file it replaces, so that a failure
+// leaves what was there.
+std::optional<QString> writeWhole(const QString& path, std::span<const CellState, kCellCount> cells)
+{
+    RegularFile existing(path, RegularFile::Mode::WriteExisting);
+    const bool existed = existing.isOpen();
+    if (existing.error() != ENOENT || existing.nameReadsAsSeveral()) {
+        if (std::optional<QString> refusal = writeRefusal(existing, path))
+            return refusal;
+    }
+    // The file beside is named by Qt, which writes only names that are UTF-8.
+    if (existing.foundByItsBytes())
+        return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be written: its name, or its "
+                                                          "folder's, holds bytes that are not UTF-8, and Quorl cannot "
+                                                          "put a new file in place under such a name. Nothing was "
+                                                          "written, and the pattern was not saved.")
+            .arg(shown(path));
+    const unsigned permissions = existing.permissions();
+    existing.close();
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QCoreApplication::translate("PatternFile", "The pattern could not be saved as \"%1\": its folder does "
+                                                          "not let Quorl make a file in it (%2). Nothing was written.")
+            .arg(shown(path), file.errorString());
+    if (existed)
+        ::fchmod(file.handle(), mode_t(permissions));
+    // A write stops short without an error where the disk fills up; the one
+    // after it says why. The file beside goes with `file` unless committed.
+    const char* data = reinterpret_cast<const char*>(cells.data());
+    qint64 left = kPatternFileSize;
+    for (qint64 put = 0; left > 0 && (put = file.write(data, left)) > 0; data += put)
+        left -= put;
+    if (left == 0 && file.commit())
+        return std::nullopt;
+    const QString reason = file.error() == QFileDevice::ResourceError ? diskFull() : file.errorString();
+    if (existed)
+        return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be written: %2. It was left as "
+                                                          "it was, and the pattern was not saved.")
+            .arg(shown(path), reason);
+    return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be written: %2. No file was made, "
+                                                      "and the pattern was not saved.")
+        .arg(shown(path), reason);
+}
+
+} // namespace
+
+std::optional<QString> writePatternFile(const QString& path, std::span<const CellState, kCellCount> cells,
+                                        WriteMode mode)
+{
+    return mode == WriteMode::InPlace ? writeInPlace(path, cells) : writeWhole(path, cells);
 }
 
 bool holdsText(const QString& path)

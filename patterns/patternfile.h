@@ -33,11 +33,14 @@ std::optional<QString> readPatternData(const QByteArray& data, const QString& so
 // the image alone.
 enum class WriteMode {
     InPlace,   // over the start of a grid image: bytes after it stay
-    WholeFile, // in place of what the user agreed to replace: the file is cut to the image
+    // A new file, or in place of what the user agreed to replace: the image
+    // alone, written beside the file and put in its place once whole, so
+    // that a failure leaves the file as it was.
+    WholeFile,
 };
 
-// Writes the image over the start of the file, creating it if need be. On
-// failure the result says why, and whether the file was changed.
+// Writes the image to the file, creating it if need be. On failure the
+// result says why, and whether the file was changed.
 std::optional<QString> writePatternFile(const QString& path, std::span<const CellState, kCellCount> cells,
                                         WriteMode mode = WriteMode::InPlace);
 

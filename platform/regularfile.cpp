@@ -81,6 +81,7 @@ RegularFile::RegularFile(const QString& path, Mode mode)
         error_ = ENOENT;
         return;
     }
+    foundByItsBytes_ = name != QFile::encodeName(path);
     struct stat before {};
     const bool existed = ::stat(name.constData(), &before) == 0;
     if (existed && S_ISDIR(before.st_mode)) {
@@ -94,7 +95,8 @@ RegularFile::RegularFile(const QString& path, Mode mode)
     }
     // O_NONBLOCK: should the path have become a pipe since the look above,
     // opening it still returns at once, and the check below refuses it.
-    const int flags = (mode == Mode::Read ? O_RDONLY : O_WRONLY | O_CREAT) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    const int access = mode == Mode::Read ? O_RDONLY : mode == Mode::WriteInPlace ? O_WRONLY | O_CREAT : O_WRONLY;
+    const int flags = access | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     do
         descriptor_ = ::open(name.constData(), flags, 0666);
     while (descriptor_ < 0 && errno == EINTR);
@@ -116,10 +118,11 @@ RegularFile::RegularFile(const QString& path, Mode mode)
     }
     created_ = mode == Mode::WriteInPlace && !existed;
     size_ = opened.st_size;
+    permissions_ = opened.st_mode & 0777;
     // Some of the kernel's files are regular yet wait for data (/proc/kmsg):
     // reading keeps the flag, so that such a file gives what it has and no
     // more. Writing waits on nothing but the disk.
-    if (mode == Mode::WriteInPlace)
+    if (mode != Mode::Read)
         ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
 }
 
@@ -161,17 +164,6 @@ long long RegularFile::write(const char* data, std::size_t count)
         done += std::size_t(put);
     }
     return static_cast<long long>(done);
-}
-
-bool RegularFile::truncate(long long size)
-{
-    int result;
-    do
-        result = ::ftruncate(descriptor_, off_t(size));
-    while (result != 0 && errno == EINTR);
-    if (result != 0)
-        error_ = errno;
-    return result == 0;
 }
 
 bool RegularFile::close()

@@ -18,6 +18,9 @@ public:
         // Writing over the start of the file, created if need be, never
         // truncated; the file need not be readable.
         WriteInPlace,
+        // Writing over a file that exists, never creating one (the error is
+        // then ENOENT): whether it may be replaced, and its permissions.
+        WriteExisting,
     };
 
     RegularFile(const QString& path, Mode mode);
@@ -34,8 +37,14 @@ public:
     // The path's name is no UTF-8, and reads as the names of more than one
     // file in its folder: none of them is opened (the error is ENOENT).
     bool nameReadsAsSeveral() const { return nameReadsAsSeveral_; }
+    // The path's name is no UTF-8, and the file was found among its folder's
+    // entries by the one name that reads as it.
+    bool foundByItsBytes() const { return foundByItsBytes_; }
     // WriteInPlace made the file: it did not exist before.
     bool wasCreated() const { return created_; }
+    // The read, write and execute bits of the opened file, as chmod takes
+    // them; a file put in its place gets no set-user-ID bit from it.
+    unsigned permissions() const { return permissions_; }
     // The system's error number of the last failure, 0 when there was none.
     int error() const { return error_; }
     // The system's words for error().
@@ -48,8 +57,6 @@ public:
     // Writes count bytes, or fewer on a failure (a full disk); the result is
     // the number written.
     long long write(const char* data, std::size_t count);
-    // Cuts the file to size bytes; false on a failure.
-    bool truncate(long long size);
     // False when closing reported a failure (data that did not reach the disk).
     bool close();
 
@@ -58,6 +65,8 @@ private:
     int error_ = 0;
     bool notRegular_ = false;
     bool nameReadsAsSeveral_ = false;
+    bool foundByItsBytes_ = false;
+    unsigned permissions_ = 0;
     QString whatItIs_;
     bool created_ = false;
     long long size_ = 0;

@@ -82,6 +82,22 @@
         <source>The file &quot;%1&quot; already exists and holds a text. Replace what it holds with the grid? Its contents will be lost.</source>
         <translation>الملف «⁦%1⁩» موجود من قبل وفيه نص. أتستبدل الشبكةَ بما فيه؟ سيضيع محتواه.</translation>
     </message>
+    <message>
+        <source>Quorl grid image</source>
+        <translation>صورة شبكة Quorl</translation>
+    </message>
+    <message>
+        <source>RLE pattern text</source>
+        <translation>نص نمط بصيغة RLE</translation>
+    </message>
+    <message>
+        <source>Plain text pattern</source>
+        <translation>نمط بنص عادي</translation>
+    </message>
+    <message>
+        <source>Life 1.05 or 1.06 pattern text</source>
+        <translation>نص نمط بصيغة Life 1.05 أو 1.06</translation>
+    </message>
 </context>
 <context>
     <name>PatternFile</name>
@@ -323,6 +339,22 @@
         <source>The file &quot;%1&quot; could not be opened for writing: its name holds bytes that are not UTF-8, and so do the names of other files in its folder that read the same. The pattern was not saved.</source>
         <translation>تعذّر فتح الملف «⁦%1⁩» للكتابة: في اسمه بايتات ليست من UTF-8، وكذلك في أسماء ملفات أخرى في مجلده تُقرأ مثله. لم يُحفظ النمط.</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: its name, or its folder&apos;s, holds bytes that are not UTF-8, and Quorl cannot put a new file in place under such a name. Nothing was written, and the pattern was not saved.</source>
+        <translation>تعذّرت كتابة الملف «⁦%1⁩»: في اسمه، أو في اسم مجلده، بايتات ليست من UTF-8، ولا يستطيع Quorl أن يضع ملفًا جديدًا مكانه تحت اسم كهذا. لم يُكتب شيء ولم يُحفظ النمط.</translation>
+    </message>
+    <message>
+        <source>The pattern could not be saved as &quot;%1&quot;: its folder does not let Quorl make a file in it (%2). Nothing was written.</source>
+        <translation>تعذّر حفظ النمط باسم «⁦%1⁩»: لا يسمح مجلده لـ Quorl بإنشاء ملف فيه (%2). لم يُكتب شيء.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2. It was left as it was, and the pattern was not saved.</source>
+        <translation>تعذّرت كتابة الملف «⁦%1⁩»: %2. بقي الملف كما كان ولم يُحفظ النمط.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2. No file was made, and the pattern was not saved.</source>
+        <translation>تعذّرت كتابة الملف «⁦%1⁩»: %2. لم يُنشأ أي ملف ولم يُحفظ النمط.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -560,7 +592,7 @@ a shape of five, walks on and on.
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>&amp;جديد</translation>
+        <translation>ج&amp;ديد</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -568,7 +600,7 @@ a shape of five, walks on and on.
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;حفظ</translation>
+        <translation>حف&amp;ظ</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
@@ -592,7 +624,7 @@ a shape of five, walks on and on.
     </message>
     <message>
         <source>&amp;About Quorl</source>
-        <translation>&amp;حول Quorl</translation>
+        <translation>ح&amp;ول Quorl</translation>
     </message>
     <message>
         <source>&amp;Go</source>
@@ -600,7 +632,7 @@ a shape of five, walks on and on.
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>&amp;إيقاف</translation>
+        <translation>إي&amp;قاف</translation>
     </message>
     <message>
         <source>%1 by %2 cells shown, %3 of them alive; running.</source>

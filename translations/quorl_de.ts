@@ -82,6 +82,22 @@
         <source>The file &quot;%1&quot; already exists and holds a text. Replace what it holds with the grid? Its contents will be lost.</source>
         <translation>Die Datei „%1“ existiert bereits und enthält einen Text. Ihren Inhalt durch das Gitter ersetzen? Der bisherige Inhalt geht verloren.</translation>
     </message>
+    <message>
+        <source>Quorl grid image</source>
+        <translation>Quorl-Gitterabbild</translation>
+    </message>
+    <message>
+        <source>RLE pattern text</source>
+        <translation>RLE-Mustertext</translation>
+    </message>
+    <message>
+        <source>Plain text pattern</source>
+        <translation>Muster als reiner Text</translation>
+    </message>
+    <message>
+        <source>Life 1.05 or 1.06 pattern text</source>
+        <translation>Mustertext in Life 1.05 oder 1.06</translation>
+    </message>
 </context>
 <context>
     <name>PatternFile</name>
@@ -322,6 +338,22 @@
     <message>
         <source>The file &quot;%1&quot; could not be opened for writing: its name holds bytes that are not UTF-8, and so do the names of other files in its folder that read the same. The pattern was not saved.</source>
         <translation>Die Datei „%1“ konnte nicht zum Schreiben geöffnet werden: Ihr Name enthält Bytes, die kein UTF-8 sind, und ebenso die Namen anderer Dateien in ihrem Ordner, die gleich lauten. Das Muster wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: its name, or its folder&apos;s, holds bytes that are not UTF-8, and Quorl cannot put a new file in place under such a name. Nothing was written, and the pattern was not saved.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: Ihr Name oder der ihres Ordners enthält Bytes, die kein UTF-8 sind, und unter einem solchen Namen kann Quorl keine neue Datei an ihre Stelle setzen. Nichts wurde geschrieben, und das Muster wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The pattern could not be saved as &quot;%1&quot;: its folder does not let Quorl make a file in it (%2). Nothing was written.</source>
+        <translation>Das Muster konnte nicht als „%1“ gespeichert werden: Der Ordner lässt Quorl darin keine Datei anlegen (%2). Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2. It was left as it was, and the pattern was not saved.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2. Sie blieb, wie sie war, und das Muster wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2. No file was made, and the pattern was not saved.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2. Es wurde keine Datei angelegt, und das Muster wurde nicht gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,22 @@
         <source>The file &quot;%1&quot; already exists and holds a text. Replace what it holds with the grid? Its contents will be lost.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» existe déjà et contient un texte. Remplacer son contenu par la grille&#xa0;? Son contenu sera perdu.</translation>
     </message>
+    <message>
+        <source>Quorl grid image</source>
+        <translation>Image de grille Quorl</translation>
+    </message>
+    <message>
+        <source>RLE pattern text</source>
+        <translation>Texte de motif RLE</translation>
+    </message>
+    <message>
+        <source>Plain text pattern</source>
+        <translation>Motif en texte brut</translation>
+    </message>
+    <message>
+        <source>Life 1.05 or 1.06 pattern text</source>
+        <translation>Texte de motif Life 1.05 ou 1.06</translation>
+    </message>
 </context>
 <context>
     <name>PatternFile</name>
@@ -322,6 +338,22 @@
     <message>
         <source>The file &quot;%1&quot; could not be opened for writing: its name holds bytes that are not UTF-8, and so do the names of other files in its folder that read the same. The pattern was not saved.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert en écriture&#xa0;: son nom contient des octets qui ne sont pas de l’UTF-8, tout comme les noms d’autres fichiers de son dossier qui se lisent de même. Le motif n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: its name, or its folder&apos;s, holds bytes that are not UTF-8, and Quorl cannot put a new file in place under such a name. Nothing was written, and the pattern was not saved.</source>
+        <translation>Le fichier « %1 » n’a pas pu être écrit : son nom, ou celui de son dossier, contient des octets qui ne sont pas de l’UTF-8, et Quorl ne peut pas mettre un nouveau fichier à sa place sous un tel nom. Rien n’a été écrit, et le motif n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The pattern could not be saved as &quot;%1&quot;: its folder does not let Quorl make a file in it (%2). Nothing was written.</source>
+        <translation>Le motif n’a pas pu être enregistré sous « %1 » : le dossier ne laisse pas Quorl y créer de fichier (%2). Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2. It was left as it was, and the pattern was not saved.</source>
+        <translation>Le fichier « %1 » n’a pas pu être écrit : %2. Il est resté tel qu’il était, et le motif n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2. No file was made, and the pattern was not saved.</source>
+        <translation>Le fichier « %1 » n’a pas pu être écrit : %2. Aucun fichier n’a été créé, et le motif n’a pas été enregistré.</translation>
     </message>
 </context>
 <context>
@@ -574,7 +606,7 @@ une forme de cinq, avance sans cesse.
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>Effa&amp;cer</translation>
+        <translation>E&amp;ffacer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -606,11 +638,11 @@ une forme de cinq, avance sans cesse.
     </message>
     <message>
         <source>%1 by %2 cells shown, %3 of them alive; running.</source>
-        <translation>%1 × %2 cellules visibles, dont %3 vivantes ; en marche.</translation>
+        <translation>%1 × %2 cellules visibles, dont %3 vivantes&#xa0;; en marche.</translation>
     </message>
     <message>
         <source>%1 by %2 cells shown, %3 of them alive; stopped.</source>
-        <translation>%1 × %2 cellules visibles, dont %3 vivantes ; arrêtée.</translation>
+        <translation>%1 × %2 cellules visibles, dont %3 vivantes&#xa0;; arrêtée.</translation>
     </message>
 </context>
 <context>

@@ -35,11 +35,29 @@ public:
     {
         if (!info.isFile())
             return QFileIconProvider::type(info);
+        if (const QString pattern = patternType(info); !pattern.isEmpty())
+            return pattern;
         const QMimeType type = typeByName(info);
         return type.comment().isEmpty() ? type.name() : type.comment();
     }
 
 private:
+    // The kinds Open reads, by their extensions. The MIME database knows
+    // none of them, but for the grid image where the package is installed,
+    // and takes ".rle" for a bitmap image.
+    static QString patternType(const QFileInfo& info)
+    {
+        const QString extension = info.suffix().toLower();
+        if (extension == QLatin1String("qrl"))
+            return QCoreApplication::translate("OpenAndSave", "Quorl grid image");
+        if (extension == QLatin1String("rle"))
+            return QCoreApplication::translate("OpenAndSave", "RLE pattern text");
+        if (extension == QLatin1String("cells"))
+            return QCoreApplication::translate("OpenAndSave", "Plain text pattern");
+        if (extension == QLatin1String("lif") || extension == QLatin1String("life"))
+            return QCoreApplication::translate("OpenAndSave", "Life 1.05 or 1.06 pattern text");
+        return {};
+    }
     static QMimeType typeByName(const QFileInfo& info)
     {
         return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
@@ -195,12 +213,14 @@ void OpenAndSave::save()
         return;
     // A grid image is written over in place, with no question; anything else
     // with bytes in it is the user's, and goes only when the user says so.
+    // Every file but a grid image becomes the image alone.
+    const bool gridImage = holdsGridImage(path);
     const QFileInfo existing(path);
-    const bool replaces = existing.isFile() && existing.size() > 0 && !holdsGridImage(path);
+    const bool replaces = existing.isFile() && existing.size() > 0 && !gridImage;
     if (replaces && !confirm(parent_, replaceQuestion(path), tr("Replace")))
         return;
     if (const std::optional<QString> failure =
-            writePatternFile(path, world_.bytes(), replaces ? WriteMode::WholeFile : WriteMode::InPlace))
+            writePatternFile(path, world_.bytes(), gridImage ? WriteMode::InPlace : WriteMode::WholeFile))
         showMessage(parent_, *failure);
 }
 

@@ -254,6 +254,7 @@ Kind kindOf(std::string_view text)
     std::string_view line;
     bool sawRow = false;
     bool sawComment = false;
+    bool sawRuleLine = false; // RLE's "#r"
     bool plain = true;
     bool first = true;
     while (lines.next(line)) {
@@ -269,6 +270,7 @@ Kind kindOf(std::string_view text)
         }
         if (t.front() == '#') {
             plain = false; // RLE's comments
+            sawRuleLine = sawRuleLine || t.starts_with("#r");
             continue;
         }
         if (isRleHeader(t))
@@ -280,9 +282,10 @@ Kind kindOf(std::string_view text)
             continue;
         }
         // ".o." is a row of plain text, unless RLE's comments came first;
-        // a row of dots is never RLE.
+        // a row of dots is never RLE. After RLE's rule line, the cells are
+        // RLE's whatever letters they use: that rule tells what they mean.
         const bool row = isPlainTextRow(t);
-        if (!sawRow && !(plain && row) && isRleBody(t))
+        if (!sawRow && !(plain && row) && (isRleBody(t) || sawRuleLine))
             return Kind::Rle;
         // After rows of plain text, a wrong cell is plain text's to report.
         if (!row)
@@ -438,10 +441,23 @@ struct RuleLine {
         read = readRule(rule);
         return true;
     }
-    // The pattern read, unless it is for a rule Quorl does not play.
+    // The first problem of the cells. Whether a letter means anything is up
+    // to the rule, which a later line may still name: the reader keeps the
+    // problem and reads on for rule lines alone.
+    std::optional<Result> cellProblem;
+    void refuseCells(Result problem)
+    {
+        if (!cellProblem)
+            cellProblem = std::move(problem);
+    }
+    bool cellsRefused() const { return cellProblem.has_value(); }
+    // The pattern read, unless it is for a rule Quorl does not play, whatever
+    // its cells hold, or its cells are wrong for B3/S23.
     TextPatternResult finish(const CellBox& box) const
     {
-        return read.problem == TextProblem::None ? box.finish() : problemAt(read.problem, line, written);
+        if (read.problem != TextProblem::None)
+            return problemAt(read.problem, line, written);
+        return cellProblem ? *cellProblem : box.finish();
     }
 };
 
@@ -520,9 +536,14 @@ TextPatternResult readRle(std::string_view text, int maxSide)
         }
         for (std::size_t i = 0; i < line.size(); ++i) {
             const char c = line[i];
+            if (rule.cellsRefused()) {
+                if (c == '!')
+                    return rule.finish(box);
+                continue;
+            }
             if (isDigit(c)) {
                 if (!addDigit(count, c))
-                    return problemAt(TextProblem::CountTooLarge, lines.number());
+                    rule.refuseCells(problemAt(TextProblem::CountTooLarge, lines.number()));
                 continue;
             }
             // "0o" is one cell, as "o" is; a blank drops the count before it.
@@ -543,7 +564,7 @@ TextPatternResult readRle(std::string_view text, int maxSide)
             } else if (c == '!') {
                 return rule.finish(box);
             } else {
-                return problemAt(TextProblem::UnknownLetter, lines.number(), characterAt(line, i));
+                rule.refuseCells(problemAt(TextProblem::UnknownLetter, lines.number(), characterAt(line, i)));
             }
         }
     }
@@ -591,16 +612,16 @@ TextPatternResult readLife105(std::string_view text, int maxSide)
             if (!place.empty()) {
                 if (const TextProblem problem = twoNumbers(place, corner, tooLong, TextProblem::PlaceNeedsTwoNumbers);
                     problem != TextProblem::None)
-                    return problemAt(problem, lines.number(), tooLong);
+                    rule.refuseCells(problemAt(problem, lines.number(), tooLong));
             }
             left = corner.x;
             y = corner.y;
             continue;
         }
-        if (t.front() == '#')
+        if (t.front() == '#' || rule.cellsRefused())
             continue;
         if (const std::optional<std::string_view> bad = addCellRow(box, t, left, y, "*", ". \t"))
-            return problemAt(TextProblem::UnknownCell, lines.number(), *bad);
+            rule.refuseCells(problemAt(TextProblem::UnknownCell, lines.number(), *bad));
         ++y;
     }
     return rule.finish(box);
@@ -617,14 +638,15 @@ TextPatternResult readLife106(std::string_view text, int maxSide)
         const std::string_view t = trimmed(line);
         if (t.starts_with("#R") && !rule.set(trimmed(t.substr(2)), lines.number()))
             return problemAt(TextProblem::EmptyRule, lines.number(), "#R");
-        if (t.empty() || t.front() == '#')
+        if (t.empty() || t.front() == '#' || rule.cellsRefused())
             continue;
         LiveCell cell{0, 0};
         std::string_view tooLong;
         if (const TextProblem problem = twoNumbers(t, cell, tooLong, TextProblem::CellNeedsTwoNumbers);
             problem != TextProblem::None)
-            return problemAt(problem, lines.number(), tooLong);
-        box.addRun(cell.x, cell.y, 1);
+            rule.refuseCells(problemAt(problem, lines.number(), tooLong));
+        else
+            box.addRun(cell.x, cell.y, 1);
     }
     return rule.finish(box);
 }

@@ -552,10 +552,11 @@ def check_language(name, variables, right_to_left, shown):
             w for w in s.windows("^quorl$") if w != main], timeout=20)[0]
         s.shot(name + "-message")
         text = s.message_text(box)
-        # A selection hands on a no-break space as a space.
-        if text != (shown["message"] % missing).replace("\u00a0", " "):
-            raise Failure("%s: the message %r" % (name, (shown["message"] % missing).replace("\u00a0", " ")),
-                          "%r" % text)
+        # A selection hands on a no-break space as a space; a right-to-left
+        # message begins with its direction's mark.
+        expected = ("\u200f" if right_to_left else "") + (shown["message"] % missing).replace("\u00a0", " ")
+        if text != expected:
+            raise Failure("%s: the message %r" % (name, expected), "%r" % text)
         s.keys(box, "Return")
         wait_for("the message to close", lambda: box not in s.visible_windows(), timeout=3)
 

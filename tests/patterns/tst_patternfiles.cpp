@@ -68,7 +68,7 @@ class PatternFilesTest : public QObject {
 private slots:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
+        dir = std::make_unique<TemporaryFolder>();
         QVERIFY(dir->isValid());
     }
     void roundTripKeepsEveryByte();
@@ -87,6 +87,9 @@ private slots:
     void saveNeedsOnlyTheRightToWrite();
     void partialSaveSaysHowMuchWasWritten_data();
     void partialSaveSaysHowMuchWasWritten();
+    void failedWholeSaveLeavesWhatWasThere_data();
+    void failedWholeSaveLeavesWhatWasThere();
+    void wholeSaveKeepsPermissionsAndLinks();
     void openWhileRunningKeepsRunning();
     void everyTextFormatGivesTheSameGrid_data();
     void everyTextFormatGivesTheSameGrid();
@@ -102,7 +105,7 @@ private slots:
     void droppedTextOpensAsAFileWould();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TemporaryFolder> dir;
     QString path(const char* name) const { return dir->filePath(QString::fromLatin1(name)); }
 };
 
@@ -426,6 +429,94 @@ void PatternFilesTest::partialSaveSaysHowMuchWasWritten()
     QCOMPARE(QFile::exists(file), existed);
     if (existed && limit == 0)
         QCOMPARE(readFile(file), QByteArray(100, char(0x55)));
+}
+
+void PatternFilesTest::failedWholeSaveLeavesWhatWasThere_data()
+{
+    QTest::addColumn<QByteArray>("name");     // the file's name in the test's folder, in the system's bytes
+    QTest::addColumn<QByteArray>("contents"); // what the file holds before, "none" for no file
+    QTest::addColumn<QString>("failure");     // "disk" fills a disk part way, "locked" locks the folder
+    QTest::addColumn<QStringList>("message");
+    const QByteArray rle = "x = 3, y = 1, rule = B3/S23\n3o!\n";
+    const QStringList leftAsItWas{"could not be written: File too large.", "It was left as it was, and the pattern "
+                                                                           "was not saved."};
+    QTest::newRow("new file, the disk filling")
+        << QByteArray("new.qrl") << QByteArray("none") << "disk"
+        << QStringList{"could not be written: File too large.", "No file was made, and the pattern was not saved."};
+    QTest::newRow("text replaced, the disk filling") << QByteArray("glider.rle") << rle << "disk" << leftAsItWas;
+    QTest::newRow("empty file, the disk filling") << QByteArray("empty.qrl") << QByteArray() << "disk" << leftAsItWas;
+    const QStringList folderRefuses{"its folder does not let Quorl make a file in it", "Nothing was written."};
+    QTest::newRow("new file in a locked folder") << QByteArray("new.qrl") << QByteArray("none") << "locked"
+                                                 << folderRefuses;
+    QTest::newRow("text in a locked folder") << QByteArray("glider.rle") << rle << "locked" << folderRefuses;
+    QTest::newRow("name that is no UTF-8")
+        << QByteArray("caf\xE9.rle") << rle << ""
+        << QStringList{"holds bytes that are not UTF-8", "Nothing was written, and the pattern was not saved."};
+}
+
+void PatternFilesTest::failedWholeSaveLeavesWhatWasThere()
+{
+    // Whatever stops the write, the folder holds what it held before.
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, failure);
+    QFETCH(QStringList, message);
+    const QString folder = path("folder");
+    QVERIFY(QDir().mkdir(folder));
+    const QByteArray file = QFile::encodeName(folder) + '/' + name;
+    if (contents != "none") {
+        QFile made;
+        QVERIFY(made.open(::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644), QIODevice::WriteOnly,
+                          QFileDevice::AutoCloseHandle));
+        QCOMPARE(made.write(contents), contents.size());
+    }
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+    auto world = std::make_unique<World>();
+    fillWithEveryByte(*world);
+    std::optional<QString> refusal;
+    {
+        std::optional<LockedFolder> lock;
+        std::optional<FileSizeLimit> limit;
+        if (failure == QLatin1String("locked")) {
+            lock.emplace(folder);
+            if (!lock->isLocked())
+                QSKIP("no folder can be locked here");
+        } else if (failure == QLatin1String("disk")) {
+            limit.emplace(600000);
+        }
+        refusal = writePatternFile(QFile::decodeName(file), world->bytes(), WriteMode::WholeFile);
+    }
+    QVERIFY(refusal);
+    for (const QString& part : message)
+        QVERIFY2(refusal->contains(part), qPrintable(*refusal));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), before);
+    if (contents != "none") {
+        QFile kept;
+        QVERIFY(kept.open(::open(file.constData(), O_RDONLY), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(kept.readAll(), contents);
+    }
+}
+
+void PatternFilesTest::wholeSaveKeepsPermissionsAndLinks()
+{
+    // The file replaced keeps its permissions, and a link its target, which
+    // becomes the image alone.
+    const QString target = path("target.rle");
+    writeFile(target, "x = 3, y = 1\n3o!\n");
+    QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    const QString link = path("link.rle");
+    QVERIFY(QFile::link(target, link));
+    auto world = std::make_unique<World>();
+    fillWithEveryByte(*world);
+    QCOMPARE(writePatternFile(link, world->bytes(), WriteMode::WholeFile), std::nullopt);
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0640));
+    const QByteArray content = readFile(target);
+    QCOMPARE(content.size(), int(kPatternFileSize));
+    QVERIFY(std::equal(world->bytes().begin(), world->bytes().end(), reinterpret_cast<const CellState*>(content.data())));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::System), QStringList({"link.rle", "target.rle"}));
 }
 
 void PatternFilesTest::openWhileRunningKeepsRunning()

@@ -112,6 +112,24 @@ void PatternReadingsTest::readsAsTheReferenceSimulatorDoes_data()
     reads("Life 1.05 the last of two #R", "#Life 1.05\n#R 23/36\n#P 0 0\n***\n#R 23/3\n", "ooo");
     refuses("Life 1.05 #R after the cells", "#Life 1.05\n#R 23/3\n#P 0 0\n***\n#R 23/36\n",
             "The pattern in \"%1\" is for the rule \"23/36\"; Quorl plays only B3/S23.");
+    // Another rule's pattern is refused for its rule, whatever its cells
+    // hold; B3/S23's for a cell it has no meaning for.
+    refuses("RLE another rule's letters", "x = 3, y = 1, rule = Codd\nABA!",
+            "The pattern in \"%1\" is for the rule \"Codd\"; Quorl plays only B3/S23.");
+    refuses("RLE another rule's letters, then its #r", "x = 3, y = 2\n2.D$\nDC\n#r 345/3/6\n!",
+            "The pattern in \"%1\" is for the rule \"345/3/6\"; Quorl plays only B3/S23.");
+    refuses("RLE another rule's count too large", "x = 1, y = 1, rule = B36/S23\n1000000000000000o!", otherRule);
+    refuses("RLE a letter, then #r B3/S23", "x = 3, y = 1, rule = B36/S23\noDo\n#r B3/S23\n!",
+            "The pattern in \"%1\" cannot be read: line 2: unknown letter 'D'.");
+    reads("RLE a letter after the end", "x = 3, y = 1, rule = B3/S23\n3o!D", "ooo");
+    refuses("RLE without a header, another rule's letters", "#r Codd\nABA!",
+            "The pattern in \"%1\" is for the rule \"Codd\"; Quorl plays only B3/S23.");
+    refuses("Life 1.05 another rule's cells", "#Life 1.05\n#R 23/36\n*X*\n", "The pattern in \"%1\" is for the rule "
+                                                                           "\"23/36\"; Quorl plays only B3/S23.");
+    refuses("Life 1.05 a cell, then another rule", "#Life 1.05\n*X*\n#P 1\n#R B36/S23\n", otherRule);
+    refuses("Life 1.06 another rule's states", "#Life 1.06\n0 0 2\n#R B36/S23\n", otherRule);
+    refuses("Life 1.06 a state in B3/S23", "#Life 1.06\n#R B36/S23\n0 0 2\n#R B3/S23\n",
+            "The pattern in \"%1\" cannot be read: line 3: a cell needs two whole numbers, \"x y\".");
     refuses("RLE #r with no rule", "#r\nbo$2bo$3o!",
             "The pattern in \"%1\" cannot be read: line 1: \"#r\" is followed by no rule.");
     refuses("RLE rule = with no rule", "x = 3, y = 1, rule =\n3o!",

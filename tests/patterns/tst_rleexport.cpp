@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -109,7 +108,7 @@ class RleExportTest : public QObject {
 private slots:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
+        dir = std::make_unique<TemporaryFolder>();
         QVERIFY(dir->isValid());
     }
     void writesRuns_data();
@@ -128,7 +127,7 @@ private slots:
     void answersTellAFailedWrite();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TemporaryFolder> dir;
 };
 
 void RleExportTest::writesRuns_data()

@@ -1,10 +1,10 @@
 // Opening a regular file, and only that: what is refused and why, and the
 // file a name that is no UTF-8 stands for.
 #include "platform/regularfile.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 using namespace quorl;
+using namespace quorl::test;
 
 Q_DECLARE_METATYPE(quorl::RegularFile::Mode)
 
@@ -61,7 +62,7 @@ class RegularFileTest : public QObject {
 private slots:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
+        dir = std::make_unique<TemporaryFolder>();
         QVERIFY(dir->isValid());
     }
     void opensOnlyARegularFile_data();
@@ -70,7 +71,7 @@ private slots:
     void aNameThatIsNoUtf8FindsItsFile();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TemporaryFolder> dir;
 };
 
 void RegularFileTest::opensOnlyARegularFile_data()

@@ -8,6 +8,7 @@
 #include "tests/support/modalanswer.h"
 #include "ui/aboutdialog.h"
 #include "ui/common/applicationstyle.h"
+#include "ui/common/messages.h"
 #include "ui/mainwindow.h"
 #include "ui/openandsave.h"
 #include "ui/preferencesdialog.h"
@@ -33,6 +34,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTest>
 #include <QTranslator>
@@ -131,6 +133,17 @@ QRect inkOf(const QImage& picture)
     return ink;
 }
 
+// The direction a label lays its text out in: that of its document where
+// it has one (a text that can be selected), which a paragraph without a
+// direction of its own takes from its first strong letter; the label's own
+// where it draws the text itself.
+Qt::LayoutDirection laidOutDirection(const QLabel& label)
+{
+    if (const auto* document = label.findChild<QTextDocument*>())
+        return document->firstBlock().textDirection();
+    return label.layoutDirection();
+}
+
 } // namespace
 
 class LanguageTest : public QObject {
@@ -158,6 +171,8 @@ private slots:
     void rightToLeftMirrorsTheWindowsButNotTheGrid();
     void pathsAndPatternsAreIsolated_data();
     void pathsAndPatternsAreIsolated();
+    void messagesReadRightToLeft_data();
+    void messagesReadRightToLeft();
     void chooserReadsIsolatedFilters();
     void chooserNameBoxReadsLeftToRight();
     void buttonTextsShowWhole_data();
@@ -205,7 +220,9 @@ void LanguageTest::windowsSpeakTheLanguage()
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
     window.openFile(path);
     QVERIFY(answer.seen());
-    QCOMPARE(answer.text(), language.missing.arg(path));
+    // A right-to-left language's message begins with its direction's mark.
+    const QString mark = language.rightToLeft ? QStringLiteral("\u200F") : QString();
+    QCOMPARE(answer.text(), mark + language.missing.arg(path));
 }
 
 void LanguageTest::accessKeysReachEveryItem_data() { everyLanguage(); }
@@ -491,10 +508,10 @@ void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()
     QVERIFY(inside(preferences).thresholdLabel->x() > inside(preferences).thresholdBox->x());
 }
 
-void LanguageTest::pathsAndPatternsAreIsolated_data()
+// A row for each source text of the Arabic translation that `pattern` finds
+// in it, with its context; at least `least` of them.
+void arabicTexts(const QRegularExpression& pattern, int least)
 {
-    // Every text of the program that holds a quoted file name or value, or a
-    // chooser's file patterns, as the Arabic translation gives it.
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
     QFile file(QStringLiteral(QUORL_TRANSLATIONS "/quorl_ar.ts"));
@@ -509,14 +526,21 @@ void LanguageTest::pathsAndPatternsAreIsolated_data()
             context = ts.readElementText();
         else if (ts.name() == QLatin1String("source")) {
             const QString source = ts.readElementText();
-            if (source.contains(QRegularExpression(QStringLiteral("\"%\\d\"|\\(\\*")))) {
+            if (source.contains(pattern)) {
                 QTest::newRow(qPrintable(source.left(60))) << context << source;
                 ++rows;
             }
         }
     }
     QVERIFY(!ts.hasError());
-    QVERIFY(rows > 40);
+    QVERIFY(rows >= least);
+}
+
+void LanguageTest::pathsAndPatternsAreIsolated_data()
+{
+    // Every text of the program that holds a quoted file name or value, or a
+    // chooser's file patterns, as the Arabic translation gives it.
+    arabicTexts(QRegularExpression(QStringLiteral("\"%\\d\"|\\(\\*")), 40);
 }
 
 void LanguageTest::pathsAndPatternsAreIsolated()
@@ -538,6 +562,32 @@ void LanguageTest::pathsAndPatternsAreIsolated()
         QVERIFY2(shown.contains(QStringLiteral("\u2066(")) && shown.endsWith(QLatin1Char(')')), qPrintable(shown));
         QCOMPARE(shown.mid(shown.indexOf(QStringLiteral("\u2066(")) + 1), source.mid(source.indexOf(QLatin1Char('('))));
     }
+}
+
+void LanguageTest::messagesReadRightToLeft_data()
+{
+    // Every message of the pattern files, a quoted path first in most.
+    arabicTexts(QRegularExpression(QStringLiteral("\"%\\d\"")), 40);
+}
+
+void LanguageTest::messagesReadRightToLeft()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    Speaking arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.loaded(QStringLiteral("ar")));
+    QString text = QCoreApplication::translate(qPrintable(context), qPrintable(source));
+    for (int n = 1; text.contains(QLatin1Char('%') + QString::number(n)); ++n)
+        text = text.arg(QStringLiteral("/tmp/p.rle"));
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    ModalAnswer box([&](QWidget* window) {
+        if (const auto* label = window->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            direction = laidOutDirection(*label);
+        static_cast<QDialog*>(window)->accept();
+    });
+    showMessage(nullptr, text);
+    QVERIFY(box.seen());
+    QCOMPARE(direction, Qt::RightToLeft);
 }
 
 void LanguageTest::chooserReadsIsolatedFilters()

@@ -21,12 +21,12 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sys/inotify.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,10 +101,13 @@ private slots:
     void saveAfterOpenOffersAGridImageName();
     void saveAsksBeforeReplacingWhatIsNoGridImage_data();
     void saveAsksBeforeReplacingWhatIsNoGridImage();
+    void failedSaveLeavesTheFileAsItWas_data();
+    void failedSaveLeavesTheFileAsItWas();
     void saveAfterOpeningATextKeepsTheText_data();
     void saveAfterOpeningATextKeepsTheText();
     void chooserNeverReadsWhatItLists_data();
     void chooserNeverReadsWhatItLists();
+    void chooserTypesPatternFilesByName();
     void pathReadsLeftToRightInARightToLeftText_data();
     void pathReadsLeftToRightInARightToLeftText();
 
@@ -316,37 +319,6 @@ void makeContents(const QString& file, const QByteArray& contents)
     writeFile(file, contents);
 }
 
-// A folder the user cannot write in, while this lives: made read-only, or,
-// for root, whom permissions do not stop, immutable.
-class LockedFolder {
-public:
-    explicit LockedFolder(const QString& folder) : folder_(folder) { lock(FS_IMMUTABLE_FL); }
-    ~LockedFolder() { lock(0); }
-    LockedFolder(const LockedFolder&) = delete;
-    LockedFolder& operator=(const LockedFolder&) = delete;
-    bool isLocked() const { return !QFileInfo(folder_).isWritable(); }
-
-private:
-    void lock(int immutable)
-    {
-        if (geteuid() != 0) {
-            QFile::setPermissions(folder_, immutable ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            return;
-        }
-        const int descriptor = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
-        }
-        if (descriptor >= 0)
-            ::close(descriptor);
-    }
-
-    QString folder_;
-};
-
 // A text of no live cells, longer than a grid image.
 const QByteArray kEmptyRleLongerThanAnImage = "#C " + QByteArray(1100000, 'x') + "\nx = 0, y = 0\n!\n";
 
@@ -486,6 +458,54 @@ void OpenAndSaveTest::saveAsksBeforeReplacingWhatIsNoGridImage()
     QCOMPARE(after.mid(int(kPatternFileSize)), tail);
 }
 
+void OpenAndSaveTest::failedSaveLeavesTheFileAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("asked"); // whether Save asks before it replaces the file
+    QTest::newRow("RLE replaced after the question") << kGliderRle << true;
+    QTest::newRow("empty file") << QByteArray() << false;
+}
+
+void OpenAndSaveTest::failedSaveLeavesTheFileAsItWas()
+{
+    // Save over a file that is no grid image, on a disk that fills up part
+    // way: the file is what it was, and the message says so.
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, asked);
+    const QString file = path("target.rle");
+    writeFile(file, contents);
+    MainWindow window;
+    fillWithEveryByte(inside(window).world);
+    choose(window, file);
+    // The message comes after the question, when there is one.
+    std::optional<ModalAnswer> message;
+    const auto answerMessage = [&] {
+        message.emplace([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+    };
+    std::optional<ModalAnswer> question;
+    if (asked)
+        question.emplace([&](QWidget* modal) {
+            answerMessage();
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == QLatin1String("Replace"))
+                        button->click();
+        });
+    else
+        answerMessage();
+    {
+        FileSizeLimit limit(600000);
+        chooseMenuItem(window, "saveAction");
+    }
+    if (question)
+        QVERIFY2(question->seen() && question->text().contains(QStringLiteral("Replace")), qPrintable(question->text()));
+    QVERIFY(message && message->seen());
+    QVERIFY2(message->text().contains(QStringLiteral("It was left as it was, and the pattern was not saved.")),
+             qPrintable(message->text()));
+    QCOMPARE(readFile(file), contents);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList({"target.rle"}));
+}
+
 void OpenAndSaveTest::saveAfterOpeningATextKeepsTheText_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -569,6 +589,50 @@ void OpenAndSaveTest::chooserNeverReadsWhatItLists()
     };
     QCOMPARE(openAndSave.choosePath(action), QString());
     QVERIFY2(listed, "the chooser did not list the folder");
+    QCOMPARE(opened.names(), QStringList());
+}
+
+void OpenAndSaveTest::chooserTypesPatternFilesByName()
+{
+    // Each kind of file Open reads has its type in the list, told from its
+    // name alone: none of them is opened.
+    const QList<std::pair<QString, QString>> types = {
+        {"glider.qrl", "Quorl grid image"},
+        {"glider.rle", "RLE pattern text"},
+        {"glider.cells", "Plain text pattern"},
+        {"glider.lif", "Life 1.05 or 1.06 pattern text"},
+        {"GLIDER.LIFE", "Life 1.05 or 1.06 pattern text"},
+    };
+    const QString folder = dir->filePath(QStringLiteral("listed"));
+    QVERIFY(QDir().mkdir(folder));
+    for (const auto& [name, type] : types)
+        writeFile(folder + QLatin1Char('/') + name, "#Life 1.06\n0 0\n");
+    OpenedFiles opened(folder);
+    QVERIFY(opened.isWatching());
+
+    auto world = std::make_unique<World>();
+    QWidget window;
+    OpenAndSave openAndSave(*world, &window);
+    QStringList listed;
+    bool typed = false;
+    openAndSave.showChooser = [&](QFileDialog& chooser) {
+        chooser.setDirectory(folder);
+        chooser.selectNameFilter(chooser.nameFilters().constLast()); // all files
+        chooser.show();
+        const auto typeOf = [&](const QString& name) { return listedType(chooser, folder + QLatin1Char('/') + name); };
+        typed = QTest::qWaitFor([&] {
+            return std::all_of(types.begin(), types.end(), [&](const auto& file) { return !typeOf(file.first).isEmpty(); });
+        }, 10000);
+        for (const auto& file : types)
+            listed << typeOf(file.first);
+        return int(QDialog::Rejected);
+    };
+    QCOMPARE(openAndSave.choosePath(FileAction::Open), QString());
+    QVERIFY2(typed, "the chooser did not list the folder");
+    QStringList expected;
+    for (const auto& file : types)
+        expected << file.second;
+    QCOMPARE(listed, expected);
     QCOMPARE(opened.names(), QStringList());
 }
 

@@ -6,6 +6,17 @@
 
 namespace quorl {
 
+MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent)
+    : QMessageBox(icon, title, text, buttons, parent)
+{
+    // A paragraph takes its direction from its first strong letter, and Qt
+    // looks for it inside an isolate too: a message that begins with a
+    // quoted path would read left to right. A right-to-left mark first
+    // makes the language's direction the paragraph's.
+    if (isRightToLeft())
+        setText(QChar(0x200F) + text);
+}
+
 void MessageBox::done(int result)
 {
     waitForLastFrame(*this);

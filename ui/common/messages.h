@@ -10,10 +10,13 @@ namespace quorl {
 inline const QString kApplicationTitle = QStringLiteral("quorl");
 
 // Qt's message box, which on Wayland, before it goes, waits for the
-// compositor's answer to its last frame (see waitForLastFrame).
+// compositor's answer to its last frame (see waitForLastFrame). In a
+// right-to-left language its text reads right to left, whatever it begins
+// with.
 class MessageBox : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons,
+               QWidget* parent = nullptr);
 
 protected:
     void done(int result) override;
