@@ -2,8 +2,10 @@
 
 #include "display/windowsystem.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -33,7 +35,46 @@ private:
     std::function<void()> caught_;
 };
 
+// Sees each close of a top-level widget before the widget does, as an
+// application's filter. It hands the close to the window first and waits
+// once the window has taken it: the main window stops its run in its own
+// close handling, and a frame drawn during the wait would be one more
+// answer on its way.
+class LastFrameWait : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || watched == answering_ || !watched->isWidgetType() ||
+            !static_cast<QWidget*>(watched)->isWindow())
+            return false;
+        const QPointer window = static_cast<QWidget*>(watched);
+        QObject* const outer = answering_;
+        answering_ = watched;
+        // The window's own filters and closeEvent, which set whether it closes.
+        QCoreApplication::sendEvent(watched, event);
+        answering_ = outer;
+        if (window && event->isAccepted())
+            waitForLastFrame(*window);
+        return true;
+    }
+
+private:
+    QObject* answering_ = nullptr; // the window whose close is being handed on
+};
+
 } // namespace
+
+void installLastFrameWait()
+{
+    static QPointer<LastFrameWait> installed;
+    if (installed)
+        return;
+    installed = new LastFrameWait(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
+}
 
 void waitForLastFrame(QWidget& window, int timeoutMs)
 {

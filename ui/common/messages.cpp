@@ -1,20 +1,12 @@
 #include "ui/common/messages.h"
 
-#include "display/lastframe.h"
-
 #include <QPushButton>
 
 namespace quorl {
 
-void MessageBox::done(int result)
-{
-    waitForLastFrame(*this);
-    QMessageBox::done(result);
-}
-
 void showMessage(QWidget* parent, const QString& text)
 {
-    MessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, parent);
     // A message that names a file or a system error is worth copying.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
@@ -22,7 +14,7 @@ void showMessage(QWidget* parent, const QString& text)
 
 bool confirm(QWidget* parent, const QString& question, const QString& action)
 {
-    MessageBox box(QMessageBox::NoIcon, kApplicationTitle, question, QMessageBox::Cancel, parent);
+    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, question, QMessageBox::Cancel, parent);
     const QPushButton* yes = box.addButton(action, QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);

@@ -9,16 +9,6 @@ namespace quorl {
 // message box that has none of its own.
 inline const QString kApplicationTitle = QStringLiteral("quorl");
 
-// Qt's message box, which on Wayland, before it goes, waits for the
-// compositor's answer to its last frame (see waitForLastFrame).
-class MessageBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void done(int result) override;
-};
-
 // A modal message with an OK button and no icon, titled with the program's title.
 void showMessage(QWidget* parent, const QString& text);
 
