@@ -36,10 +36,12 @@ private:
 };
 
 // Sees each close of a top-level widget before the widget does, as an
-// application's filter. It hands the close to the window first and waits
-// once the window has taken it: the main window stops its run in its own
-// close handling, and a frame drawn during the wait would be one more
-// answer on its way.
+// application's filter. It waits while the window is still shown, since a
+// dialog hides itself as it answers (Qt's dialog rejects in its closeEvent);
+// then it hands the close on, and a window that took it and still shows waits
+// once more, for what it drew meanwhile: the main window stops its run only
+// in its answer, and a frame drawn during the first wait is one more answer
+// on its way.
 class LastFrameWait : public QObject {
 public:
     using QObject::QObject;
@@ -51,6 +53,9 @@ protected:
             !static_cast<QWidget*>(watched)->isWindow())
             return false;
         const QPointer window = static_cast<QWidget*>(watched);
+        waitForLastFrame(*window);
+        if (!window)
+            return true;
         QObject* const outer = answering_;
         answering_ = watched;
         // The window's own filters and closeEvent, which set whether it closes.
@@ -79,7 +84,7 @@ void installLastFrameWait()
 void waitForLastFrame(QWidget& window, int timeoutMs)
 {
     QWindow* const handle = window.window()->windowHandle();
-    if (!handle || !handle->isExposed() || !compositorPacesFrames())
+    if (!window.window()->isVisible() || !handle || !handle->isExposed() || !compositorPacesFrames())
         return;
     // Qt hands out the next update request only once the compositor has
     // answered the last frame. The catcher sees it first, being the last

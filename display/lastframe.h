@@ -19,11 +19,10 @@ inline constexpr int kLastFrameLimitMs = 500;
 // the screen, it returns at once.
 void waitForLastFrame(QWidget& window, int timeoutMs = kLastFrameLimitMs);
 
-// Makes every top-level widget that takes a close (close(), a dialog's
-// done(), the frame's close box) wait for its last frame before Qt hides it.
-// The window answers the close first, so that it has stopped drawing (and
-// may refuse: then nothing waits). Call it once the application exists; a
-// second call does nothing.
+// Makes every top-level widget that closes (close(), a dialog's done(), the
+// frame's close box) wait for its last frame before Qt hides it: before it
+// answers the close, and again after, if it took the close and still shows.
+// Call it once the application exists; a second call does nothing.
 void installLastFrameWait();
 
 } // namespace quorl

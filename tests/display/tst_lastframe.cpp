@@ -1,6 +1,6 @@
 // The wait for the compositor's answer to a window's last frame before the
 // window goes: it waits for that answer, and no longer than it is told; and
-// every window that takes a close waits so, once it has taken it.
+// every window that closes waits so, before Qt hides it.
 #include "display/lastframe.h"
 #include "display/windowsystem.h"
 
@@ -39,9 +39,10 @@ private:
     bool swallow_;
 };
 
-// A window that notes what the watcher had seen when its close came, and
-// takes the close or refuses it.
-class ClosingWindow : public QDialog {
+// A window that draws one more frame as it answers its close, as the main
+// window's run draws its last generation, noting what the watcher had seen
+// by then; it takes the close or refuses it.
+class ClosingWindow : public QWidget {
 public:
     ClosingWindow(const UpdateRequestWatcher*& watcher, bool refuses) : watcher_(watcher), refuses_(refuses) {}
     int seenAtClose = -1;
@@ -50,6 +51,7 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         seenAtClose = watcher_ ? watcher_->seen : -1;
+        repaint();
         event->setAccepted(!refuses_);
     }
 
@@ -66,8 +68,8 @@ private slots:
     void initTestCase() { installLastFrameWait(); }
     void theWaitEndsWithTheCompositorsAnswer_data();
     void theWaitEndsWithTheCompositorsAnswer();
-    void aClosedWindowWaitsOnceItHasTakenTheClose_data();
-    void aClosedWindowWaitsOnceItHasTakenTheClose();
+    void aClosingWindowWaitsForItsLastFrame_data();
+    void aClosingWindowWaitsForItsLastFrame();
 };
 
 void LastFrameTest::theWaitEndsWithTheCompositorsAnswer_data()
@@ -108,24 +110,27 @@ void LastFrameTest::theWaitEndsWithTheCompositorsAnswer()
         QVERIFY2(ms >= kLimitMs / 2, qPrintable(QStringLiteral("waited %1 ms of %2").arg(ms).arg(kLimitMs)));
 }
 
-void LastFrameTest::aClosedWindowWaitsOnceItHasTakenTheClose_data()
+void LastFrameTest::aClosingWindowWaitsForItsLastFrame_data()
 {
-    QTest::addColumn<bool>("byDone"); // a dialog's accept() in place of close()
+    QTest::addColumn<QString>("kind"); // "window", "dialog" (Qt's own answer hides it) or "accepted dialog"
     QTest::addColumn<bool>("refuses");
     QTest::addColumn<bool>("answered");
-    QTest::newRow("closed, answered") << false << false << true;
-    QTest::newRow("closed, never answered") << false << false << false;
-    QTest::newRow("close refused") << false << true << true;
-    QTest::newRow("a dialog accepted") << true << false << true;
+    QTest::newRow("a window, answered") << QStringLiteral("window") << false << true;
+    QTest::newRow("a window, never answered") << QStringLiteral("window") << false << false;
+    QTest::newRow("a window that refuses") << QStringLiteral("window") << true << true;
+    QTest::newRow("a dialog closed") << QStringLiteral("dialog") << false << true;
+    QTest::newRow("a dialog accepted") << QStringLiteral("accepted dialog") << false << true;
 }
 
-void LastFrameTest::aClosedWindowWaitsOnceItHasTakenTheClose()
+void LastFrameTest::aClosingWindowWaitsForItsLastFrame()
 {
-    QFETCH(bool, byDone);
+    QFETCH(QString, kind);
     QFETCH(bool, refuses);
     QFETCH(bool, answered);
     const UpdateRequestWatcher* watching = nullptr;
-    ClosingWindow window(watching, refuses);
+    ClosingWindow drawing(watching, refuses);
+    QDialog dialog;
+    QWidget& window = kind == QLatin1String("window") ? static_cast<QWidget&>(drawing) : dialog;
     window.resize(200, 100);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -135,20 +140,24 @@ void LastFrameTest::aClosedWindowWaitsOnceItHasTakenTheClose()
     watching = &watcher;
     QElapsedTimer waited;
     waited.start();
-    if (byDone)
-        window.accept();
+    if (kind == QLatin1String("accepted dialog"))
+        dialog.accept();
     else
         window.close();
     const qint64 ms = waited.elapsed();
     watching = nullptr;
     QCOMPARE(window.isVisible(), refuses);
-    // The window has its say before anything waits: by then it has stopped
-    // drawing, and may keep itself open.
-    if (!byDone)
-        QCOMPARE(window.seenAtClose, 0);
-    const bool waits = !refuses && windowSystem() == WindowSystem::Wayland;
-    QVERIFY2((watcher.seen > 0) == waits, qPrintable(QStringLiteral("%1 update requests").arg(watcher.seen)));
-    if (waits && !answered)
+    const QString seen = QStringLiteral("%1 update requests, %2 by the close").arg(watcher.seen).arg(drawing.seenAtClose);
+    if (windowSystem() != WindowSystem::Wayland) {
+        QVERIFY2(watcher.seen == 0, qPrintable(seen));
+        return;
+    }
+    // A dialog waits while it still shows; a window that drew as it took
+    // the close waits for that frame too.
+    QVERIFY2(watcher.seen > 0, qPrintable(seen));
+    if (&window == &drawing && !refuses)
+        QVERIFY2(watcher.seen > drawing.seenAtClose, qPrintable(seen));
+    if (!answered)
         QVERIFY2(ms >= kLastFrameLimitMs / 2, qPrintable(QStringLiteral("waited %1 ms of %2").arg(ms).arg(kLastFrameLimitMs)));
 }
 
