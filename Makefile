@@ -9,7 +9,7 @@ BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools
 	libbenchmark-dev pkg-config libxcb-shm0-dev
 # Qt's platform headers and libwayland: the grid's window shown through buffers of its own on Wayland.
 BUILD_PACKAGES += qt6-base-private-dev libwayland-dev
-TEST_PACKAGES = xvfb xdotool x11-utils xclip openbox imagemagick python3 clang libclang-rt-14-dev \
+TEST_PACKAGES = xvfb xdotool x11-utils x11-xserver-utils xclip openbox imagemagick python3 clang libclang-rt-14-dev \
 	desktop-file-utils appstream shared-mime-info libxml2-utils groff-base man-db lintian \
 	weston sway qt6-wayland wtype grim qt6-translations-l10n fonts-dejavu-core fontconfig fonts-noto-core
 PACKAGE_PACKAGES = dpkg-dev file
