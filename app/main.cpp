@@ -1,3 +1,4 @@
+#include "display/lastframe.h"
 #include "patterns/rleexport.h"
 #include "platform/language.h"
 #include "ui/common/accessibility.h"
@@ -160,6 +161,7 @@ int main(int argc, char* argv[])
     quorl::installTranslations();
     quorl::installApplicationStyle();
     quorl::installAccessibleInterfaces();
+    quorl::installLastFrameWait();
     // The splash window prepares the main window and hands over to it; from
     // then on the program lives as long as the main window.
     auto* splash = new quorl::SplashWindow(patternFile);
@@ -167,9 +169,11 @@ int main(int argc, char* argv[])
     splash->activateWindow();
     const int status = app.exec();
     // The main window has closed and nothing is saved at exit: the process
-    // ends here, without the toolkit's teardown, which on a busy machine
-    // takes its time and on Wayland may wait for ever, for an event thread
-    // blocked in its read of the connection.
+    // ends here, without the toolkit's teardown. Qt workaround (seen in 6.4,
+    // on Wayland): that teardown may wait for ever, for an event thread
+    // blocked in its read of the connection; on a busy machine it takes its
+    // time anywhere. On a Qt upgrade, try the close stress run on sway with
+    // a plain return.
     std::fflush(nullptr);
     std::_Exit(status);
 }

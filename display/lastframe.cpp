@@ -2,8 +2,10 @@
 
 #include "display/windowsystem.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -33,12 +35,56 @@ private:
     std::function<void()> caught_;
 };
 
+// Sees each close of a top-level widget before the widget does, as an
+// application's filter. It waits while the window is still shown, since a
+// dialog hides itself as it answers (Qt's dialog rejects in its closeEvent);
+// then it hands the close on, and a window that took it and still shows waits
+// once more, for what it drew meanwhile: the main window stops its run only
+// in its answer, and a frame drawn during the first wait is one more answer
+// on its way.
+class LastFrameWait : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || watched == answering_ || !watched->isWidgetType() ||
+            !static_cast<QWidget*>(watched)->isWindow())
+            return false;
+        const QPointer window = static_cast<QWidget*>(watched);
+        waitForLastFrame(*window);
+        if (!window)
+            return true;
+        QObject* const outer = answering_;
+        answering_ = watched;
+        // The window's own filters and closeEvent, which set whether it closes.
+        QCoreApplication::sendEvent(watched, event);
+        answering_ = outer;
+        if (window && event->isAccepted())
+            waitForLastFrame(*window);
+        return true;
+    }
+
+private:
+    QObject* answering_ = nullptr; // the window whose close is being handed on
+};
+
 } // namespace
+
+void installLastFrameWait()
+{
+    static QPointer<LastFrameWait> installed;
+    if (installed)
+        return;
+    installed = new LastFrameWait(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
+}
 
 void waitForLastFrame(QWidget& window, int timeoutMs)
 {
     QWindow* const handle = window.window()->windowHandle();
-    if (!handle || !handle->isExposed() || !compositorPacesFrames())
+    if (!window.window()->isVisible() || !handle || !handle->isExposed() || !compositorPacesFrames())
         return;
     // Qt hands out the next update request only once the compositor has
     // answered the last frame. The catcher sees it first, being the last

@@ -1,6 +1,5 @@
 #include "ui/aboutdialog.h"
 
-#include "display/lastframe.h"
 #include "ui/common/fittext.h"
 #include "ui/common/messages.h"
 #include "ui/common/righttoleft.h"
@@ -179,12 +178,6 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     widenToTheirTexts({systemInfoButton_, okButton_});
     mirrorPlacesForRightToLeft(*this);
     setWindowTitle(tr("About %1").arg(kApplicationTitle));
-}
-
-void AboutDialog::done(int result)
-{
-    waitForLastFrame(*this);
-    QDialog::done(result);
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event)

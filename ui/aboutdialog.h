@@ -31,8 +31,6 @@ public:
     explicit AboutDialog(QWidget* parent = nullptr);
 
 protected:
-    // Every way of closing: on Wayland, once the compositor has answered the last frame.
-    void done(int result) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,11 +1,11 @@
 #include "ui/mainwindow.h"
 
-#include "platform/busypointer.h"
 #include "platform/language.h"
 #include "ui/aboutdialog.h"
 #include "ui/common/accessibility.h"
 #include "ui/pictures.h"
 #include "ui/preferencesdialog.h"
+#include "view/busypointer.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>

@@ -146,7 +146,10 @@ QString OpenAndSave::choosePath(FileAction action)
         chooser.selectFile(offered);
     // The name box holds a file's name or a path, which reads left to right
     // in every language: in a right-to-left one, "/tmp/x.rle" would
-    // otherwise show its slash at the end.
+    // otherwise show its slash at the end. Qt workaround (seen in 6.4): the
+    // chooser offers no way to its name box but the object name its own
+    // layout gives it; where a later Qt names it otherwise, the box keeps the
+    // window's direction, and the right-to-left chooser test says so.
     if (auto* nameBox = chooser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         nameBox->setLayoutDirection(Qt::LeftToRight);
 

@@ -1,7 +1,6 @@
 #include "ui/preferencesdialog.h"
 
 #include "platform/language.h"
-#include "display/lastframe.h"
 #include "platform/text.h"
 #include "ui/common/accessibility.h"
 #include "ui/common/messages.h"
@@ -250,8 +249,8 @@ void PreferencesDialog::checkBox(QLineEdit* box)
     const std::optional<QString> message = complaintAbout(box);
     if (!isVisible() || !message)
         return;
-    MessageBox error(QMessageBox::NoIcon, tr("Error!"), *message, QMessageBox::Ok | QMessageBox::Cancel,
-                      this);
+    QMessageBox error(QMessageBox::NoIcon, tr("Error!"), QString(), QMessageBox::Ok | QMessageBox::Cancel, this);
+    setMessageText(error, *message);
     error.exec(); // either answer leaves the text as it is
     activateWindow();
     box->setFocus(Qt::OtherFocusReason);
@@ -272,12 +271,6 @@ void PreferencesDialog::accept()
     settings_ = {cellSizeBox_->text(), shape_, thresholdBox_->text()};
     outcome_ = Outcome::Accepted;
     QDialog::accept();
-}
-
-void PreferencesDialog::done(int result)
-{
-    waitForLastFrame(*this);
-    QDialog::done(result);
 }
 
 void PreferencesDialog::reject()

@@ -46,8 +46,6 @@ public:
     void reject() override;
 
 protected:
-    // Every way of closing: on Wayland, once the compositor has answered the last frame.
-    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

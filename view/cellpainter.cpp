@@ -1,6 +1,6 @@
 #include "view/cellpainter.h"
 
-#include "platform/busypointer.h"
+#include "view/busypointer.h"
 
 #include <algorithm>
 #include <array>

@@ -262,7 +262,10 @@ bool DrawingSurface::event(QEvent* event)
 {
     // On another screen the buffers may serve where they did not, or no
     // longer serve: after Qt has moved the window there, the display path
-    // follows.
+    // follows. Qt workaround (seen in 6.4): a widget hears of its window's
+    // new screen only through this internal event (QWidget has no signal of
+    // it, and the window handle's is lost whenever Qt makes the handle anew);
+    // on a Qt upgrade, look for a public one.
     if (event->type() == QEvent::ScreenChangeInternal) {
         buffersRefused_ = false;
         QMetaObject::invokeMethod(this, &DrawingSurface::followDisplay, Qt::QueuedConnection);

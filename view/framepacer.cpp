@@ -1,6 +1,5 @@
 #include "view/framepacer.h"
 
-#include "display/lastframe.h"
 #include "display/windowbuffers.h"
 
 #include <QEvent>
@@ -72,11 +71,10 @@ void FramePacer::setBuffers(WindowBuffers* buffers)
     });
 }
 
-void FramePacer::finishShowing(int timeoutMs)
+void FramePacer::finishShowing()
 {
     waitLimit_.stop();
     state_ = State::Finished;
-    waitForLastFrame(*widget_.window(), timeoutMs);
 }
 
 void FramePacer::resume()

@@ -45,11 +45,9 @@ public:
     State state() const { return state_; }
 
     // Before the widget's window is hidden or destroyed: frameDue comes no
-    // more, and on Wayland it waits (at most timeoutMs) until the compositor
-    // has answered the window's last frame. Qt 6.4 crashes when a window
-    // goes away while that answer is on its way to it. Elsewhere it returns
-    // at once.
-    void finishShowing(int timeoutMs = 500);
+    // more, so that the window's last frame is the one drawn before its close
+    // (which waits for that frame's answer: installLastFrameWait).
+    void finishShowing();
     // The window is shown again: frames may come.
     void resume();
     // The window buffers the widget is shown through, or null for Qt's

@@ -1,6 +1,7 @@
 // A run of the main window as large as the screen makes it: whatever the
 // window system, each tick of the timer is one generation, and after Stop
 // the window shows exactly the grid.
+#include "display/lastframe.h"
 #include "tests/support/mainwindowinside.h"
 #include "tests/support/referencestep.h"
 #include "tests/support/screen.h"
@@ -16,6 +17,8 @@ using namespace quorl::test;
 class FullScreenRunTest : public QObject {
     Q_OBJECT
 private slots:
+    // As the program does: the main window's close waits for its last frame.
+    void initTestCase() { installLastFrameWait(); }
     void eachTickIsOneGeneration();
     void afterStopTheWindowShowsTheGrid_data();
     void afterStopTheWindowShowsTheGrid();

@@ -65,7 +65,7 @@ private slots:
     void redrawCoversTheOldOutline();
     void otherShapeCodesDrawNothing();
     void drawAllCellsDrawsOnlyTheExtent();
-    void drawAllCellsLeavesTheDefaultPointer();
+    void drawAllCellsLeavesThePointerAsItWas();
     void cellsAtTheEdgeAreClipped();
     void gridPassesDrawWhatSingleCellsDraw_data();
     void gridPassesDrawWhatSingleCellsDraw();
@@ -236,13 +236,18 @@ void CellPainterTest::drawAllCellsDrawsOnlyTheExtent()
     }
 }
 
-void CellPainterTest::drawAllCellsLeavesTheDefaultPointer()
+void CellPainterTest::drawAllCellsLeavesThePointerAsItWas()
 {
     Canvas canvas;
     setExtentTo(*canvas.world, 3, 3);
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     canvas.painter.drawAllCells();
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    // A pointer set before the redraw, by another part, stays.
+    QGuiApplication::setOverrideCursor(QCursor(Qt::ClosedHandCursor));
+    canvas.painter.drawAllCells();
+    const QCursor* after = QGuiApplication::overrideCursor();
+    QVERIFY(after && after->shape() == Qt::ClosedHandCursor);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void CellPainterTest::cellsAtTheEdgeAreClipped()

@@ -1,6 +1,7 @@
 // What reaches the window: the areas marked as drawn, copied from the
 // surface's picture to their places, in few enough rectangles that no
 // window system chokes on them, and nothing besides.
+#include "display/lastframe.h"
 #include "tests/support/drawingsurfaceinside.h"
 #include "tests/support/screen.h"
 #include "view/drawingsurface.h"
@@ -128,7 +129,13 @@ struct SurfaceInAWindow {
         surface.setGeometry(7, 13, 300, 200);
         window.show();
     }
-    ~SurfaceInAWindow() { surface.framePacer().finishShowing(); } // before the window goes
+    ~SurfaceInAWindow()
+    {
+        // As the main window goes: nothing more shown, then closed, which
+        // waits for the last frame's answer.
+        surface.framePacer().finishShowing();
+        window.close();
+    }
 };
 
 // Whether all that was drawn on the surface has been shown.
@@ -154,6 +161,7 @@ public:
 class DrawingSurfaceTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { installLastFrameWait(); }
     void coarsenedCoversTheRegionInFewRectangles_data();
     void coarsenedCoversTheRegionInFewRectangles();
     void theWindowShowsWhatWasMarked_data();
@@ -277,6 +285,7 @@ void DrawingSurfaceTest::aWholeScreenOfChangesEveryTickIsShown()
     QTRY_VERIFY2_WITH_TIMEOUT(shownDifference().isEmpty(), qPrintable(shownDifference()), 10000);
     QVERIFY(paints.mostRects <= kMostRectsHandedOver);
     surface.framePacer().finishShowing();
+    surface.close();
 }
 
 void DrawingSurfaceTest::afterACostlyFrameTheNextGoesAtTheNextRefresh()

@@ -1,6 +1,7 @@
 // When a frame goes: the pacer walked through what the screen, the
 // compositor and the window buffers do, one step at a time, against a
 // stand-in for the buffers.
+#include "display/lastframe.h"
 #include "display/windowbuffers.h"
 #include "view/framepacer.h"
 
@@ -80,6 +81,7 @@ Q_DECLARE_METATYPE(std::vector<Expect>)
 class FramePacerTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { installLastFrameWait(); }
     void framesGoWhenTheirTimeComes_data();
     void framesGoWhenTheirTimeComes();
     void onlyTheRequestsThePacerAskedForAreKeptFromTheWindow();
@@ -254,6 +256,8 @@ void FramePacerTest::aFinishedPacerShowsNothingUntilResumed()
     pacer.resume();
     pacer.scheduleShow();
     QTRY_COMPARE_WITH_TIMEOUT(frames, 1, 250);
+    pacer.finishShowing();
+    window.close(); // which waits for the last frame's answer
 }
 
 QTEST_MAIN(FramePacerTest)

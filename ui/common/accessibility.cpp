@@ -10,8 +10,11 @@ namespace {
 
 constexpr char kRoleProperty[] = "quorlAccessibleRole";
 
-// A part that hands the focus to another widget, its focus proxy: Qt says it
-// has the focus whenever that widget has it.
+// A part that hands the focus to another widget, its focus proxy. Qt
+// workaround (seen in 6.4): Qt's interface says such a part has the focus
+// whenever that widget has it, and a screen reader finds two focused objects.
+// A text box's viewport is known only by the object name Qt's scroll area
+// gives it.
 class HandsFocusOn : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;

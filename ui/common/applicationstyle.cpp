@@ -14,7 +14,9 @@ namespace quorl {
 
 namespace {
 
-// The user's style, with three mends.
+// The user's style, with three mends, each a Qt workaround (seen in 6.4): on
+// a Qt upgrade, try tst_language's right-to-left and access-key cases
+// without each.
 //
 // A push button with an icon, in a right-to-left window: Qt's button aligns
 // its text to the right as a visual place, left of the icon, and the

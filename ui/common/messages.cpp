@@ -1,31 +1,18 @@
 #include "ui/common/messages.h"
 
-#include "display/lastframe.h"
-
 #include <QPushButton>
 
 namespace quorl {
 
-MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent)
-    : QMessageBox(icon, title, text, buttons, parent)
+void setMessageText(QMessageBox& box, const QString& text)
 {
-    // A paragraph takes its direction from its first strong letter, and Qt
-    // looks for it inside an isolate too: a message that begins with a
-    // quoted path would read left to right. A right-to-left mark first
-    // makes the language's direction the paragraph's.
-    if (isRightToLeft())
-        setText(QChar(0x200F) + text);
-}
-
-void MessageBox::done(int result)
-{
-    waitForLastFrame(*this);
-    QMessageBox::done(result);
+    box.setText(box.isRightToLeft() ? QChar(0x200F) + text : text);
 }
 
 void showMessage(QWidget* parent, const QString& text)
 {
-    MessageBox box(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, QString(), QMessageBox::Ok, parent);
+    setMessageText(box, text);
     // A message that names a file or a system error is worth copying.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
@@ -33,7 +20,8 @@ void showMessage(QWidget* parent, const QString& text)
 
 bool confirm(QWidget* parent, const QString& question, const QString& action)
 {
-    MessageBox box(QMessageBox::NoIcon, kApplicationTitle, question, QMessageBox::Cancel, parent);
+    QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, QString(), QMessageBox::Cancel, parent);
+    setMessageText(box, question);
     const QPushButton* yes = box.addButton(action, QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);

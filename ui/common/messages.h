@@ -9,18 +9,11 @@ namespace quorl {
 // message box that has none of its own.
 inline const QString kApplicationTitle = QStringLiteral("quorl");
 
-// Qt's message box, which on Wayland, before it goes, waits for the
-// compositor's answer to its last frame (see waitForLastFrame). In a
-// right-to-left language its text reads right to left, whatever it begins
-// with.
-class MessageBox : public QMessageBox {
-public:
-    MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons,
-               QWidget* parent = nullptr);
-
-protected:
-    void done(int result) override;
-};
+// Sets the box's text. A paragraph takes its direction from its first strong
+// letter, and Qt looks for it inside an isolate too, so a message that begins
+// with a quoted path would read left to right: in a right-to-left language a
+// right-to-left mark first makes the language's direction the paragraph's.
+void setMessageText(QMessageBox& box, const QString& text);
 
 // A modal message with an OK button and no icon, titled with the program's title.
 void showMessage(QWidget* parent, const QString& text);

@@ -2,9 +2,9 @@
 
 namespace quorl {
 
-// Shows the application-wide hourglass while it lives. Leaving always sets the
-// default pointer, whatever was shown before, so a nested guard or an early
-// return can never leave the hourglass on.
+// Shows the application-wide hourglass while it lives. Leaving takes off the
+// hourglass it put on and nothing else: an outer guard's stays, and so does a
+// pointer set before it, while an early return can never leave it on.
 class BusyPointer {
 public:
     BusyPointer();
