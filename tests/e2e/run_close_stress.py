@@ -33,7 +33,7 @@ COMPLAINTS = ("QMutex", "QWaitCondition", "QThread: Destroyed")
 # menu, About and Go.
 KEYS = {
     "C.UTF-8": {"edit": "e", "preferences": "p", "quorl": "q", "about": "a", "go": "g"},
-    "ar_EG.UTF-8": {"edit": "\u062a", "preferences": "\u0627", "quorl": "q", "about": "\u062d", "go": "\u062a"},
+    "ar_EG.UTF-8": {"edit": "\u062a", "preferences": "\u0627", "quorl": "q", "about": "\u0648", "go": "\u062a"},
 }
 
 
