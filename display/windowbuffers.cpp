@@ -80,7 +80,7 @@ QRegion joinedAcrossGaps(const QRegion& region, qint64 gapArea)
         if (!rects.empty()) {
             QRect& last = rects.back();
             if (last.top() == rect.top() && last.bottom() == rect.bottom() &&
-                qint64(rect.left() - last.right() - 1) * rect.height() <= gapArea) {
+                (qint64(rect.left()) - last.right() - 1) * rect.height() <= gapArea) {
                 last.setRight(rect.right());
                 continue;
             }
@@ -100,12 +100,14 @@ QRegion handedOver(const QRegion& region)
 {
     QRegion joined = joinedAcrossGaps(region, kJoinedGapArea);
     // Gaps four times as large at each pass, until few enough rectangles are
-    // left or each band is one; a region of more bands than that is
-    // coarsened further.
-    const qint64 widest = qint64(region.boundingRect().width()) * region.boundingRect().height();
-    for (qint64 gapArea = 4 * qint64(kJoinedGapArea); joined.rectCount() > kMostRectsHandedOver && gapArea < 4 * widest;
-         gapArea *= 4)
+    // left or each band is one (no gap holds more pixels than the bounding
+    // box); a region of more bands than that is coarsened further.
+    const qint64 bounds = qint64(region.boundingRect().width()) * region.boundingRect().height();
+    for (qint64 gapArea = 4 * qint64(kJoinedGapArea); joined.rectCount() > kMostRectsHandedOver; gapArea *= 4) {
         joined = joinedAcrossGaps(joined, gapArea);
+        if (gapArea >= bounds)
+            break;
+    }
     return coarsened(joined, kMostRectsHandedOver);
 }
 
