@@ -25,8 +25,11 @@ With --compare OTHER_BINARY, a window benchmark of another build runs in
 turn with this one on each screen, one run right after the other, and its
 rows follow this build's in the same table.
 
+--scale N gives sway's output that scale (Xvfb's windows take
+QT_SCALE_FACTOR from the environment).
+
 Usage: run_window_bench.py WINDOW_BENCH_BINARY [--compare OTHER_BINARY] [--only KIND] [--size WxH]
-                           [--cell-size N] [--runs N]
+                           [--cell-size N] [--runs N] [--scale N]
 """
 
 import argparse
@@ -363,13 +366,13 @@ def menu_latencies(display_name, watcher, x, y):
     return latencies
 
 
-def measure(binary, kind, width, height, cell_size, logs, protocol_log=False, compositor_frames=None):
+def measure(binary, kind, width, height, cell_size, logs, protocol_log=False, compositor_frames=None, scale=1):
     """One run on a fresh server: the figures line's numbers, the frames
     counted from outside (on Wayland only with the protocol log), the press
     latencies, the menu timings, the path shown by and the compositor's own
     frames a second (or None each)."""
     # weston as a user would start it headless: without a renderer.
-    server = DisplayServer(kind, width, height, logs, screenshots=False).start()
+    server = DisplayServer(kind, width, height, logs, screenshots=False, scale=scale).start()
     watcher = None
     recording = None
     env = server.env
@@ -445,6 +448,7 @@ def main():
     parser.add_argument("--size")
     parser.add_argument("--cell-size", type=int)
     parser.add_argument("--runs", type=int, default=RUNS)
+    parser.add_argument("--scale", type=float, default=1)
     options = parser.parse_args()
     builds = [("this", os.path.abspath(options.binary))]
     if options.compare:
@@ -460,7 +464,8 @@ def main():
     rows = []
     try:
         for kind, width, height, cell_size in screens:
-            rows += measure_screen(builds, kind, width, height, cell_size, logs, options.runs, compositor_frames)
+            rows += measure_screen(builds, kind, width, height, cell_size, logs, options.runs, compositor_frames,
+                                   options.scale if kind == "sway" else 1)
     finally:
         if compositor_frames:
             compositor_frames.remove()
@@ -476,9 +481,10 @@ def main():
           "our CPU/gen (ms) | server CPU/gen (ms) |")
     print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     failed = False
-    for build, kind, width, height, cell_size, runs, outside in rows:
+    for build, kind, width, height, scale, cell_size, runs, outside in rows:
+        screen = "%d x %d" % (width, height) + (" at scale %g" % scale if scale != 1 else "")
         if not runs:
-            print("| %s | %s | %d x %d | %d | failed |%s" % (build, kind, width, height, cell_size, " |" * 13))
+            print("| %s | %s | %s | %d | failed |%s" % (build, kind, screen, cell_size, " |" * 13))
             failed = True
             continue
         median = [statistics.median(run[0][i] for run in runs) for i in range(8)]
@@ -493,9 +499,9 @@ def main():
             frames = "%.1f commits" % statistics.median(o[2] for o in wayland)
         else:
             frames = ""
-        print("| %s | %s | %d x %d | %d | %s | %d x %d | %d | %.1f | %.1f | %s | %s | %s | %s | %s | %s | %s | %.2f | "
+        print("| %s | %s | %s | %d | %s | %d x %d | %d | %.1f | %.1f | %s | %s | %s | %s | %s | %s | %s | %.2f | "
               "%.2f |" % (
-                  build, kind, width, height, cell_size, "/".join(paths), median[0], median[1], median[3], *median[4:6],
+                  build, kind, screen, cell_size, "/".join(paths), median[0], median[1], median[3], *median[4:6],
                   "%.1f" % statistics.median(o[0] for o in outside) if outside else "",
                   "%.1f" % statistics.median(o[1] for o in outside) if outside else "",
                   frames,
@@ -506,7 +512,7 @@ def main():
     return 1 if failed else 0
 
 
-def measure_screen(builds, kind, width, height, cell_size, logs, run_count, compositor_frames):
+def measure_screen(builds, kind, width, height, cell_size, logs, run_count, compositor_frames, scale):
     """The runs of each build on one screen at one cell size, the builds in
     turn, each run printed as it ends: a row for each build."""
     runs = {build: [] for build, _ in builds}
@@ -517,7 +523,7 @@ def measure_screen(builds, kind, width, height, cell_size, logs, run_count, comp
     for protocol_log in [False] * run_count + ([True] if kind != "xvfb" else []):
         for build, binary in builds:
             try:
-                result = measure(binary, kind, width, height, cell_size, logs, protocol_log, compositor_frames)
+                result = measure(binary, kind, width, height, cell_size, logs, protocol_log, compositor_frames, scale)
             except (ServerFailure, subprocess.TimeoutExpired) as error:
                 print("  %s %dx%d: %s" % (kind, width, height, error), file=sys.stderr)
                 result = None
@@ -539,7 +545,7 @@ def measure_screen(builds, kind, width, height, cell_size, logs, run_count, comp
                 "".join("; menu drawn after %s ms, %s" % (" ".join("%.1f" % m for m in menus[when]), when)
                         for when in ("running", "stopped") if menus.get(when))),
                 flush=True)
-    return [(build, kind, width, height, cell_size, runs[build], outside[build]) for build, _ in builds]
+    return [(build, kind, width, height, scale, cell_size, runs[build], outside[build]) for build, _ in builds]
 
 
 if __name__ == "__main__":
