@@ -68,6 +68,49 @@ QRegion coarsened(const QRegion& region, int maxRects)
     return result;
 }
 
+namespace {
+
+// The region with the neighbours of each band joined where the gap between
+// them holds at most gapArea pixels.
+QRegion joinedAcrossGaps(const QRegion& region, qint64 gapArea)
+{
+    std::vector<QRect> rects;
+    rects.reserve(std::size_t(region.rectCount()));
+    for (const QRect& rect : region) {
+        if (!rects.empty()) {
+            QRect& last = rects.back();
+            if (last.top() == rect.top() && last.bottom() == rect.bottom() &&
+                (qint64(rect.left()) - last.right() - 1) * rect.height() <= gapArea) {
+                last.setRight(rect.right());
+                continue;
+            }
+        }
+        rects.push_back(rect);
+    }
+    // Still the bands, top to bottom, and left to right within each: the
+    // form a region is made of.
+    QRegion joined;
+    joined.setRects(rects.data(), int(rects.size()));
+    return joined;
+}
+
+} // namespace
+
+QRegion handedOver(const QRegion& region)
+{
+    QRegion joined = joinedAcrossGaps(region, kJoinedGapArea);
+    // Gaps four times as large at each pass, until few enough rectangles are
+    // left or each band is one (no gap holds more pixels than the bounding
+    // box); a region of more bands than that is coarsened further.
+    const qint64 bounds = qint64(region.boundingRect().width()) * region.boundingRect().height();
+    for (qint64 gapArea = 4 * qint64(kJoinedGapArea); joined.rectCount() > kMostRectsHandedOver; gapArea *= 4) {
+        joined = joinedAcrossGaps(joined, gapArea);
+        if (gapArea >= bounds)
+            break;
+    }
+    return coarsened(joined, kMostRectsHandedOver);
+}
+
 void copyRegion(const QImage& from, const QRegion& region, uchar* to, qsizetype toStride, QPoint offset)
 {
     constexpr int kPixel = int(sizeof(QRgb));

@@ -56,17 +56,33 @@ protected:
 inline constexpr int kLargestSide = 16384;
 
 // The most rectangles one screen update painted by Qt hands the window
-// system (the buffers put a region in one request): every one becomes a
-// request, and a compositor that reads them too slowly fills the
-// connection, which ends the program. A few larger ones cost less than a
-// thousand small ones.
-inline constexpr int kMostRectsHandedOver = 64;
+// system: every one becomes a request, and a compositor that reads them too
+// slowly fills the connection, which ends the program. 2048 damage requests
+// take 48 KiB, about a quarter of what a local socket holds.
+inline constexpr int kMostRectsHandedOver = 2048;
+
+// Where neighbouring rectangles of a region handed to the window system are
+// joined: a gap of at most this many pixels costs the program and the
+// compositor less to copy and composite than one more rectangle to take
+// apart, add to their regions and composite on its own. Measured on sway at
+// 3840 x 2160: joining gaps of one tile at cell size 10 (two at 5) cut the
+// compositor's time by an eighth to a third against the bare tiles at no
+// cost of ours; joining wider ones cost us more than it saved the
+// compositor.
+inline constexpr int kJoinedGapArea = 1024;
 
 // The region within at most maxRects rectangles, covering all of it: where
 // it has more, the bounding box of its part in each of maxRects horizontal
 // stripes of equal height.
 /* maxRects >= 1 */
 QRegion coarsened(const QRegion& region, int maxRects);
+
+// What a screen update painted by Qt hands the window system for the
+// region: in each band of the region (its rectangles of one height side by
+// side), neighbours at most kJoinedGapArea pixels apart become one; where
+// that leaves more than kMostRectsHandedOver rectangles, wider gaps are
+// joined, and at the last the region is coarsened to that many.
+QRegion handedOver(const QRegion& region);
 
 // Copies the pixels of `region` of `from` into `to`, an image of the same
 // format whose pixel (0, 0) stands for pixel `offset` of `from`, with rows

@@ -21,8 +21,10 @@ namespace quorl {
 
 namespace {
 
-// The most rectangles kept of what an image missed.
+// The most rectangles kept of what an image missed, and how many it is
+// coarsened to past that.
 constexpr int kMostMissedRects = 4096;
+constexpr int kMissedCoarsenedTo = 64;
 // The most rectangles of one put's clip, where the server takes a request
 // that long: a region of more is coarsened first.
 constexpr int kMostClipRects = 30000;
@@ -134,7 +136,7 @@ public:
         // An image left unused for long gathers a region of many small
         // rectangles; a few larger ones copy a little more and cost less.
         if (other.missed.rectCount() > kMostMissedRects)
-            other.missed = coarsened(other.missed, kMostRectsHandedOver);
+            other.missed = coarsened(other.missed, kMissedCoarsenedTo);
         everShown_ += drawn;
         put(image, drawn);
         return true;

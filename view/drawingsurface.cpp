@@ -251,7 +251,7 @@ void DrawingSurface::showDrawn()
         buffersRefused_ = true;
         letGoOfBuffers();
     } else if (!buffers_) {
-        repaint(coarsened(drawn, kMostRectsHandedOver)); // painted now, and handed to the window system at once
+        repaint(handedOver(drawn)); // painted now, and handed to the window system at once
     }
     ++framesShown_;
     if (!drawn_.isEmpty())

@@ -1,3 +1,4 @@
+#include "display/windowbuffers.h"
 #include "platform/language.h"
 #include "tests/support/board.h"
 #include "tests/support/drawingsurfaceinside.h"
@@ -71,7 +72,8 @@ private slots:
     void gridPassesDrawWhatSingleCellsDraw();
     void drawingWhatChangedDrawsWhatDrawingEveryCellDraws_data();
     void drawingWhatChangedDrawsWhatDrawingEveryCellDraws();
-    void aLoneGliderIsShownInASmallArea();
+    void theRegionHandedOverCoversTheChangesClosely_data();
+    void theRegionHandedOverCoversTheChangesClosely();
     void oneChangedCellIsShownInATileOfItsSize_data();
     void oneChangedCellIsShownInATileOfItsSize();
     void bandsDrawWhatOneThreadDraws_data();
@@ -400,24 +402,79 @@ void CellPainterTest::drawingWhatChangedDrawsWhatDrawingEveryCellDraws()
     }
 }
 
-void CellPainterTest::aLoneGliderIsShownInASmallArea()
+void CellPainterTest::theRegionHandedOverCoversTheChangesClosely_data()
 {
+    QTest::addColumn<int>("cellSize");
+    QTest::addColumn<QString>("pattern");
+    // The most pixels handed over for each pixel of the changed cells' squares.
+    QTest::addColumn<double>("mostPerChangedPixel");
+    // A changed cell shows its tile; a soup's tiles are mostly full.
+    QTest::newRow("a lone glider") << 5 << QStringLiteral("glider") << 16.0;
+    QTest::newRow("a line of changes from corner to corner") << 10 << QStringLiteral("line") << 8.0;
+    QTest::newRow("a full soup, cell size 10") << 10 << QStringLiteral("soup") << 6.0;
+    QTest::newRow("a full soup, cell size 5") << 5 << QStringLiteral("soup") << 8.5;
+}
+
+// A generation on a 4K screen: what the window system is handed for it holds
+// every changed cell's square and little besides, in few enough rectangles.
+void CellPainterTest::theRegionHandedOverCoversTheChangesClosely()
+{
+    QFETCH(int, cellSize);
+    QFETCH(QString, pattern);
+    QFETCH(double, mostPerChangedPixel);
     Canvas canvas(QSize(3840, 2141));
-    canvas.settings.cellSize = QStringLiteral("5");
-    canvas.world->setExtent(3840, 2141, 5);
-    place(*canvas.world, 100, 100, ".o./..o/ooo");
+    canvas.settings.cellSize = QString::number(cellSize);
+    World& world = *canvas.world;
+    world.setExtent(3840, 2141, std::int16_t(cellSize));
+    if (pattern == QLatin1String("glider")) {
+        place(world, 100, 100, ".o./..o/ooo");
+    } else if (pattern == QLatin1String("line")) {
+        // Blinkers on the diagonal, each turning at every generation.
+        for (int i = 2; i + 3 < std::min(world.maxX(), world.maxY()); i += 5)
+            place(world, i, i, "ooo");
+    } else {
+        std::mt19937 random(7);
+        world.fillExtentAtRandom(0.5f, [&random] { return std::uniform_real_distribution<float>(0, 1)(random); });
+        NullSink sink;
+        for (int settle = 0; settle < 50; ++settle) {
+            world.markGeneration();
+            world.commitGeneration(sink);
+        }
+    }
     canvas.painter.drawAllCells();
     QCoreApplication::processEvents(); // shows what was drawn so far
     QVERIFY(test::DrawingSurfaceInside::drawnRegion(canvas.surface).isEmpty());
-    canvas.world->markGeneration();
-    canvas.painter.commitAndDraw(*canvas.world);
-    qint64 area = 0;
-    for (const QRect& r : test::DrawingSurfaceInside::drawnRegion(canvas.surface))
-        area += qint64(r.width()) * r.height();
-    QVERIFY2(area > 0 && area * 1000 < qint64(3840) * 2141, qPrintable(QString::number(area)));
-    // Every changed cell's outline is in it.
-    for (const QPoint cell : {QPoint(100, 101), QPoint(102, 101), QPoint(101, 103)})
-        QVERIFY(test::DrawingSurfaceInside::drawnRegion(canvas.surface).contains(QRect(5 * cell.x() - 2, 5 * cell.y() - 2, 5, 5)));
+    const std::vector<CellState> before(world.bytes().begin(), world.bytes().end());
+    world.markGeneration();
+    canvas.painter.commitAndDraw(world);
+    const QRegion drawn = test::DrawingSurfaceInside::drawnRegion(canvas.surface);
+    const QRegion handed = handedOver(drawn);
+
+    QVERIFY2(handed.rectCount() <= kMostRectsHandedOver, qPrintable(QString::number(handed.rectCount())));
+    const int h = CellPainter::halfSize(cellSize);
+    qint64 changedPixels = 0;
+    for (int y = 1; y <= world.maxY(); ++y)
+        for (int x = 1; x <= world.maxX(); ++x)
+            if (before[std::size_t(World::index(x, y))] != world.at(x, y)) {
+                changedPixels += qint64(cellSize) * cellSize;
+                const QRect square(QPoint(cellSize * x - h, cellSize * y - h), QPoint(cellSize * x + h, cellSize * y + h));
+                if (!handed.contains(square & canvas.surface.rect()))
+                    QFAIL(qPrintable(QStringLiteral("cell (%1, %2) changed, not handed over").arg(x).arg(y)));
+            }
+    QVERIFY(changedPixels > 0);
+    const auto areaOf = [](const QRegion& region) {
+        qint64 area = 0;
+        for (const QRect& r : region)
+            area += qint64(r.width()) * r.height();
+        return area;
+    };
+    const qint64 area = areaOf(handed);
+    const QString figures = QStringLiteral("%1 pixels handed over in %2 rectangles, %3 drawn in %4, for %5 of changed cells")
+                                .arg(area).arg(handed.rectCount()).arg(areaOf(drawn)).arg(drawn.rectCount())
+                                .arg(changedPixels);
+    QVERIFY2(double(area) <= mostPerChangedPixel * double(changedPixels), qPrintable(figures));
+    // Joining gaps adds a little to what was drawn, never a multiple of it.
+    QVERIFY2(double(area) <= 1.5 * double(areaOf(drawn)), qPrintable(figures));
 }
 
 void CellPainterTest::oneChangedCellIsShownInATileOfItsSize_data()

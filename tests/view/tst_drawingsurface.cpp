@@ -164,6 +164,8 @@ private slots:
     void initTestCase() { installLastFrameWait(); }
     void coarsenedCoversTheRegionInFewRectangles_data();
     void coarsenedCoversTheRegionInFewRectangles();
+    void handedOverJoinsOnlyNarrowGaps_data();
+    void handedOverJoinsOnlyNarrowGaps();
     void theWindowShowsWhatWasMarked_data();
     void theWindowShowsWhatWasMarked();
     void aWholeScreenOfChangesEveryTickIsShown();
@@ -202,6 +204,40 @@ void DrawingSurfaceTest::coarsenedCoversTheRegionInFewRectangles()
         QCOMPARE(coarse, region);
 }
 
+void DrawingSurfaceTest::handedOverJoinsOnlyNarrowGaps_data()
+{
+    QTest::addColumn<QRegion>("region");
+    QTest::addColumn<QRegion>("expected"); // empty: anything within the rules
+    // Gaps in a band 10 pixels tall: kJoinedGapArea / 10 pixels wide and less are joined.
+    const int widest = kJoinedGapArea / 10;
+    QTest::newRow("a narrow gap joined") << (QRegion(0, 0, 50, 10) + QRegion(50 + widest, 0, 8, 10))
+                                         << QRegion(0, 0, 58 + widest, 10);
+    QTest::newRow("a wide gap kept") << (QRegion(0, 0, 50, 10) + QRegion(51 + widest, 0, 8, 10))
+                                     << (QRegion(0, 0, 50, 10) + QRegion(51 + widest, 0, 8, 10));
+    QTest::newRow("rows apart kept apart") << (QRegion(0, 0, 8, 10) + QRegion(20, 11, 8, 10))
+                                           << (QRegion(0, 0, 8, 10) + QRegion(20, 11, 8, 10));
+    // Too many rectangles, each too far from the next to be joined at first.
+    QRegion apart;
+    for (int y = 0; y < 2160; y += 6)
+        for (int x = 0; x < 3840; x += 10 + kJoinedGapArea / 5 + 20)
+            apart += QRect(x, y, 10, 5);
+    QTest::newRow("a 4K screen of rectangles apart") << apart << QRegion();
+    QTest::newRow("more rows than rectangles") << checkerboard(QSize(40, 2 * kMostRectsHandedOver + 9), 1)
+                                               << QRegion();
+}
+
+void DrawingSurfaceTest::handedOverJoinsOnlyNarrowGaps()
+{
+    QFETCH(QRegion, region);
+    QFETCH(QRegion, expected);
+    const QRegion handed = handedOver(region);
+    QVERIFY(handed.rectCount() <= kMostRectsHandedOver);
+    QCOMPARE(handed & region, region);
+    QVERIFY(region.boundingRect().contains(handed.boundingRect()));
+    if (!expected.isEmpty())
+        QCOMPARE(handed, expected);
+}
+
 void DrawingSurfaceTest::theWindowShowsWhatWasMarked_data()
 {
     QTest::addColumn<QRegion>("marked");
@@ -234,7 +270,7 @@ void DrawingSurfaceTest::theWindowShowsWhatWasMarked()
     const QRegion inMarked = marked & surface.rect();
     const auto expectedFrom = [&](const QImage& onScreen) {
         QImage expected = before;
-        for (const QRect& area : coarsened(inMarked, kMostRectsHandedOver))
+        for (const QRect& area : handedOver(inMarked))
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x)
                     if (inMarked.contains(QPoint(x, y)) ||
