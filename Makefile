@@ -60,6 +60,9 @@ PREFIX ?= /usr/local
 # its python3-gi, which only Debian's own interpreter sees when another
 # python3 comes first on the PATH.
 BENCH_PYTHON ?= /usr/bin/python3
+# The Python scripts find the harness's modules (the display servers,
+# programs.py) through PYTHONPATH, as CTest runs them.
+RUN_SCRIPT = env PYTHONPATH=$(CURDIR)/harness $(BENCH_PYTHON)
 
 CONFIGURE = cmake -G Ninja -DCMAKE_BUILD_TYPE=Release
 # The unit and widget tests again, under AddressSanitizer and
@@ -112,13 +115,13 @@ test: test-packages
 # and mutter (and its Xwayland); run it before a change to the display lands.
 test-desktops: build
 	@tools/install-packages $(DESKTOP_PACKAGES)
-	harness/private-home $(BENCH_PYTHON) tests/e2e/run_desktops.py $(BUILD)/app/quorl $(BUILD)/e2e-output-desktops
+	harness/private-home $(RUN_SCRIPT) tests/e2e/run_desktops.py $(BUILD)/app/quorl $(BUILD)/e2e-output-desktops
 
 bench: build
 	@tools/install-packages $(BENCH_PACKAGES)
 	harness/private-home $(BUILD)/bench/quorl_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-	$(BENCH_PYTHON) bench/run_window_bench.py $(BUILD)/bench/quorl_window_bench
-	$(BENCH_PYTHON) tests/e2e/run_close_stress.py $(BUILD)/app/quorl $(BUILD)/close-stress
+	$(RUN_SCRIPT) bench/run_window_bench.py $(BUILD)/bench/quorl_window_bench
+	$(RUN_SCRIPT) tests/e2e/run_close_stress.py $(BUILD)/app/quorl $(BUILD)/close-stress
 
 install: build
 	tools/install-tracked install $(BUILD) $(PREFIX)

@@ -44,9 +44,8 @@ import tempfile
 import threading
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from displayservers import DisplayServer, ServerFailure  # noqa: E402
-import programs  # noqa: E402
+from displayservers import DisplayServer, ServerFailure
+import programs
 
 SCREENS = [
     ("weston", 1920, 1080), ("weston", 3840, 2160),

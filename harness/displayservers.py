@@ -2,6 +2,7 @@
 Xvfb, weston's headless backend and sway's headless backend, each on a
 screen of a given size, with a home, settings, data, cache and runtime folder
 of its own (made by harness/private-home) that are removed afterwards.
+KDE's and GNOME's compositors, KWin and mutter, are in desktopservers.py.
 
 sway refuses to run as root: then it and the programs run on it run as an
 unprivileged user of their own, made once with useradd and entered with

@@ -7,13 +7,10 @@ each report, and what a failed Qt Test program said.
 import os
 import re
 import signal
-import sys
 import traceback
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
-from displayservers import poll  # noqa: E402
-import programs  # noqa: E402
+from displayservers import poll
+import programs
 
 GRID = (240, 240, 240)  # an empty cell's outline
 RED = (255, 0, 0)  # a live cell

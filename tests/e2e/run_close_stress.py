@@ -19,11 +19,9 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
-from displayservers import DisplayServer, poll  # noqa: E402
-import programs  # noqa: E402
-from e2esupport import Failure  # noqa: E402
+from displayservers import DisplayServer, poll
+import programs
+from e2esupport import Failure
 
 
 # What the toolkit prints when a window goes while a frame's answer is on its way.

@@ -27,18 +27,16 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
-import run_scaled  # noqa: E402
-from desktopbus import MutterKeys, capture, session_bus  # noqa: E402
-from desktopservers import DesktopServer  # noqa: E402
-from displayservers import end_process  # noqa: E402
-import programs  # noqa: E402
+import run_scaled
+from desktopbus import MutterKeys, capture, session_bus
+from desktopservers import DesktopServer
+from displayservers import end_process
+import programs
 from e2esupport import KEY_PACE_S, PATTERN_SIZE, Failure, LeftOut, Screenshot, XClient, find_grid, \
     find_grid_on_screen, choose_file, generations_between, read_pattern, run_steps, stopped_when_ended_from_outside, \
-    wait_for  # noqa: E402
-from protocollog import ProtocolLog  # noqa: E402
-from waylandinput import KEY_CODES, WaylandInput, strokes  # noqa: E402
+    wait_for
+from protocollog import ProtocolLog
+from waylandinput import KEY_CODES, WaylandInput, strokes
 
 SCREEN = (1920, 1080)
 RUN_SECONDS = 1.0

@@ -23,12 +23,10 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
-from displayservers import DisplayServer, end_process  # noqa: E402
-import programs  # noqa: E402
+from displayservers import DisplayServer, end_process
+import programs
 from e2esupport import GRID, KEY_PACE_S, PATTERN_SIZE, RED, SIDE, WHITE, Failure, Grid, LeftOut, Screenshot, XClient, \
-    choose_file, find_grid, generations_between, read_pattern, run_steps, wait_for  # noqa: E402
+    choose_file, find_grid, generations_between, read_pattern, run_steps, wait_for
 
 SCREEN = (1280, 1024)
 

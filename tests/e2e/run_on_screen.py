@@ -13,11 +13,9 @@ import os
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
-from displayservers import DisplayServer, ServerFailure  # noqa: E402
-import programs  # noqa: E402
-from e2esupport import print_test_failures  # noqa: E402
+from displayservers import DisplayServer, ServerFailure
+import programs
+from e2esupport import print_test_failures
 
 
 def main():

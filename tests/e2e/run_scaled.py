@@ -24,13 +24,11 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
-from displayservers import DisplayServer, end_process  # noqa: E402
-import programs  # noqa: E402
+from displayservers import DisplayServer, end_process
+import programs
 from e2esupport import GRID, KEY_PACE_S, PATTERN_SIZE, SIDE, Failure, Screenshot, XClient, choose_file, find_grid, \
-    generations_between, read_pattern, run_steps, stopped_when_ended_from_outside, wait_for  # noqa: E402
-from waylandinput import WaylandInput  # noqa: E402
+    generations_between, read_pattern, run_steps, stopped_when_ended_from_outside, wait_for
+from waylandinput import WaylandInput
 
 SPLASH_SIZE = (279, 140)
 START_EXTENT = (37, 32)  # the start window's cells

@@ -29,12 +29,10 @@ import random
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness"))
-from displayservers import DisplayServer, end_process  # noqa: E402
-import programs  # noqa: E402
+from displayservers import DisplayServer, end_process
+import programs
 from e2esupport import PATTERN_SIZE, RED, SIDE, Failure, Screenshot, choose_file, find_grid, \
-    find_grid_on_screen, print_test_failures, read_pattern, run_steps, wait_for  # noqa: E402
+    find_grid_on_screen, print_test_failures, read_pattern, run_steps, wait_for
 
 CELL = 10  # the default cell size
 SPLASH_SIZE = (279, 140)
