@@ -1,7 +1,7 @@
 #include "patterns/patternfile.h"
 
 #include "patterns/formats/cellbox.h"
-#include "patterns/formats/patterntext.h"
+#include "patterns/formats/readpatterntext.h"
 #include "platform/language.h"
 #include "platform/regularfile.h"
 

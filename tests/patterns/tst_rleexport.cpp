@@ -1,5 +1,5 @@
 #include "patterns/patternfile.h"
-#include "patterns/formats/patterntext.h"
+#include "patterns/formats/readpatterntext.h"
 #include "patterns/formats/rletext.h"
 #include "tests/support/board.h"
 #include "tests/support/files.h"
