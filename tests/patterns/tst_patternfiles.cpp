@@ -742,7 +742,8 @@ void PatternFilesTest::refusedTextLeavesTheCells()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, message);
-    const QString file = path("pattern.rle");
+    // A name that holds a placeholder stays as it is in every message.
+    const QString file = path("pattern %2.rle");
     writeFile(file, text);
     auto world = std::make_unique<World>();
     setExtentTo(*world, 37, 32); // the main window's first extent

@@ -336,6 +336,10 @@ void LanguageTest::patternRefusalsInTheLanguage_data()
             << language.ruleRefusal;
         QTest::addRow("%s, count", qPrintable(language.name))
             << language.code << language.locale << QByteArray(3, '\1') << language.countRefusal;
+        // One sentence, the wrapped grid's words put into it.
+        QTest::addRow("%s, wrapped grid", qPrintable(language.name))
+            << language.code << language.locale << QByteArray("x = 1, y = 1, rule = B3/S23:K10,10\no!\n")
+            << language.wrappedRefusal;
     }
 }
 
