@@ -38,21 +38,22 @@ void placeCentred(const TextPattern& pattern, World& world)
 }
 
 // `dataSize` is the length of the text's data before decoding.
-std::optional<QString> placeText(const TextPatternResult& result, std::size_t dataSize, const QString& source,
-                                 World& world)
+PatternReading placeText(const TextPatternResult& result, std::size_t dataSize, const QString& source, World& world)
 {
     if (!result.read())
-        return textProblemMessage(result, source, dataSize);
+        return PatternReading::refused(textProblemMessage(result, source, dataSize));
     const TextPattern& pattern = result.pattern;
     const int columns = std::max<int>(world.maxX(), 0);
     const int rows = std::max<int>(world.maxY(), 0);
     if (pattern.width > columns || pattern.height > rows)
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is %2 x %3 cells, larger than the "
-                                                          "visible grid of %4 x %5 cells; a larger window or a smaller "
-                                                          "cell size would show it.")
-            .arg(source, localCount(pattern.width), localCount(pattern.height), localCount(columns), localCount(rows));
+        return PatternReading::refused(
+            QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is %2 x %3 cells, larger than the "
+                                                       "visible grid of %4 x %5 cells; a larger window or a smaller "
+                                                       "cell size would show it.")
+                .arg(source, localCount(pattern.width), localCount(pattern.height), localCount(columns),
+                     localCount(rows)));
     placeCentred(pattern, world);
-    return std::nullopt;
+    return PatternReading::done();
 }
 
 // The UTF-8 of `units`, each lone surrogate in the three bytes of its code
@@ -119,36 +120,27 @@ std::unique_ptr<WideTextDecoder> qtDecoderFor(TextEncoding encoding)
     return std::make_unique<QtWideTextDecoder>(QStringConverter::Utf8);
 }
 
-struct Reading {
-    std::optional<QString> failure;
-    bool isGridImage = false; // the source's own first bytes are the image now in the cells
-};
-
 // Reads a pattern from `readRaw`, which holds about `rawSize` bytes, into the
 // cells, or leaves them as they are and says why not.
-Reading readPattern(const ReadBytes& readRaw, std::size_t rawSize, const QString& source,
-                    const std::function<QString()>& unreadable, World& world)
+PatternReading readPattern(const ReadBytes& readRaw, std::size_t rawSize, const QString& source,
+                           const std::function<QString()>& unreadable, World& world)
 {
     const SourceContents contents = readPatternSource(readRaw, rawSize, qtDecoderFor);
     if (contents.problem == SourceProblem::Unreadable)
-        return {unreadable()};
+        return PatternReading::refused(unreadable());
     if (contents.problem != SourceProblem::None)
-        return {sourceProblemMessage(contents.problem, source)};
+        return PatternReading::refused(sourceProblemMessage(contents.problem, source));
     if (contents.isGridImage) {
         std::copy_n(contents.image.begin(), kPatternFileSize, reinterpret_cast<char*>(world.bytes().data()));
         // An image that reads as a text is the user's words, which Save must not write over unasked.
-        return {std::nullopt, contents.imageIsTheSourcesOwn && !readsAsText(contents.image)};
+        return PatternReading::done(contents.imageIsTheSourcesOwn && !readsAsText(contents.image));
     }
-    return {placeText(contents.text, contents.dataSize, source, world)};
+    return placeText(contents.text, contents.dataSize, source, world);
 }
 
-} // namespace
-
-std::optional<QString> readPatternFile(const QString& path, World& world, bool* isGridImage)
+// Why Open does not read the file that `file` opened for reading, or nothing when it may.
+std::optional<QString> readRefusal(const RegularFile& file, const QString& path)
 {
-    if (isGridImage)
-        *isGridImage = false;
-    RegularFile file(path, RegularFile::Mode::Read);
     if (file.nameReadsAsSeveral())
         return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be opened: its name holds bytes "
                                                           "that are not UTF-8, and so do the names of other files in "
@@ -165,6 +157,16 @@ std::optional<QString> readPatternFile(const QString& path, World& world, bool* 
     if (!file.isOpen())
         return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be opened for reading: %2.")
             .arg(shown(path), file.errorString());
+    return std::nullopt;
+}
+
+} // namespace
+
+PatternReading readPatternFile(const QString& path, World& world)
+{
+    RegularFile file(path, RegularFile::Mode::Read);
+    if (std::optional<QString> refusal = readRefusal(file, path))
+        return PatternReading::refused(std::move(*refusal));
     const auto unreadable = [&] {
         if (file.error() == EAGAIN)
             return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be read: it has no data to "
@@ -174,15 +176,11 @@ std::optional<QString> readPatternFile(const QString& path, World& world, bool* 
             .arg(shown(path), file.errorString());
     };
     // Read into buffers of its own, so that a short or failed read leaves the grid as it was.
-    const Reading reading = readPattern([&](char* data, std::size_t count) { return file.read(data, count); },
-                                        std::size_t(std::max<long long>(file.size(), 0)), shown(path), unreadable,
-                                        world);
-    if (isGridImage)
-        *isGridImage = !reading.failure && reading.isGridImage;
-    return reading.failure;
+    return readPattern([&](char* data, std::size_t count) { return file.read(data, count); },
+                       std::size_t(std::max<long long>(file.size(), 0)), shown(path), unreadable, world);
 }
 
-std::optional<QString> readPatternData(const QByteArray& data, const QString& sourceName, World& world)
+PatternReading readPatternData(const QByteArray& data, const QString& sourceName, World& world)
 {
     qsizetype at = 0;
     const auto readData = [&](char* into, std::size_t count) -> long long {
@@ -191,8 +189,10 @@ std::optional<QString> readPatternData(const QByteArray& data, const QString& so
         at += taken;
         return taken;
     };
-    // Data in memory never fails to be read.
-    return readPattern(readData, std::size_t(data.size()), sourceName, [] { return QString(); }, world).failure;
+    // Data in memory never fails to be read, and is no file for Save to write over.
+    PatternReading reading = readPattern(readData, std::size_t(data.size()), sourceName, [] { return QString(); }, world);
+    reading.isGridImage = false;
+    return reading;
 }
 
 namespace {
@@ -320,8 +320,7 @@ bool holdsText(const QString& path)
 bool holdsGridImage(const QString& path)
 {
     auto world = std::make_unique<World>();
-    bool isGridImage = false;
-    return !readPatternFile(path, *world, &isGridImage) && isGridImage;
+    return readPatternFile(path, *world).isGridImage;
 }
 
 } // namespace quorl

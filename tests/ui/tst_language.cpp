@@ -354,9 +354,10 @@ void LanguageTest::patternRefusalsInTheLanguage()
     const QLocale before;
     QLocale::setDefault(locale);
     auto world = std::make_unique<World>();
-    const std::optional<QString> said = readPatternData(data, QStringLiteral("p.rle"), *world);
+    const PatternReading said = readPatternData(data, QStringLiteral("p.rle"), *world);
     QLocale::setDefault(before);
-    QCOMPARE(said, std::optional<QString>(refusal));
+    QVERIFY(!said.read);
+    QCOMPARE(said.refusal, refusal);
 }
 
 void LanguageTest::countsInTheUsersLocale_data()
