@@ -3,8 +3,6 @@
 #include "patterns/formats/rulereading.h"
 #include "patterns/formats/textreading.h"
 
-#include <algorithm>
-
 namespace quorl {
 
 using namespace textreading;

@@ -1,6 +1,5 @@
 // Plain text (.cells): a picture of the cells, a row to a line.
 #include "patterns/formats/readpatterntext.h"
-#include "patterns/formats/rulereading.h"
 #include "patterns/formats/textreading.h"
 
 #include <algorithm>

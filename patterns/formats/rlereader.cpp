@@ -25,6 +25,20 @@ using namespace textreading;
 
 namespace {
 
+// `length` live cells from (x, y) rightwards, as far as they lie on the
+// plane: from its top-left corner at the origin, `width` by `height` cells.
+void addRunOnPlane(CellBox& box, const Rule& plane, std::int64_t x, std::int64_t y, std::int64_t length)
+{
+    if (plane.height > 0 && y >= plane.height)
+        return;
+    if (plane.width > 0) {
+        if (x >= plane.width)
+            return;
+        length = std::min(length, plane.width - x);
+    }
+    box.addRun(x, y, length);
+}
+
 // Where the item after `at` starts in an RLE header: after the next comma
 // that a key and '=' follow, or at the end. A comma followed by anything else
 // ("pos = -1,-2", "rule = B3/S23:P40,30") is part of the value before it.

@@ -113,20 +113,6 @@ Rule readRule(std::string_view rule)
     }
 }
 
-// `length` live cells from (x, y) rightwards, as far as they lie on the
-// plane: from its top-left corner at the origin, `width` by `height` cells.
-void addRunOnPlane(CellBox& box, const Rule& plane, std::int64_t x, std::int64_t y, std::int64_t length)
-{
-    if (plane.height > 0 && y >= plane.height)
-        return;
-    if (plane.width > 0) {
-        if (x >= plane.width)
-            return;
-        length = std::min(length, plane.width - x);
-    }
-    box.addRun(x, y, length);
-}
-
 } // namespace textreading
 
 TextProblem ruleProblem(std::string_view rule) { return textreading::readRule(rule).problem; }

@@ -21,10 +21,6 @@ struct Rule {
 // The rule of `rule`, as a rule line writes it ("B3/S23:P40,30").
 Rule readRule(std::string_view rule);
 
-// `length` live cells from (x, y) rightwards, as far as they lie on the
-// plane: from its top-left corner at the origin, `width` by `height` cells.
-void addRunOnPlane(CellBox& box, const Rule& plane, std::int64_t x, std::int64_t y, std::int64_t length);
-
 // The rule a text is for: the last of its rule lines, as a reader meets them.
 struct RuleLine {
     std::string_view written; // as the line gives it; empty without one
