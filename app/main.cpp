@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "display/lastframe.h"
 #include "patterns/rleexport.h"
 #include "platform/language.h"
@@ -7,132 +8,34 @@
 #include "ui/version.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QStringList>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
-#include <optional>
+#include <cstring>
+#include <variant>
 #include <vector>
 
 namespace {
 
-QString version() { return QString::fromLatin1(quorl::kVersion); }
-
-// What the command line asks for: either an answer given at once (the help,
-// the version, a usage error) with the program's exit status, or a start of
-// the windows with the pattern file to open, if any.
-struct CommandLine {
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
-
-public:
-    std::optional<int> exitStatus;
-    QString patternFile;
-};
-
-// The toolkit's own options. The application object takes them out of the
-// command line once it exists, which is after the command line is read; they
-// are known here so that they pass, and hidden from the help.
-void addToolkitOptions(QCommandLineParser& parser)
-{
-    const auto add = [&parser](std::initializer_list<const char*> names, const char* valueName) {
-        for (const char* name : names) {
-            QCommandLineOption option(QString::fromLatin1(name));
-            if (valueName)
-                option.setValueName(QString::fromLatin1(valueName));
-            option.setFlags(QCommandLineOption::HiddenFromHelp);
-            parser.addOption(option);
-        }
-    };
-    add({"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-         "qwindowtitle", "session", "display", "geometry", "title", "icon", "name", "visual", "style", "stylesheet",
-         "qmljsdebugger"},
-        "value");
-    add({"reverse", "sync", "nograb", "dograb", "widgetcount", "testability"}, nullptr);
-}
-
-CommandLine usageError(const QString& text)
-{
-    std::fprintf(stderr, "quorl: %s\n%s\n", qPrintable(text),
-                 qPrintable(CommandLine::tr("Run 'quorl --help' to see the options.")));
-    return {1, {}};
-}
-
 // Writes an answer to standard output. One that cannot be written all (a
 // full disk, a closed pipe) is told on standard error, with status 1.
-CommandLine answer(const QString& text, const QString& failure)
+int print(const quorl::PrintAnswer& answer)
 {
-    const QByteArray bytes = text.toLocal8Bit();
+    const QByteArray bytes = answer.text.toLocal8Bit();
     errno = 0;
     const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) == std::size_t(bytes.size());
     if (written && std::fflush(stdout) == 0)
-        return {0, {}};
+        return 0;
     const int error = errno;
-    std::fprintf(stderr, "quorl: %s\n", qPrintable(failure.arg(QString::fromLocal8Bit(std::strerror(error)))));
-    return {1, {}};
+    std::fprintf(stderr, "quorl: %s\n", qPrintable(answer.failure.arg(QString::fromLocal8Bit(std::strerror(error)))));
+    return 1;
 }
 
-// "--" ends the options, also right after one that wants a value: in
-// "--export-rle -- -glider.rle" the file is "-glider.rle", not "--".
-QStringList withValueAfterEndOfOptions(QStringList arguments, const QStringList& optionsWithValues)
+int refuse(const quorl::Refuse& refusal)
 {
-    const qsizetype end = arguments.indexOf(QStringLiteral("--"));
-    if (end < 1 || !optionsWithValues.contains(arguments.at(end - 1)))
-        return arguments;
-    if (end + 1 < arguments.size())
-        arguments[end - 1] += QLatin1Char('=') + arguments.takeAt(end + 1);
-    else
-        arguments.removeAt(end); // the option is told it lacks its value
-    return arguments;
-}
-
-// Reads the command line; a QCoreApplication must exist, so that the texts
-// can be translated, and no window system is needed.
-CommandLine readCommandLine(const QStringList& arguments)
-{
-    QCommandLineParser parser;
-    // The toolkit's options are single words after one dash: -platform xcb.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        CommandLine::tr("Runs the B3/S23 cellular automaton on a grid of 1001 x 1001 cells."));
-    // Not addHelpOption(): its --help-all would list the toolkit's options,
-    // which only an application object on a window system knows.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                                  CommandLine::tr("Displays help on commandline options."));
-    parser.addOption(help);
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption exportRle(
-        QStringLiteral("export-rle"),
-        CommandLine::tr("Writes the live cells of <file> to standard output as RLE, without opening a window."),
-        CommandLine::tr("file"));
-    parser.addOption(exportRle);
-    parser.addPositionalArgument(CommandLine::tr("file"),
-                                 CommandLine::tr("A pattern file to open: a .qrl grid image, or RLE, plain text "
-                                                 "or Life 1.05 / 1.06 text."),
-                                 CommandLine::tr("[file]"));
-    addToolkitOptions(parser);
-
-    if (!parser.parse(withValueAfterEndOfOptions(arguments, {QStringLiteral("--export-rle"),
-                                                             QStringLiteral("-export-rle")})))
-        return usageError(parser.errorText());
-    if (parser.isSet(help))
-        return answer(parser.helpText(), CommandLine::tr("The help could not be written to standard output: %1."));
-    if (parser.isSet(versionOption))
-        return answer(QStringLiteral("quorl %1\n").arg(version()),
-                      CommandLine::tr("The version could not be written to standard output: %1."));
-    const QStringList files = parser.positionalArguments();
-    if (parser.isSet(exportRle)) {
-        if (!files.isEmpty())
-            return usageError(CommandLine::tr("--export-rle takes one file and no other"));
-        return {quorl::exportPatternAsRle(parser.value(exportRle)), {}};
-    }
-    if (files.size() > 1)
-        return usageError(CommandLine::tr("one pattern file at the most"));
-    if (files.size() == 1 && files.first().isEmpty())
-        return usageError(CommandLine::tr("the pattern file's name is empty"));
-    return {std::nullopt, files.value(0)};
+    std::fprintf(stderr, "quorl: %s\n", qPrintable(refusal.message));
+    return refusal.status;
 }
 
 } // namespace
@@ -140,7 +43,7 @@ CommandLine readCommandLine(const QStringList& arguments)
 int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("quorl"));
-    QCoreApplication::setApplicationVersion(version());
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(quorl::kVersion));
     QString patternFile;
     {
         // The command line is read under a plain application object, before
@@ -151,10 +54,14 @@ int main(int argc, char* argv[])
         std::vector<char*> coreArgv(argv, argv + argc + 1);
         const QCoreApplication core(coreArgc, coreArgv.data());
         quorl::installTranslations();
-        const CommandLine commandLine = readCommandLine(QCoreApplication::arguments());
-        if (commandLine.exitStatus)
-            return *commandLine.exitStatus;
-        patternFile = commandLine.patternFile;
+        const quorl::CommandLineAction action = quorl::readCommandLine(QCoreApplication::arguments());
+        if (const auto* answer = std::get_if<quorl::PrintAnswer>(&action))
+            return print(*answer);
+        if (const auto* refusal = std::get_if<quorl::Refuse>(&action))
+            return refuse(*refusal);
+        if (const auto* exportRle = std::get_if<quorl::ExportRle>(&action))
+            return quorl::exportPatternAsRle(exportRle->patternFile);
+        patternFile = std::get<quorl::RunWindows>(action).patternFile;
     }
 
     QApplication app(argc, argv);

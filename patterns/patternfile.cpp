@@ -1,7 +1,7 @@
 #include "patterns/patternfile.h"
 
-#include "patterns/formats/cellbox.h"
-#include "patterns/formats/patterntext.h"
+#include "patterns/formats/readpatterntext.h"
+#include "patterns/patternmessages.h"
 #include "platform/language.h"
 #include "platform/regularfile.h"
 
@@ -25,216 +25,6 @@ namespace {
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
-// How a letter that a reader does not know is named: a character that
-// shows as itself in quotes, a space or a character that shows nothing by
-// its code (U+00A0), half of a UTF-16 surrogate pair by its code (U+D800),
-// and a control character or a byte that is no UTF-8 by its value (0x01).
-enum class Naming { Quoted, Space, Code, Surrogate, Byte };
-
-// The code of a lone surrogate, as the wide-text decoder writes it in
-// UTF-8's three bytes (ED A0 80 for U+D800); 0 for anything else.
-char16_t surrogateOf(const std::string& found)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(found[i]); };
-    if (found.size() != 3 || byte(0) != 0xED || byte(1) < 0xA0 || byte(1) > 0xBF || (byte(2) & 0xC0) != 0x80)
-        return 0;
-    return char16_t(0xD000 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F));
-}
-
-Naming namingOf(const std::string& found)
-{
-    if (surrogateOf(found))
-        return Naming::Surrogate;
-    const QList<uint> characters = QString::fromStdString(found).toUcs4();
-    if (characters.size() != 1 || characters.front() == QChar::ReplacementCharacter || characters.front() < 0x20 ||
-        characters.front() == 0x7F)
-        return Naming::Byte;
-    const char32_t character = char32_t(characters.front());
-    if (QChar::category(character) == QChar::Separator_Space)
-        return Naming::Space;
-    return QChar::isPrint(character) ? Naming::Quoted : Naming::Code;
-}
-
-QString hexOfFirstByte(const std::string& bytes)
-{
-    return QStringLiteral("%1").arg(uint(static_cast<unsigned char>(bytes.front())), 2, 16, QLatin1Char('0')).toUpper();
-}
-
-QString codeOfCharacter(const std::string& character)
-{
-    const char16_t surrogate = surrogateOf(character);
-    const uint code = surrogate ? surrogate : QString::fromStdString(character).toUcs4().value(0);
-    return QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
-}
-
-// The two texts of a character a reader does not know: as an RLE letter
-// and as a cell of a picture.
-struct UnknownCharacterTexts {
-    QString letter;
-    QString cell;
-};
-
-UnknownCharacterTexts unknownCharacterTexts(Naming naming)
-{
-    switch (naming) {
-    case Naming::Quoted:
-        return {QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                           "unknown letter '%3'."),
-                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                           "unknown cell '%3'.")};
-    case Naming::Space:
-        return {//: %3 is the character's code, as U+00A0.
-                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                           "unknown letter %3, a space."),
-                //: %3 is the character's code, as U+0020.
-                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                           "unknown cell %3, a space.")};
-    case Naming::Code:
-        return {//: %3 is the character's code, as U+200B.
-                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                           "unknown letter %3, a character that shows nothing."),
-                //: %3 is the character's code, as U+200B.
-                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                           "unknown cell %3, a character that shows nothing.")};
-    case Naming::Surrogate:
-        return {//: %3 is the code, as U+D800.
-                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                           "unknown letter %3, half of a UTF-16 surrogate pair "
-                                                           "without its other half."),
-                //: %3 is the code, as U+D800.
-                QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                           "unknown cell %3, half of a UTF-16 surrogate pair "
-                                                           "without its other half.")};
-    case Naming::Byte:
-        break;
-    }
-    return {//: %3 is the byte in two hexadecimal digits.
-            QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                       "unknown letter the byte 0x%3."),
-            //: %3 is the byte in two hexadecimal digits.
-            QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: "
-                                                       "unknown cell the byte 0x%3.")};
-}
-
-// What an RLE letter or a cell of a picture that its reader does not know is told.
-QString unknownCharacterMessage(const TextPatternResult& result, const QString& source)
-{
-    const Naming naming = namingOf(result.found);
-    const UnknownCharacterTexts texts = unknownCharacterTexts(naming);
-    const QString shown = naming == Naming::Quoted ? QString::fromStdString(result.found)
-                        : naming == Naming::Byte   ? hexOfFirstByte(result.found)
-                                                   : codeOfCharacter(result.found);
-    return (result.problem == TextProblem::UnknownLetter ? texts.letter : texts.cell)
-        .arg(source, localCount(result.line), shown);
-}
-
-// What a text that gives no pattern is told, in the user's language.
-QString problemMessage(const TextPatternResult& result, const QString& source, std::size_t size)
-{
-    const QString line = localCount(result.line);
-    const QString found = QString::fromStdString(result.found).left(80);
-    const QString side = localCount(kMaxExtent);
-    switch (result.problem) {
-    case TextProblem::None:
-        break;
-    case TextProblem::NoBytes:
-        return QCoreApplication::translate("PatternFile", "\"%1\" is empty. Quorl opens pattern files of %2 bytes and "
-                                                          "pattern texts in RLE, plain text, Life 1.05 and Life 1.06.")
-            .arg(source, localCount(kPatternFileSize));
-    case TextProblem::OnlyBlanks:
-        return QCoreApplication::translate("PatternFile", "\"%1\" holds nothing but blank lines. Quorl opens pattern "
-                                                          "files of %2 bytes and pattern texts in RLE, plain text, "
-                                                          "Life 1.05 and Life 1.06.")
-            .arg(source, localCount(kPatternFileSize));
-    case TextProblem::CellStates:
-        return QCoreApplication::translate("PatternFile", "The file \"%1\" is shorter than a pattern file: %2 of %3 bytes.")
-            .arg(source, localCount(qint64(size)), localCount(kPatternFileSize));
-    case TextProblem::Binary:
-        return QCoreApplication::translate("PatternFile", "\"%1\" is neither a pattern file of %2 bytes nor a text. Quorl "
-                                                          "opens pattern files and pattern texts in RLE, plain text, "
-                                                          "Life 1.05 and Life 1.06.")
-            .arg(source, localCount(kPatternFileSize));
-    case TextProblem::UnknownFormat:
-        return QCoreApplication::translate("PatternFile", "\"%1\" is a text in none of the pattern formats Quorl reads: "
-                                                          "RLE, plain text, Life 1.05 and Life 1.06.")
-            .arg(source);
-    case TextProblem::MalformedHeader:
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: the header "
-                                                          "\"x = ..., y = ...\" is malformed.")
-            .arg(source, line);
-    case TextProblem::CountTooLarge:
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: a run count is "
-                                                          "too large.")
-            .arg(source, line);
-    case TextProblem::UnknownLetter:
-    case TextProblem::UnknownCell:
-        return unknownCharacterMessage(result, source);
-    case TextProblem::PlaceNeedsTwoNumbers:
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: \"#P\" needs "
-                                                          "two whole numbers.")
-            .arg(source, line);
-    case TextProblem::CellNeedsTwoNumbers:
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: a cell needs "
-                                                          "two whole numbers, \"x y\".")
-            .arg(source, line);
-    case TextProblem::NumberTooLarge:
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: the number %3 "
-                                                          "is too large; Quorl reads numbers of up to %4 digits.")
-            .arg(source, line, found, localCount(15));
-    case TextProblem::EmptyRule:
-        //: %3 is what begins the line: #R, #r or rule =
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: line %2: \"%3\" is "
-                                                          "followed by no rule.")
-            .arg(source, line, found);
-    case TextProblem::OtherRule:
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is for the rule \"%2\"; Quorl plays only "
-                                                          "B3/S23.")
-            .arg(source, found);
-    case TextProblem::Torus:
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is for a torus, \"%2\", whose edges "
-                                                          "wrap around; beyond the edges of Quorl's grid every cell is "
-                                                          "dead.")
-            .arg(source, found);
-    case TextProblem::KleinBottle:
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is for a Klein bottle, \"%2\", whose "
-                                                          "edges wrap around; beyond the edges of Quorl's grid every "
-                                                          "cell is dead.")
-            .arg(source, found);
-    case TextProblem::CrossSurface:
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is for a cross-surface, \"%2\", whose "
-                                                          "edges wrap around; beyond the edges of Quorl's grid every "
-                                                          "cell is dead.")
-            .arg(source, found);
-    case TextProblem::Sphere:
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is for a sphere, \"%2\", whose edges "
-                                                          "wrap around; beyond the edges of Quorl's grid every cell is "
-                                                          "dead.")
-            .arg(source, found);
-    case TextProblem::ShiftedPlane:
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is for a bounded plane with a shift, "
-                                                          "\"%2\", which no grid has: only the edges of a torus or a "
-                                                          "Klein bottle are shifted.")
-            .arg(source, found);
-    case TextProblem::UnknownSurface:
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is for the rule \"%2\", B3/S23 on a "
-                                                          "kind of grid that Quorl does not know.")
-            .arg(source, found);
-    case TextProblem::TooLarge:
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is %2 x %3 cells, larger than Quorl's "
-                                                          "largest grid of %4 x %5 cells.")
-            .arg(source, localCount(result.pattern.width), localCount(result.pattern.height), side, side);
-    case TextProblem::TooLargeToCount:
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is larger than Quorl's largest grid of "
-                                                          "%2 x %3 cells: its cells lie too far apart to count.")
-            .arg(source, side, side);
-    case TextProblem::CellTooFar:
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" cannot be read: it places a live cell "
-                                                          "%2 or more cells from its origin, too far to count.")
-            .arg(source, localCount(CellBox::kFar));
-    }
-    return {};
-}
-
 // The pattern's top-left cell goes to column 1 + (maxX - W) / 2 and row
 // 1 + (maxY - H) / 2; every cell it does not set alive becomes empty, the
 // border and the cells beyond the extent too, as a raw image replaces all.
@@ -248,21 +38,22 @@ void placeCentred(const TextPattern& pattern, World& world)
 }
 
 // `dataSize` is the length of the text's data before decoding.
-std::optional<QString> placeText(const TextPatternResult& result, std::size_t dataSize, const QString& source,
-                                 World& world)
+PatternReading placeText(const TextPatternResult& result, std::size_t dataSize, const QString& source, World& world)
 {
     if (!result.read())
-        return problemMessage(result, source, dataSize);
+        return PatternReading::refused(textProblemMessage(result, source, dataSize));
     const TextPattern& pattern = result.pattern;
     const int columns = std::max<int>(world.maxX(), 0);
     const int rows = std::max<int>(world.maxY(), 0);
     if (pattern.width > columns || pattern.height > rows)
-        return QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is %2 x %3 cells, larger than the "
-                                                          "visible grid of %4 x %5 cells; a larger window or a smaller "
-                                                          "cell size would show it.")
-            .arg(source, localCount(pattern.width), localCount(pattern.height), localCount(columns), localCount(rows));
+        return PatternReading::refused(
+            QCoreApplication::translate("PatternFile", "The pattern in \"%1\" is %2 x %3 cells, larger than the "
+                                                       "visible grid of %4 x %5 cells; a larger window or a smaller "
+                                                       "cell size would show it.")
+                .arg(source, localCount(pattern.width), localCount(pattern.height), localCount(columns),
+                     localCount(rows)));
     placeCentred(pattern, world);
-    return std::nullopt;
+    return PatternReading::done();
 }
 
 // The UTF-8 of `units`, each lone surrogate in the three bytes of its code
@@ -329,75 +120,27 @@ std::unique_ptr<WideTextDecoder> qtDecoderFor(TextEncoding encoding)
     return std::make_unique<QtWideTextDecoder>(QStringConverter::Utf8);
 }
 
-// What a source that gives no pattern is told, in the user's language;
-// `unreadable` words a failure to read it.
-QString sourceProblemMessage(SourceProblem problem, const QString& source, const std::function<QString()>& unreadable)
-{
-    switch (problem) {
-    case SourceProblem::None:
-    case SourceProblem::Unreadable:
-        break;
-    case SourceProblem::GzipDamaged:
-        return QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip, but damaged: it could not "
-                                                          "be inflated.")
-            .arg(source);
-    case SourceProblem::GzipCutShort:
-        return QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip, but cut short: it ends "
-                                                          "before its compressed data does.")
-            .arg(source);
-    case SourceProblem::GzipEmpty:
-        return QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip, but holds nothing: it "
-                                                          "inflates to no bytes at all.")
-            .arg(source);
-    case SourceProblem::GzipTwice:
-        return QCoreApplication::translate("PatternFile", "\"%1\" is compressed with gzip twice over; Quorl reads "
-                                                          "patterns compressed once.")
-            .arg(source);
-    case SourceProblem::InflatesTooLong:
-        return QCoreApplication::translate("PatternFile", "\"%1\" inflates to more than %2 bytes, too long for a "
-                                                          "pattern text.")
-            .arg(source, localCount(kMaxPatternTextSize));
-    case SourceProblem::TooLong:
-        return QCoreApplication::translate("PatternFile", "\"%1\" is more than %2 bytes long, too long for a pattern "
-                                                          "text.")
-            .arg(source, localCount(kMaxPatternTextSize));
-    case SourceProblem::DecodesTooLong:
-        return QCoreApplication::translate("PatternFile", "The text of \"%1\", in UTF-16 or UTF-32, is more than %2 "
-                                                          "bytes long once decoded to UTF-8, too long for a pattern "
-                                                          "text.")
-            .arg(source, localCount(kMaxPatternTextSize));
-    }
-    return unreadable();
-}
-
-struct Reading {
-    std::optional<QString> failure;
-    bool isGridImage = false; // the source's own first bytes are the image now in the cells
-};
-
 // Reads a pattern from `readRaw`, which holds about `rawSize` bytes, into the
 // cells, or leaves them as they are and says why not.
-Reading readPattern(const ReadBytes& readRaw, std::size_t rawSize, const QString& source,
-                    const std::function<QString()>& unreadable, World& world)
+PatternReading readPattern(const ReadBytes& readRaw, std::size_t rawSize, const QString& source,
+                           const std::function<QString()>& unreadable, World& world)
 {
     const SourceContents contents = readPatternSource(readRaw, rawSize, qtDecoderFor);
+    if (contents.problem == SourceProblem::Unreadable)
+        return PatternReading::refused(unreadable());
     if (contents.problem != SourceProblem::None)
-        return {sourceProblemMessage(contents.problem, source, unreadable)};
+        return PatternReading::refused(sourceProblemMessage(contents.problem, source));
     if (contents.isGridImage) {
         std::copy_n(contents.image.begin(), kPatternFileSize, reinterpret_cast<char*>(world.bytes().data()));
         // An image that reads as a text is the user's words, which Save must not write over unasked.
-        return {std::nullopt, contents.imageIsTheSourcesOwn && !readsAsText(contents.image)};
+        return PatternReading::done(contents.imageIsTheSourcesOwn && !readsAsText(contents.image));
     }
-    return {placeText(contents.text, contents.dataSize, source, world)};
+    return placeText(contents.text, contents.dataSize, source, world);
 }
 
-} // namespace
-
-std::optional<QString> readPatternFile(const QString& path, World& world, bool* isGridImage)
+// Why Open does not read the file that `file` opened for reading, or nothing when it may.
+std::optional<QString> readRefusal(const RegularFile& file, const QString& path)
 {
-    if (isGridImage)
-        *isGridImage = false;
-    RegularFile file(path, RegularFile::Mode::Read);
     if (file.nameReadsAsSeveral())
         return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be opened: its name holds bytes "
                                                           "that are not UTF-8, and so do the names of other files in "
@@ -414,6 +157,16 @@ std::optional<QString> readPatternFile(const QString& path, World& world, bool* 
     if (!file.isOpen())
         return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be opened for reading: %2.")
             .arg(shown(path), file.errorString());
+    return std::nullopt;
+}
+
+} // namespace
+
+PatternReading readPatternFile(const QString& path, World& world)
+{
+    RegularFile file(path, RegularFile::Mode::Read);
+    if (std::optional<QString> refusal = readRefusal(file, path))
+        return PatternReading::refused(std::move(*refusal));
     const auto unreadable = [&] {
         if (file.error() == EAGAIN)
             return QCoreApplication::translate("PatternFile", "The file \"%1\" could not be read: it has no data to "
@@ -423,15 +176,11 @@ std::optional<QString> readPatternFile(const QString& path, World& world, bool* 
             .arg(shown(path), file.errorString());
     };
     // Read into buffers of its own, so that a short or failed read leaves the grid as it was.
-    const Reading reading = readPattern([&](char* data, std::size_t count) { return file.read(data, count); },
-                                        std::size_t(std::max<long long>(file.size(), 0)), shown(path), unreadable,
-                                        world);
-    if (isGridImage)
-        *isGridImage = !reading.failure && reading.isGridImage;
-    return reading.failure;
+    return readPattern([&](char* data, std::size_t count) { return file.read(data, count); },
+                       std::size_t(std::max<long long>(file.size(), 0)), shown(path), unreadable, world);
 }
 
-std::optional<QString> readPatternData(const QByteArray& data, const QString& sourceName, World& world)
+PatternReading readPatternData(const QByteArray& data, const QString& sourceName, World& world)
 {
     qsizetype at = 0;
     const auto readData = [&](char* into, std::size_t count) -> long long {
@@ -440,8 +189,10 @@ std::optional<QString> readPatternData(const QByteArray& data, const QString& so
         at += taken;
         return taken;
     };
-    // Data in memory never fails to be read.
-    return readPattern(readData, std::size_t(data.size()), sourceName, [] { return QString(); }, world).failure;
+    // Data in memory never fails to be read, and is no file for Save to write over.
+    PatternReading reading = readPattern(readData, std::size_t(data.size()), sourceName, [] { return QString(); }, world);
+    reading.isGridImage = false;
+    return reading;
 }
 
 namespace {
@@ -569,8 +320,7 @@ bool holdsText(const QString& path)
 bool holdsGridImage(const QString& path)
 {
     auto world = std::make_unique<World>();
-    bool isGridImage = false;
-    return !readPatternFile(path, *world, &isGridImage) && isGridImage;
+    return readPatternFile(path, *world).isGridImage;
 }
 
 } // namespace quorl

@@ -7,16 +7,27 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace quorl {
 
+// What Open made of a file or data: the cells hold its pattern, or they are
+// as they were and `refusal` says why, in words for the user.
+struct PatternReading {
+    bool read = false;
+    QString refusal;
+    // Read, and the file itself starts with the image the cells now hold, an
+    // image that reads as no text, so that Save may write over it in place.
+    bool isGridImage = false;
+
+    static PatternReading done(bool isGridImage = false) { return {true, QString(), isGridImage}; }
+    static PatternReading refused(QString why) { return {false, std::move(why), false}; }
+};
+
 // Replaces the cells with the file's pattern, as readPatternData reads it;
 // the file is read once, only as far as that needs, and never past
-// kMaxPatternTextSize. On failure the cells are untouched and the result
-// says why, in words for the user. `isGridImage`, when given, is set to
-// whether the file itself starts with the image the cells now hold, and that
-// image reads as no text, so that Save may write over it in place.
-std::optional<QString> readPatternFile(const QString& path, World& world, bool* isGridImage = nullptr);
+// kMaxPatternTextSize.
+PatternReading readPatternFile(const QString& path, World& world);
 
 // Replaces the cells with the pattern in `data`: a pattern text in RLE,
 // plain text, Life 1.05 or 1.06 (UTF-8, or UTF-16) of up to
@@ -25,9 +36,9 @@ std::optional<QString> readPatternFile(const QString& path, World& world, bool* 
 // data of at least an image's worth is a grid image unless it is a text in
 // one of the formats; shorter data can only be a text. A text pattern's live
 // cells are centred in the visible extent and every other cell is emptied.
-// On failure the cells are untouched and the result says why, naming the
-// data as `sourceName`.
-std::optional<QString> readPatternData(const QByteArray& data, const QString& sourceName, World& world);
+// A refusal names the data as `sourceName`; data is never a grid image that
+// Save may write over.
+PatternReading readPatternData(const QByteArray& data, const QString& sourceName, World& world);
 
 // Whether Save keeps what the file holds after the image, or makes the file
 // the image alone.

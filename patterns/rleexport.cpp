@@ -43,8 +43,8 @@ int exportPatternAsRle(const QString& path)
     // every text Open could read in some window is read here.
     constexpr int kCellSize = 5;
     world->setExtent((kMaxExtent + 1) * kCellSize, (kMaxExtent + 1) * kCellSize, kCellSize);
-    if (const std::optional<QString> failure = readPatternFile(path, *world)) {
-        tellError(*failure);
+    if (const PatternReading reading = readPatternFile(path, *world); !reading.read) {
+        tellError(reading.refusal);
         return 1;
     }
     if (const int leftOut = emptyTheBorder(*world); leftOut > 0)

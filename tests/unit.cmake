@@ -15,11 +15,13 @@ quorl_add_test(tst_mainwindow ui/tst_mainwindow.cpp quorl_ui)
 quorl_add_test(tst_mouseeditor view/tst_mouseeditor.cpp quorl_view)
 quorl_add_test(tst_busypointer view/tst_busypointer.cpp quorl_view)
 quorl_add_test(tst_preferencesdialog ui/tst_preferencesdialog.cpp quorl_ui)
+quorl_add_test(tst_commandline app/tst_commandline.cpp quorl_commandline)
 quorl_add_test(tst_patterntext patterns/tst_patterntext.cpp quorl_patterns)
 quorl_add_test(tst_patternfiles patterns/tst_patternfiles.cpp quorl_ui)
 quorl_add_test(tst_openandsave ui/tst_openandsave.cpp quorl_ui)
 quorl_add_test(tst_regularfile platform/tst_regularfile.cpp quorl_platform)
 quorl_add_test(tst_patternreadings patterns/tst_patternreadings.cpp quorl_patterns)
+quorl_add_test(tst_patternmessages patterns/tst_patternmessages.cpp quorl_patterns)
 # The real program's --export-rle, run without a display, on the examples and more.
 quorl_add_test(tst_rleexport patterns/tst_rleexport.cpp quorl_patterns)
 target_compile_definitions(tst_rleexport PRIVATE QUORL_PROGRAM="$<TARGET_FILE:quorl>"

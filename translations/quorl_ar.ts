@@ -216,22 +216,6 @@
         <translation>تتعذّر قراءة النمط في «⁦%1⁩»: السطر %2: العدد ⁦%3⁩ كبير جدًا؛ يقرأ Quorl أعدادًا من %4 أرقام على الأكثر.</translation>
     </message>
     <message>
-        <source>The pattern in &quot;%1&quot; is for a torus, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
-        <translation>النمط في «⁦%1⁩» مكتوب لطارة، «⁦%2⁩»، تلتفّ حوافها؛ أما خارج حواف شبكة Quorl فكل خلية ميتة.</translation>
-    </message>
-    <message>
-        <source>The pattern in &quot;%1&quot; is for a Klein bottle, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
-        <translation>النمط في «⁦%1⁩» مكتوب لقارورة كلاين، «⁦%2⁩»، تلتفّ حوافها؛ أما خارج حواف شبكة Quorl فكل خلية ميتة.</translation>
-    </message>
-    <message>
-        <source>The pattern in &quot;%1&quot; is for a cross-surface, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
-        <translation>النمط في «⁦%1⁩» مكتوب لسطح متقاطع، «⁦%2⁩»، تلتفّ حوافه؛ أما خارج حواف شبكة Quorl فكل خلية ميتة.</translation>
-    </message>
-    <message>
-        <source>The pattern in &quot;%1&quot; is for a sphere, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
-        <translation>النمط في «⁦%1⁩» مكتوب لكرة، «⁦%2⁩»، تلتفّ حوافها؛ أما خارج حواف شبكة Quorl فكل خلية ميتة.</translation>
-    </message>
-    <message>
         <source>The pattern in &quot;%1&quot; is %2 x %3 cells, larger than Quorl&apos;s largest grid of %4 x %5 cells.</source>
         <translation>النمط في «⁦%1⁩» بحجم %2 × %3 خلية، وهو أكبر من أكبر شبكة في Quorl البالغة %4 × %5 خلية.</translation>
     </message>
@@ -354,6 +338,31 @@
     <message>
         <source>The file &quot;%1&quot; could not be written: %2. No file was made, and the pattern was not saved.</source>
         <translation>تعذّرت كتابة الملف «⁦%1⁩»: %2. لم يُنشأ أي ملف ولم يُحفظ النمط.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for %2; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
+        <extracomment>%2 is the kind of grid with its rule and what its edges do, as: a torus, &quot;B3/S23:T40,30&quot;, whose edges wrap around</extracomment>
+        <translation>النمط في «⁦%1⁩» مكتوب %2؛ أما خارج حواف شبكة Quorl فكل خلية ميتة.</translation>
+    </message>
+    <message>
+        <source>a torus, &quot;%1&quot;, whose edges wrap around</source>
+        <extracomment>Follows &quot;The pattern in ... is for&quot;; %1 is the rule as written, as B3/S23:T40,30.</extracomment>
+        <translation>لطارة، «⁦%1⁩»، تلتفّ حوافها</translation>
+    </message>
+    <message>
+        <source>a Klein bottle, &quot;%1&quot;, whose edges wrap around</source>
+        <extracomment>Follows &quot;The pattern in ... is for&quot;; %1 is the rule as written, as B3/S23:K40,30.</extracomment>
+        <translation>لقارورة كلاين، «⁦%1⁩»، تلتفّ حوافها</translation>
+    </message>
+    <message>
+        <source>a cross-surface, &quot;%1&quot;, whose edges wrap around</source>
+        <extracomment>Follows &quot;The pattern in ... is for&quot;; %1 is the rule as written, as B3/S23:C40,30.</extracomment>
+        <translation>لسطح متقاطع، «⁦%1⁩»، تلتفّ حوافه</translation>
+    </message>
+    <message>
+        <source>a sphere, &quot;%1&quot;, whose edges wrap around</source>
+        <extracomment>Follows &quot;The pattern in ... is for&quot;; %1 is the rule as written, as B3/S23:S40.</extracomment>
+        <translation>لكرة، «⁦%1⁩»، تلتفّ حوافها</translation>
     </message>
 </context>
 <context>

@@ -216,22 +216,6 @@
         <translation>Das Muster in „%1“ kann nicht gelesen werden: Zeile %2: Die Zahl %3 ist zu groß; Quorl liest Zahlen mit bis zu %4 Ziffern.</translation>
     </message>
     <message>
-        <source>The pattern in &quot;%1&quot; is for a torus, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
-        <translation>Das Muster in „%1“ ist für einen Torus, „%2“, dessen Ränder ineinander übergehen; jenseits der Ränder von Quorls Gitter ist jede Zelle tot.</translation>
-    </message>
-    <message>
-        <source>The pattern in &quot;%1&quot; is for a Klein bottle, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
-        <translation>Das Muster in „%1“ ist für eine Kleinsche Flasche, „%2“, deren Ränder ineinander übergehen; jenseits der Ränder von Quorls Gitter ist jede Zelle tot.</translation>
-    </message>
-    <message>
-        <source>The pattern in &quot;%1&quot; is for a cross-surface, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
-        <translation>Das Muster in „%1“ ist für eine Kreuzhaube, „%2“, deren Ränder ineinander übergehen; jenseits der Ränder von Quorls Gitter ist jede Zelle tot.</translation>
-    </message>
-    <message>
-        <source>The pattern in &quot;%1&quot; is for a sphere, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
-        <translation>Das Muster in „%1“ ist für eine Kugel, „%2“, deren Ränder ineinander übergehen; jenseits der Ränder von Quorls Gitter ist jede Zelle tot.</translation>
-    </message>
-    <message>
         <source>The pattern in &quot;%1&quot; is %2 x %3 cells, larger than Quorl&apos;s largest grid of %4 x %5 cells.</source>
         <translation>Das Muster in „%1“ ist %2 x %3 Zellen groß, größer als Quorls größtes Gitter von %4 x %5 Zellen.</translation>
     </message>
@@ -354,6 +338,31 @@
     <message>
         <source>The file &quot;%1&quot; could not be written: %2. No file was made, and the pattern was not saved.</source>
         <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2. Es wurde keine Datei angelegt, und das Muster wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for %2; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
+        <extracomment>%2 is the kind of grid with its rule and what its edges do, as: a torus, &quot;B3/S23:T40,30&quot;, whose edges wrap around</extracomment>
+        <translation>Das Muster in „%1“ ist für %2; jenseits der Ränder von Quorls Gitter ist jede Zelle tot.</translation>
+    </message>
+    <message>
+        <source>a torus, &quot;%1&quot;, whose edges wrap around</source>
+        <extracomment>Follows &quot;The pattern in ... is for&quot;; %1 is the rule as written, as B3/S23:T40,30.</extracomment>
+        <translation>einen Torus, „%1“, dessen Ränder ineinander übergehen</translation>
+    </message>
+    <message>
+        <source>a Klein bottle, &quot;%1&quot;, whose edges wrap around</source>
+        <extracomment>Follows &quot;The pattern in ... is for&quot;; %1 is the rule as written, as B3/S23:K40,30.</extracomment>
+        <translation>eine Kleinsche Flasche, „%1“, deren Ränder ineinander übergehen</translation>
+    </message>
+    <message>
+        <source>a cross-surface, &quot;%1&quot;, whose edges wrap around</source>
+        <extracomment>Follows &quot;The pattern in ... is for&quot;; %1 is the rule as written, as B3/S23:C40,30.</extracomment>
+        <translation>eine Kreuzhaube, „%1“, deren Ränder ineinander übergehen</translation>
+    </message>
+    <message>
+        <source>a sphere, &quot;%1&quot;, whose edges wrap around</source>
+        <extracomment>Follows &quot;The pattern in ... is for&quot;; %1 is the rule as written, as B3/S23:S40.</extracomment>
+        <translation>eine Kugel, „%1“, deren Ränder ineinander übergehen</translation>
     </message>
 </context>
 <context>

@@ -216,22 +216,6 @@
         <translation>Le motif de «&#xa0;%1&#xa0;» est illisible&#xa0;: ligne %2&#xa0;: le nombre %3 est trop grand&#xa0;; Quorl lit des nombres d’au plus %4 chiffres.</translation>
     </message>
     <message>
-        <source>The pattern in &quot;%1&quot; is for a torus, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
-        <translation>Le motif de «&#xa0;%1&#xa0;» est fait pour un tore, «&#xa0;%2&#xa0;», dont les bords se rejoignent&#xa0;; au-delà des bords de la grille de Quorl, toute cellule est morte.</translation>
-    </message>
-    <message>
-        <source>The pattern in &quot;%1&quot; is for a Klein bottle, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
-        <translation>Le motif de «&#xa0;%1&#xa0;» est fait pour une bouteille de Klein, «&#xa0;%2&#xa0;», dont les bords se rejoignent&#xa0;; au-delà des bords de la grille de Quorl, toute cellule est morte.</translation>
-    </message>
-    <message>
-        <source>The pattern in &quot;%1&quot; is for a cross-surface, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
-        <translation>Le motif de «&#xa0;%1&#xa0;» est fait pour un cross-cap, «&#xa0;%2&#xa0;», dont les bords se rejoignent&#xa0;; au-delà des bords de la grille de Quorl, toute cellule est morte.</translation>
-    </message>
-    <message>
-        <source>The pattern in &quot;%1&quot; is for a sphere, &quot;%2&quot;, whose edges wrap around; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
-        <translation>Le motif de «&#xa0;%1&#xa0;» est fait pour une sphère, «&#xa0;%2&#xa0;», dont les bords se rejoignent&#xa0;; au-delà des bords de la grille de Quorl, toute cellule est morte.</translation>
-    </message>
-    <message>
         <source>The pattern in &quot;%1&quot; is %2 x %3 cells, larger than Quorl&apos;s largest grid of %4 x %5 cells.</source>
         <translation>Le motif de «&#xa0;%1&#xa0;» mesure %2 x %3 cellules, plus que la plus grande grille de Quorl, de %4 x %5 cellules.</translation>
     </message>
@@ -341,19 +325,44 @@
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: its name, or its folder&apos;s, holds bytes that are not UTF-8, and Quorl cannot put a new file in place under such a name. Nothing was written, and the pattern was not saved.</source>
-        <translation>Le fichier « %1 » n’a pas pu être écrit : son nom, ou celui de son dossier, contient des octets qui ne sont pas de l’UTF-8, et Quorl ne peut pas mettre un nouveau fichier à sa place sous un tel nom. Rien n’a été écrit, et le motif n’a pas été enregistré.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être écrit&#xa0;: son nom, ou celui de son dossier, contient des octets qui ne sont pas de l’UTF-8, et Quorl ne peut pas mettre un nouveau fichier à sa place sous un tel nom. Rien n’a été écrit, et le motif n’a pas été enregistré.</translation>
     </message>
     <message>
         <source>The pattern could not be saved as &quot;%1&quot;: its folder does not let Quorl make a file in it (%2). Nothing was written.</source>
-        <translation>Le motif n’a pas pu être enregistré sous « %1 » : le dossier ne laisse pas Quorl y créer de fichier (%2). Rien n’a été écrit.</translation>
+        <translation>Le motif n’a pas pu être enregistré sous «&#xa0;%1&#xa0;»&#xa0;: le dossier ne laisse pas Quorl y créer de fichier (%2). Rien n’a été écrit.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2. It was left as it was, and the pattern was not saved.</source>
-        <translation>Le fichier « %1 » n’a pas pu être écrit : %2. Il est resté tel qu’il était, et le motif n’a pas été enregistré.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être écrit&#xa0;: %2. Il est resté tel qu’il était, et le motif n’a pas été enregistré.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2. No file was made, and the pattern was not saved.</source>
-        <translation>Le fichier « %1 » n’a pas pu être écrit : %2. Aucun fichier n’a été créé, et le motif n’a pas été enregistré.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être écrit&#xa0;: %2. Aucun fichier n’a été créé, et le motif n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The pattern in &quot;%1&quot; is for %2; beyond the edges of Quorl&apos;s grid every cell is dead.</source>
+        <extracomment>%2 is the kind of grid with its rule and what its edges do, as: a torus, &quot;B3/S23:T40,30&quot;, whose edges wrap around</extracomment>
+        <translation>Le motif de «&#xa0;%1&#xa0;» est fait pour %2&#xa0;; au-delà des bords de la grille de Quorl, toute cellule est morte.</translation>
+    </message>
+    <message>
+        <source>a torus, &quot;%1&quot;, whose edges wrap around</source>
+        <extracomment>Follows &quot;The pattern in ... is for&quot;; %1 is the rule as written, as B3/S23:T40,30.</extracomment>
+        <translation>un tore, «&#xa0;%1&#xa0;», dont les bords se rejoignent</translation>
+    </message>
+    <message>
+        <source>a Klein bottle, &quot;%1&quot;, whose edges wrap around</source>
+        <extracomment>Follows &quot;The pattern in ... is for&quot;; %1 is the rule as written, as B3/S23:K40,30.</extracomment>
+        <translation>une bouteille de Klein, «&#xa0;%1&#xa0;», dont les bords se rejoignent</translation>
+    </message>
+    <message>
+        <source>a cross-surface, &quot;%1&quot;, whose edges wrap around</source>
+        <extracomment>Follows &quot;The pattern in ... is for&quot;; %1 is the rule as written, as B3/S23:C40,30.</extracomment>
+        <translation>un cross-cap, «&#xa0;%1&#xa0;», dont les bords se rejoignent</translation>
+    </message>
+    <message>
+        <source>a sphere, &quot;%1&quot;, whose edges wrap around</source>
+        <extracomment>Follows &quot;The pattern in ... is for&quot;; %1 is the rule as written, as B3/S23:S40.</extracomment>
+        <translation>une sphère, «&#xa0;%1&#xa0;», dont les bords se rejoignent</translation>
     </message>
 </context>
 <context>

@@ -172,21 +172,20 @@ void OpenAndSave::open()
 void OpenAndSave::openFile(const QString& path)
 {
     lastPath_ = QFileInfo(path).absoluteFilePath();
-    bool isGridImage = false;
-    const std::optional<QString> failure = readPatternFile(lastPath_, world_, &isGridImage);
+    const PatternReading reading = readPatternFile(lastPath_, world_);
     // Save writes grid images: it offers the opened file itself only when
     // that is one, so that Enter never writes a grid over a text.
-    saveOffer_ = inAWritableFolder(isGridImage ? lastPath_ : gridImageName(lastPath_));
-    if (failure)
-        showMessage(parent_, *failure);
+    saveOffer_ = inAWritableFolder(reading.isGridImage ? lastPath_ : gridImageName(lastPath_));
+    if (!reading.read)
+        showMessage(parent_, reading.refusal);
 }
 
 void OpenAndSave::openText(const QByteArray& text)
 {
     //: What messages call a text dropped on the window, where they would name a file.
     const QString source = QCoreApplication::translate("PatternFile", "dropped text");
-    if (const std::optional<QString> failure = readPatternData(text, source, world_))
-        showMessage(parent_, *failure);
+    if (const PatternReading reading = readPatternData(text, source, world_); !reading.read)
+        showMessage(parent_, reading.refusal);
 }
 
 QString OpenAndSave::examplesFolder()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "patterns/formats/gzip.h"
-#include "patterns/formats/patterntext.h"
+#include "patterns/formats/readpatterntext.h"
 #include "world/world.h"
 
 #include <cstddef>

@@ -20,9 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::vector<quorl::CellState> before(quorl::kCellCount, quorl::CellState(7));
     std::copy(before.begin(), before.end(), world->bytes().begin());
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const std::optional<QString> failure = quorl::readPatternData(bytes, QStringLiteral("fuzz"), *world);
+    const quorl::PatternReading reading = quorl::readPatternData(bytes, QStringLiteral("fuzz"), *world);
     // A refusal leaves every cell as it was, and says why.
-    if (failure && (failure->isEmpty() || std::memcmp(before.data(), world->bytes().data(), before.size()) != 0))
+    if (!reading.read &&
+        (reading.refusal.isEmpty() || std::memcmp(before.data(), world->bytes().data(), before.size()) != 0))
         std::abort();
     return 0;
 }

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as a pattern text, read by the one reader that
 // QUORL_READER names, and by the reader that tells the kinds apart.
-#include "patterns/formats/patterntext.h"
+#include "patterns/formats/readpatterntext.h"
 
 #include <cstddef>
 #include <cstdint>

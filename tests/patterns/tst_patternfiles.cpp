@@ -184,10 +184,10 @@ void PatternFilesTest::openReadsOnlyTheFirstImage()
             QSKIP("no file of that size here");
     }
     auto world = std::make_unique<World>();
-    bool isGridImage = compressed;
-    QCOMPARE(readPatternFile(file, *world, &isGridImage), std::nullopt);
+    const PatternReading reading = readPatternFile(file, *world);
+    QVERIFY2(reading.read, qPrintable(reading.refusal));
     QVERIFY(std::equal(world->bytes().begin(), world->bytes().end(), image->bytes().begin()));
-    QCOMPARE(isGridImage, !compressed); // an inflated image is not the file's own, for Save to write over
+    QCOMPARE(reading.isGridImage, !compressed); // an inflated image is not the file's own, for Save to write over
 }
 
 void PatternFilesTest::aFileThatWouldWaitIsNotWaitedFor()
@@ -199,9 +199,9 @@ void PatternFilesTest::aFileThatWouldWaitIsNotWaitedFor()
         QSKIP("only root reads the kernel's messages");
     auto world = std::make_unique<World>();
     world->setExtent(1000, 1000, 1);
-    const std::optional<QString> failure = readPatternFile(file, *world);
-    if (failure)
-        QVERIFY2(failure->contains(file), qPrintable(*failure));
+    const PatternReading reading = readPatternFile(file, *world);
+    if (!reading.read)
+        QVERIFY2(reading.refusal.contains(file), qPrintable(reading.refusal));
 }
 
 // A local socket bound to a path, as a server makes one.
@@ -283,11 +283,11 @@ void PatternFilesTest::failedOpenLeavesTheCells()
     auto world = std::make_unique<World>();
     place(*world, 0, 0, "o.o/2.7");
     const std::vector<CellState> before(world->bytes().begin(), world->bytes().end());
-    bool isGridImage = true;
-    const std::optional<QString> failure = readPatternFile(file, *world, &isGridImage);
-    QVERIFY(failure);
-    QVERIFY2(failure->contains(reason) && failure->contains(QDir::toNativeSeparators(file)), qPrintable(*failure));
-    QVERIFY(!isGridImage);
+    const PatternReading reading = readPatternFile(file, *world);
+    QVERIFY(!reading.read);
+    QVERIFY2(reading.refusal.contains(reason) && reading.refusal.contains(QDir::toNativeSeparators(file)),
+             qPrintable(reading.refusal));
+    QVERIFY(!reading.isGridImage);
     QVERIFY(sameCells(*world, before));
 }
 
@@ -381,7 +381,8 @@ void PatternFilesTest::saveNeedsOnlyTheRightToWrite()
     QCOMPARE(content.size(), int(kPatternFileSize) + 10); // written in place, its tail kept
     QVERIFY(std::equal(world->bytes().begin(), world->bytes().end(), reinterpret_cast<const CellState*>(content.data())));
     auto back = std::make_unique<World>();
-    QCOMPARE(readPatternFile(file, *back), std::nullopt); // Open follows the link too
+    const PatternReading reading = readPatternFile(file, *back); // Open follows the link too
+    QVERIFY2(reading.read, qPrintable(reading.refusal));
 }
 
 void PatternFilesTest::partialSaveSaysHowMuchWasWritten_data()
@@ -594,7 +595,8 @@ void PatternFilesTest::everyTextFormatGivesTheSameGrid()
     chooseMenuItem(window, "saveAction");
     QCOMPARE(QFileInfo(path("glider.qrl")).size(), kPatternFileSize);
     auto back = std::make_unique<World>();
-    QCOMPARE(readPatternFile(path("glider.qrl"), *back), std::nullopt);
+    const PatternReading reading = readPatternFile(path("glider.qrl"), *back);
+    QVERIFY2(reading.read, qPrintable(reading.refusal));
     QVERIFY(std::equal(back->bytes().begin(), back->bytes().end(), expected->bytes().begin()));
 }
 
@@ -639,15 +641,16 @@ void PatternFilesTest::textIsCentredOrRefused()
     setExtentTo(*world, maxX, maxY);
     QCOMPARE(std::pair(int(world->maxX()), int(world->maxY())), std::pair(maxX, maxY));
     world->at(0, 0) = CellState(7);
-    const std::optional<QString> failure = readPatternFile(file, *world);
+    const PatternReading reading = readPatternFile(file, *world);
     if (left < 0) {
-        QVERIFY(failure);
-        QVERIFY2(failure->contains(QStringLiteral("larger than the visible grid of %1 x %2 cells").arg(maxX).arg(maxY)),
-                 qPrintable(*failure));
+        QVERIFY(!reading.read);
+        QVERIFY2(reading.refusal.contains(
+                     QStringLiteral("larger than the visible grid of %1 x %2 cells").arg(maxX).arg(maxY)),
+                 qPrintable(reading.refusal));
         QCOMPARE(world->at(0, 0), CellState(7));
         return;
     }
-    QCOMPARE(failure, std::nullopt);
+    QVERIFY2(reading.read, qPrintable(reading.refusal));
     QCOMPARE(world->at(left, top), Alive);
     QCOMPARE(world->at(left + width - 1, top + height - 1), Alive);
     QCOMPARE(std::count(world->bytes().begin(), world->bytes().end(), Alive), 2);
@@ -742,15 +745,17 @@ void PatternFilesTest::refusedTextLeavesTheCells()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, message);
-    const QString file = path("pattern.rle");
+    // A name that holds a placeholder stays as it is in every message.
+    const QString file = path("pattern %2.rle");
     writeFile(file, text);
     auto world = std::make_unique<World>();
     setExtentTo(*world, 37, 32); // the main window's first extent
     place(*world, 0, 0, "o.o/2.7");
     const std::vector<CellState> before(world->bytes().begin(), world->bytes().end());
-    bool isGridImage = true;
-    QCOMPARE(readPatternFile(file, *world, &isGridImage), std::optional(message.arg(QDir::toNativeSeparators(file))));
-    QVERIFY(!isGridImage);
+    const PatternReading reading = readPatternFile(file, *world);
+    QVERIFY(!reading.read);
+    QCOMPARE(reading.refusal, message.arg(QDir::toNativeSeparators(file)));
+    QVERIFY(!reading.isGridImage);
     QVERIFY(sameCells(*world, before));
 }
 
@@ -824,9 +829,10 @@ void PatternFilesTest::aTextAsLargeAsTheGridReads()
     auto world = std::make_unique<World>();
     world->setExtent(999, 999, 1);
     QCOMPARE(world->maxX(), 998);
-    QVERIFY(readPatternFile(file, *world)); // one column and row short of showing it
+    QVERIFY(!readPatternFile(file, *world).read); // one column and row short of showing it
     world->setExtent(1000, 1000, 1);
-    QCOMPARE(readPatternFile(file, *world), std::nullopt);
+    const PatternReading reading = readPatternFile(file, *world);
+    QVERIFY2(reading.read, qPrintable(reading.refusal));
     for (int y = 0; y < 999; ++y)
         for (int x = 0; x < 999; ++x)
             if (world->at(x + 1, y + 1) != (alive(x, y) ? Alive : Empty))

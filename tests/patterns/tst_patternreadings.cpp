@@ -201,12 +201,13 @@ void PatternReadingsTest::readsAsTheReferenceSimulatorDoes()
     world->setExtent((kMaxExtent + 1) * 5, (kMaxExtent + 1) * 5, 5);
     world->at(0, 0) = Alive; // gone when a text is read, kept when it is refused
     const QString source = QStringLiteral("pattern");
-    const std::optional<QString> failure = readPatternData(text, source, *world);
+    const PatternReading reading = readPatternData(text, source, *world);
     if (message.isEmpty()) {
-        QCOMPARE(failure.value_or(QString()), QString());
+        QVERIFY2(reading.read, qPrintable(reading.refusal));
         QCOMPARE(pictureOf(*world), picture);
     } else {
-        QCOMPARE(failure.value_or(QString()), message.arg(source));
+        QVERIFY(!reading.read);
+        QCOMPARE(reading.refusal, message.arg(source));
         QCOMPARE(pictureOf(*world), QStringLiteral("o"));
     }
 }

@@ -1,7 +1,7 @@
 #include "patterns/formats/gzip.h"
 #include "patterns/formats/patternsource.h"
 #include "patterns/patternfile.h"
-#include "patterns/formats/patterntext.h"
+#include "patterns/formats/readpatterntext.h"
 #include "tests/support/files.h"
 
 #include <QFile>

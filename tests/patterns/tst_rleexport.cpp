@@ -1,5 +1,5 @@
 #include "patterns/patternfile.h"
-#include "patterns/formats/patterntext.h"
+#include "patterns/formats/readpatterntext.h"
 #include "patterns/formats/rletext.h"
 #include "tests/support/board.h"
 #include "tests/support/files.h"
@@ -231,7 +231,8 @@ void RleExportTest::exportOfAGridImageReopens()
     writeFile(text, exported.output);
     auto reopened = std::make_unique<World>();
     reopened->setExtent((kMaxExtent + 1) * 5, (kMaxExtent + 1) * 5, 5);
-    QCOMPARE(readPatternFile(text, *reopened), std::nullopt);
+    const PatternReading reading = readPatternFile(text, *reopened);
+    QVERIFY2(reading.read, qPrintable(reading.refusal));
     for (int y = 0; y < kGridSide; ++y)
         for (int x = 0; x < kGridSide; ++x)
             if (isLive(world->at(x, y)) != (reopened->at(x, y) == Alive))

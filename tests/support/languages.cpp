@@ -31,7 +31,7 @@ Language languageOf(const QJsonObject& row)
             menusOf(row.value(QLatin1String("menus")).toArray()),
             text("preferences"),  text("about"),        text("error"),
             text("aboutText"),    text("company"),      text("missing"),
-            text("ruleRefusal"),  text("countRefusal"), text("count"),
+            text("ruleRefusal"),  text("countRefusal"), text("wrappedRefusal"), text("count"),
             text("grid"),         text("picture")};
 }
 

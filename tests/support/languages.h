@@ -28,6 +28,7 @@ struct Language {
     QString missing;          // the refusal of a missing file, %1 its path
     QString ruleRefusal;      // of "p.rle" holding a pattern of the rule B36/S23
     QString countRefusal;     // of "p.rle" holding 3 bytes
+    QString wrappedRefusal;   // of "p.rle" holding a pattern for B3/S23 on a Klein bottle
     QString count;            // 1002001 as the locale writes it
     QString grid;             // the accessible names of the grid and the picture
     QString picture;

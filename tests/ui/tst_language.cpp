@@ -336,6 +336,10 @@ void LanguageTest::patternRefusalsInTheLanguage_data()
             << language.ruleRefusal;
         QTest::addRow("%s, count", qPrintable(language.name))
             << language.code << language.locale << QByteArray(3, '\1') << language.countRefusal;
+        // One sentence, the wrapped grid's words put into it.
+        QTest::addRow("%s, wrapped grid", qPrintable(language.name))
+            << language.code << language.locale << QByteArray("x = 1, y = 1, rule = B3/S23:K10,10\no!\n")
+            << language.wrappedRefusal;
     }
 }
 
@@ -350,9 +354,10 @@ void LanguageTest::patternRefusalsInTheLanguage()
     const QLocale before;
     QLocale::setDefault(locale);
     auto world = std::make_unique<World>();
-    const std::optional<QString> said = readPatternData(data, QStringLiteral("p.rle"), *world);
+    const PatternReading said = readPatternData(data, QStringLiteral("p.rle"), *world);
     QLocale::setDefault(before);
-    QCOMPARE(said, std::optional<QString>(refusal));
+    QVERIFY(!said.read);
+    QCOMPARE(said.refusal, refusal);
 }
 
 void LanguageTest::countsInTheUsersLocale_data()

@@ -532,7 +532,8 @@ void OpenAndSaveTest::saveAfterOpeningATextKeepsTheText()
     QVERIFY(!none.seen());
     QCOMPARE(readFile(file), text);
     auto back = std::make_unique<World>();
-    QCOMPARE(readPatternFile(path("glider.qrl"), *back), std::nullopt);
+    const PatternReading reading = readPatternFile(path("glider.qrl"), *back);
+    QVERIFY2(reading.read, qPrintable(reading.refusal));
     QVERIFY(sameCells(inside(window).world, std::vector<CellState>(back->bytes().begin(), back->bytes().end())));
     // The grid image now opens and saves in place, with no question.
     inside(window).openAndSave.showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };

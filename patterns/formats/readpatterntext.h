@@ -1,6 +1,6 @@
 #pragma once
 
-#include "patterns/formats/textpattern.h"
+#include "patterns/formats/textpatternresult.h"
 
 #include <string_view>
 
