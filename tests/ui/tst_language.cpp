@@ -4,7 +4,7 @@
 #include "tests/support/board.h"
 #include "tests/support/languages.h"
 #include "tests/support/layout.h"
-#include "tests/support/mainwindowinside.h"
+#include "tests/support/menuitems.h"
 #include "tests/support/modalanswer.h"
 #include "ui/aboutdialog.h"
 #include "ui/common/applicationstyle.h"
@@ -470,15 +470,15 @@ void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()
     // The same cells, drawn and pressed in English and then in Arabic.
     const auto drawnAndPressed = [](std::unique_ptr<MainWindow>& window) {
         window = std::make_unique<MainWindow>();
-        place(inside(*window).world, 2, 2, "oo./o.o/.o5");
-        inside(*window).surface.clear();
-        inside(*window).painter.drawAllCells();
+        place(window->run().world(), 2, 2, "oo./o.o/.o5");
+        window->run().surface().clear();
+        window->run().painter().drawAllCells();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         // Through the window, as the pointer goes: to (3, 2), (4, 2) and (1, 1).
         for (const QPoint at : {QPoint(30, 20), QPoint(44, 16), QPoint(6, 14)})
             QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                              inside(*window).surface.mapTo(window.get(), at));
+                              window->run().surface().mapTo(window.get(), at));
     };
     std::unique_ptr<MainWindow> english;
     drawnAndPressed(english);
@@ -490,11 +490,11 @@ void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()
     std::unique_ptr<MainWindow> rightToLeft;
     drawnAndPressed(rightToLeft);
     QCOMPARE(rightToLeft->layoutDirection(), Qt::RightToLeft);
-    QCOMPARE(inside(*rightToLeft).surface.layoutDirection(), Qt::LeftToRight);
-    QCOMPARE(inside(*rightToLeft).surface.geometry(), inside(*english).surface.geometry());
-    QCOMPARE(pictureOf(inside(*rightToLeft).world, 0, 0, 6, 6), pictureOf(inside(*english).world, 0, 0, 6, 6));
-    QCOMPARE(pictureOf(inside(*rightToLeft).world, 0, 0, 6, 6), std::string("....../.o..../..o.o./..o.o./...o5./......"));
-    QVERIFY(inside(*rightToLeft).surface.picture() == inside(*english).surface.picture());
+    QCOMPARE(rightToLeft->run().surface().layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(rightToLeft->run().surface().geometry(), english->run().surface().geometry());
+    QCOMPARE(pictureOf(rightToLeft->run().world(), 0, 0, 6, 6), pictureOf(english->run().world(), 0, 0, 6, 6));
+    QCOMPARE(pictureOf(rightToLeft->run().world(), 0, 0, 6, 6), std::string("....../.o..../..o.o./..o.o./...o5./......"));
+    QVERIFY(rightToLeft->run().surface().picture() == english->run().surface().picture());
 
     // The hand-placed controls mirror: the picture at the right, OK left of System Info.
     AboutDialog about(rightToLeft.get());
@@ -612,8 +612,9 @@ void LanguageTest::chooserNameBoxReadsLeftToRight()
     Speaking arabic(QStringLiteral("ar"));
     QVERIFY(arabic.loaded(QStringLiteral("ar")));
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
-    auto world = std::make_unique<World>();
-    OpenAndSave files(*world, nullptr);
+    DrawingSurface surface;
+    GridRun run(surface);
+    OpenAndSave files(run, nullptr);
     {
         ModalAnswer refusal([](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
         files.openFile(QStringLiteral("/nonexistent/x.rle"));

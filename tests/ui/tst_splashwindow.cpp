@@ -1,7 +1,7 @@
 #include "ui/splashwindow.h"
 #include "tests/support/dialogsinside.h"
 #include "tests/support/layout.h"
-#include "tests/support/mainwindowinside.h"
+#include "tests/support/menuitems.h"
 #include "tests/support/modalanswer.h"
 #include "ui/mainwindow.h"
 #include "ui/version.h"
@@ -112,9 +112,9 @@ void SplashTest::mainWindowIsReadyBeforeTheSplashShows()
 {
     Start start;
     QVERIFY(!start.main->isVisible());
-    QVERIFY(!inside(*start.main).generationTimer.isActive());
-    QCOMPARE(inside(*start.main).world.maxX(), 37);
-    QCOMPARE(inside(*start.main).surface.picture().pixel(6, 6), qRgb(240, 240, 240));
+    QVERIFY(!start.main->run().generationTimer().isActive());
+    QCOMPARE(start.main->run().world().maxX(), 37);
+    QCOMPARE(start.main->run().surface().picture().pixel(6, 6), qRgb(240, 240, 240));
 }
 
 void SplashTest::handsOverAfterItsTimer()
