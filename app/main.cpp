@@ -3,6 +3,7 @@
 #include "platform/language.h"
 #include "ui/common/accessibility.h"
 #include "ui/common/applicationstyle.h"
+#include "ui/mainwindow.h"
 #include "ui/splashwindow.h"
 #include "ui/version.h"
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -163,8 +165,10 @@ int main(int argc, char* argv[])
     quorl::installAccessibleInterfaces();
     quorl::installLastFrameWait();
     // The splash window prepares the main window and hands over to it; from
-    // then on the program lives as long as the main window.
+    // then on the program lives as long as the main window shows. The splash
+    // goes once it has handed over; the main window is kept here.
     auto* splash = new quorl::SplashWindow(patternFile);
+    const std::unique_ptr<quorl::MainWindow> mainWindow = splash->takeMainWindow();
     splash->show();
     splash->activateWindow();
     const int status = app.exec();

@@ -6,7 +6,6 @@
 #include "view/drawingsurface.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 
 #include <algorithm>
 

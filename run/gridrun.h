@@ -45,9 +45,11 @@ public:
     // Takes the settings (Preferences' OK): the extent follows the cell
     // size, and the grid is drawn anew with them.
     void setSettings(const Settings& settings);
-    // The extent follows the part of the surface in sight and the cell size;
-    // no cell changes or is drawn. The surface's own resizes do this at once;
-    // its window calls it when it squeezes the surface out of sight.
+    // The extent follows the part of the surface in sight and the cell size,
+    // and the description follows the extent; no cell changes or is drawn.
+    // The surface's own resizes move the extent at once; its window calls
+    // this on each of its own, which also reach a surface squeezed out of
+    // sight, where the surface gets none.
     void followSurface();
 
     // New: stops, fills the extent at random and draws the grid.

@@ -42,6 +42,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     run_ = std::make_unique<GridRun>(*surface_, this);
     openAndSave_ = std::make_unique<OpenAndSave>(*run_, this);
     createActions();
+    // Once the menu bar holds its menus: only then does it know its height.
     resize(kStartSurface.width(), kStartSurface.height() + menuBar()->sizeHint().height());
     connect(run_.get(), &GridRun::runningChanged, this, &MainWindow::showRunning);
     connect(run_.get(), &GridRun::descriptionChanged, surface_, &QWidget::setAccessibleDescription);

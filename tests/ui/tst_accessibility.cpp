@@ -94,11 +94,11 @@ QList<QStringList> readEveryWindow()
     windows << readOut(&about);
 
     SplashWindow splash;
+    splash.takeMainWindow(); // gone at once: only the splash is read here
     splash.show();
     if (!QTest::qWaitForWindowExposed(&splash))
         return {};
     windows << readOut(&splash);
-    splash.mainWindow()->close();
 
     ModalAnswer message([&windows](QWidget* modal) {
         windows << readOut(modal);
@@ -275,7 +275,8 @@ void AccessibilityTest::gridHasTheFocus()
     auto* splash = new SplashWindow;
     splash->show();
     QVERIFY(QTest::qWaitForWindowExposed(splash));
-    QPointer<MainWindow> window = splash->mainWindow();
+    const std::unique_ptr<MainWindow> owner = splash->takeMainWindow();
+    QPointer<MainWindow> window = owner.get();
     splash->close();
     QVERIFY(QTest::qWaitForWindowActive(window));
     const QString grid = QStringLiteral("Canvas: Grid");

@@ -213,8 +213,8 @@ void LanguageTest::windowsSpeakTheLanguage()
     QCOMPARE(AboutDialog(&window).windowTitle(), language.about);
     QCOMPARE(quorl::aboutText().section(QStringLiteral("\r\n"), 0, 0), language.aboutText);
     SplashWindow splash;
+    const std::unique_ptr<MainWindow> built = splash.takeMainWindow();
     QCOMPARE(inside(splash).company->text(), language.company);
-    splash.mainWindow()->close();
 
     const QString path = QDir::toNativeSeparators(QDir::temp().filePath(QStringLiteral("quorl-none/x.qrl")));
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
@@ -456,13 +456,13 @@ void LanguageTest::textsFitTheirPlaces()
         QVERIFY2(metrics.horizontalAdvance(line) <= inside(about).explanation->viewport()->width(), qPrintable(line));
 
     SplashWindow splash;
+    const std::unique_ptr<MainWindow> built = splash.takeMainWindow();
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     expectTextsFit(*inside(splash).frame);
     // The picture at the frame's start: 20 pixels in from its left, or from its right.
     QCOMPARE(inside(splash).picture->geometry(),
              QRect(splash.isRightToLeft() ? 264 - 20 - 43 : 20, 19, 43, 43));
-    splash.mainWindow()->close();
 }
 
 void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()

@@ -39,9 +39,8 @@ protected:
 struct Start {
     Start()
     {
+        main = splash->takeMainWindow();
         splash->show();
-        main.reset(splash->mainWindow());
-        main->setAttribute(Qt::WA_DeleteOnClose, false); // the test owns it
         counter = std::make_unique<ShowCounter>(main.get());
     }
     ~Start() { delete splash.data(); }
@@ -171,8 +170,7 @@ void SplashTest::anyCloseHandsOver()
 void SplashTest::messageAboutTheCommandLineFileStandsOverTheMainWindow()
 {
     const QPointer<SplashWindow> splash = new SplashWindow(QStringLiteral("/quorl-no-such-folder/glider.rle"));
-    std::unique_ptr<MainWindow> main(splash->mainWindow());
-    main->setAttribute(Qt::WA_DeleteOnClose, false); // the test owns it
+    const std::unique_ptr<MainWindow> main = splash->takeMainWindow();
     main->move(500, 400);
     splash->show();
     bool exposed = false;
