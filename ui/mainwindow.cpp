@@ -54,7 +54,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createActions()
 {
-    const auto addItem = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+    const auto addItem = [](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
                                 auto* receiver, auto handler) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
