@@ -5,10 +5,7 @@
 #include "tests/support/patternfiles.h"
 #include "view/drawingsurface.h"
 
-#include <QAbstractButton>
 #include <QFile>
-#include <QMessageBox>
-#include <QSettings>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
