@@ -4,6 +4,7 @@
 #include "platform/language.h"
 #include "ui/common/accessibility.h"
 #include "ui/common/applicationstyle.h"
+#include "ui/mainwindow.h"
 #include "ui/splashwindow.h"
 #include "ui/version.h"
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -70,8 +72,10 @@ int main(int argc, char* argv[])
     quorl::installAccessibleInterfaces();
     quorl::installLastFrameWait();
     // The splash window prepares the main window and hands over to it; from
-    // then on the program lives as long as the main window.
+    // then on the program lives as long as the main window shows. The splash
+    // goes once it has handed over; the main window is kept here.
     auto* splash = new quorl::SplashWindow(patternFile);
+    const std::unique_ptr<quorl::MainWindow> mainWindow = splash->takeMainWindow();
     splash->show();
     splash->activateWindow();
     const int status = app.exec();

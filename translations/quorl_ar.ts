@@ -582,6 +582,17 @@ a shape of five, walks on and on.
     </message>
 </context>
 <context>
+    <name>quorl::GridRun</name>
+    <message>
+        <source>%1 by %2 cells shown, %3 of them alive; running.</source>
+        <translation>تظهر %1 × %2 خلية، منها %3 حية؛ قيد التشغيل.</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells shown, %3 of them alive; stopped.</source>
+        <translation>تظهر %1 × %2 خلية، منها %3 حية؛ متوقفة.</translation>
+    </message>
+</context>
+<context>
     <name>quorl::MainWindow</name>
     <message>
         <source>Quorl</source>
@@ -642,14 +653,6 @@ a shape of five, walks on and on.
     <message>
         <source>&amp;Stop</source>
         <translation>إي&amp;قاف</translation>
-    </message>
-    <message>
-        <source>%1 by %2 cells shown, %3 of them alive; running.</source>
-        <translation>تظهر %1 × %2 خلية، منها %3 حية؛ قيد التشغيل.</translation>
-    </message>
-    <message>
-        <source>%1 by %2 cells shown, %3 of them alive; stopped.</source>
-        <translation>تظهر %1 × %2 خلية، منها %3 حية؛ متوقفة.</translation>
     </message>
 </context>
 <context>

@@ -585,6 +585,17 @@ Quorl-Team.
     </message>
 </context>
 <context>
+    <name>quorl::GridRun</name>
+    <message>
+        <source>%1 by %2 cells shown, %3 of them alive; running.</source>
+        <translation>%1 × %2 Zellen zu sehen, davon %3 lebendig; läuft.</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells shown, %3 of them alive; stopped.</source>
+        <translation>%1 × %2 Zellen zu sehen, davon %3 lebendig; angehalten.</translation>
+    </message>
+</context>
+<context>
     <name>quorl::MainWindow</name>
     <message>
         <source>Quorl</source>
@@ -645,14 +656,6 @@ Quorl-Team.
     <message>
         <source>&amp;Stop</source>
         <translation>St&amp;opp</translation>
-    </message>
-    <message>
-        <source>%1 by %2 cells shown, %3 of them alive; running.</source>
-        <translation>%1 × %2 Zellen zu sehen, davon %3 lebendig; läuft.</translation>
-    </message>
-    <message>
-        <source>%1 by %2 cells shown, %3 of them alive; stopped.</source>
-        <translation>%1 × %2 Zellen zu sehen, davon %3 lebendig; angehalten.</translation>
     </message>
 </context>
 <context>

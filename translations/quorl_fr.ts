@@ -584,6 +584,17 @@ une forme de cinq, avance sans cesse.
     </message>
 </context>
 <context>
+    <name>quorl::GridRun</name>
+    <message>
+        <source>%1 by %2 cells shown, %3 of them alive; running.</source>
+        <translation>%1 × %2 cellules visibles, dont %3 vivantes&#xa0;; en marche.</translation>
+    </message>
+    <message>
+        <source>%1 by %2 cells shown, %3 of them alive; stopped.</source>
+        <translation>%1 × %2 cellules visibles, dont %3 vivantes&#xa0;; arrêtée.</translation>
+    </message>
+</context>
+<context>
     <name>quorl::MainWindow</name>
     <message>
         <source>Quorl</source>
@@ -644,14 +655,6 @@ une forme de cinq, avance sans cesse.
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Arrêter</translation>
-    </message>
-    <message>
-        <source>%1 by %2 cells shown, %3 of them alive; running.</source>
-        <translation>%1 × %2 cellules visibles, dont %3 vivantes&#xa0;; en marche.</translation>
-    </message>
-    <message>
-        <source>%1 by %2 cells shown, %3 of them alive; stopped.</source>
-        <translation>%1 × %2 cellules visibles, dont %3 vivantes&#xa0;; arrêtée.</translation>
     </message>
 </context>
 <context>

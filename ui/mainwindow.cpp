@@ -1,11 +1,9 @@
 #include "ui/mainwindow.h"
 
-#include "platform/language.h"
 #include "ui/aboutdialog.h"
 #include "ui/common/accessibility.h"
 #include "ui/pictures.h"
 #include "ui/preferencesdialog.h"
-#include "view/busypointer.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -13,15 +11,11 @@
 #include <QMimeData>
 #include <QMenuBar>
 
-#include <algorithm>
-
 namespace quorl {
 
 namespace {
 
 constexpr QSize kStartSurface(382, 332);
-constexpr int kGenerationMs = 10;
-constexpr int kDescriptionMs = 1000;
 
 } // namespace
 
@@ -41,50 +35,34 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     surface_->setFocusPolicy(Qt::StrongFocus);
     surface_->setFocus();
     setAcceptDrops(true);
-    painter_ = std::make_unique<CellPainter>(*world_, *surface_, settings_);
-    mouseEditor_ = std::make_unique<MouseEditor>(*world_, *painter_, settings_);
-    openAndSave_ = std::make_unique<OpenAndSave>(*world_, this);
-    createActions();
-
     // The client area starts at 382 x 332 pixels below the menu bar; the
     // surface gets that size at once, so the hidden window can load and draw.
-    resize(kStartSurface.width(), kStartSurface.height() + menuBar()->sizeHint().height());
     surface_->resize(kStartSurface);
-
-    connect(surface_, &DrawingSurface::resized, this, &MainWindow::updateExtent);
-    connect(surface_, &DrawingSurface::pressed, this, [this](QPointF position) {
-        mouseEditor_->press(position);
-        describeGrid();
-    });
-    // Named, so that whoever watches the window from outside can count its ticks.
-    generationTimer_.setParent(this);
-    generationTimer_.setObjectName(QStringLiteral("generationTimer"));
-    generationTimer_.setTimerType(Qt::PreciseTimer);
-    generationTimer_.setInterval(kGenerationMs);
-    connect(&generationTimer_, &QTimer::timeout, this, &MainWindow::tick);
-    // A screen reader hears the grid's description at most once a second
-    // while it runs: more often would only make noise.
-    descriptionTimer_.setInterval(kDescriptionMs);
-    connect(&descriptionTimer_, &QTimer::timeout, this, &MainWindow::describeGrid);
-
-    // The window starts stopped, with an empty grid drawn.
-    emptyGrid();
-    painter_->drawAllCells();
-    describeGrid();
+    // The run starts stopped, with an empty grid drawn.
+    run_ = std::make_unique<GridRun>(*surface_, this);
+    openAndSave_ = std::make_unique<OpenAndSave>(*run_, this);
+    createActions();
+    // Once the menu bar holds its menus: only then does it know its height.
+    resize(kStartSurface.width(), kStartSurface.height() + menuBar()->sizeHint().height());
+    connect(run_.get(), &GridRun::runningChanged, this, &MainWindow::showRunning);
+    connect(run_.get(), &GridRun::descriptionChanged, surface_, &QWidget::setAccessibleDescription);
+    showRunning(run_->isRunning());
+    surface_->setAccessibleDescription(run_->description());
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createActions()
 {
-    const auto addItem = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
-                                auto handler) {
+    const auto addItem = [](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                                auto* receiver, auto handler) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, receiver, handler);
         return action;
     };
+    GridRun* run = run_.get();
 
     // Every title and item has an access key, the letter after "&", unique
     // within its menu in every language: Alt and the title's letter open a
@@ -92,21 +70,21 @@ void MainWindow::createActions()
     menuBar()->setAccessibleName(tr("Menus"));
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
-    addItem(file, "newAction", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newRandomGrid);
-    addItem(file, "openAction", tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::open);
-    addItem(file, "saveAction", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save);
-    addItem(file, "clearAction", tr("&Clear"), {}, &MainWindow::clearGrid);
-    addItem(file, "exitAction", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::close);
+    addItem(file, "newAction", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), run, &GridRun::newRandomGrid);
+    addItem(file, "openAction", tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), this, &MainWindow::open);
+    addItem(file, "saveAction", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &MainWindow::save);
+    addItem(file, "clearAction", tr("&Clear"), {}, run, &GridRun::clearGrid);
+    addItem(file, "exitAction", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &MainWindow::close);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("editMenu"));
-    addItem(edit, "preferencesAction", tr("&Preferences"), {}, &MainWindow::editPreferences);
+    addItem(edit, "preferencesAction", tr("&Preferences"), {}, this, &MainWindow::editPreferences);
 
     QMenu* quorl = menuBar()->addMenu(tr("&Quorl"));
     quorl->setObjectName(QStringLiteral("quorlMenu"));
-    addItem(quorl, "aboutAction", tr("&About Quorl"), {}, &MainWindow::about);
-    goAction_ = addItem(quorl, "goAction", tr("&Go"), {}, &MainWindow::go);
-    stopAction_ = addItem(quorl, "stopAction", tr("&Stop"), {}, &MainWindow::stop);
+    addItem(quorl, "aboutAction", tr("&About Quorl"), {}, this, &MainWindow::about);
+    goAction_ = addItem(quorl, "goAction", tr("&Go"), {}, run, &GridRun::go);
+    stopAction_ = addItem(quorl, "stopAction", tr("&Stop"), {}, run, &GridRun::stop);
     goAction_->setCheckable(true);
     stopAction_->setCheckable(true);
     // An open menu is named by its title, without the access key's mark.
@@ -114,116 +92,39 @@ void MainWindow::createActions()
         menu->setAccessibleName(menu->menuAction()->iconText());
 }
 
-void MainWindow::describeGrid()
+void MainWindow::showRunning(bool running)
 {
-    // The extent may reach past the grid on a large screen: only the grid's
-    // cells are shown.
-    const World& world = *world_;
-    const int columns = std::clamp<int>(world.maxX(), 0, kMaxExtent);
-    const int rows = std::clamp<int>(world.maxY(), 0, kMaxExtent);
-    const long long live = world.liveCellsInExtent();
-    const QString description =
-        (isRunning() ? tr("%1 by %2 cells shown, %3 of them alive; running.")
-                     : tr("%1 by %2 cells shown, %3 of them alive; stopped."))
-            .arg(localCount(columns), localCount(rows), localCount(live));
-    // Setting it tells a screen reader that it changed: only when it did.
-    if (surface_->accessibleDescription() != description)
-        surface_->setAccessibleDescription(description);
-}
-
-void MainWindow::updateExtent()
-{
-    // With no room left for it, the layout does not shrink the surface to
-    // nothing but moves it out of the window, keeping its size: such a
-    // surface shows no cells at all.
-    const bool outOfSight = !surface_->geometry().intersects(rect());
-    const QSize shown = outOfSight ? QSize(0, 0) : surface_->size();
-    world_->setExtent(shown.width(), shown.height(), cellSizeOf(settings_));
-}
-
-void MainWindow::emptyGrid()
-{
-    stop();
-    BusyPointer busy;
-    surface_->clear();
-    updateExtent();
-    world_->clearExtent();
-}
-
-void MainWindow::fillAtRandom()
-{
-    stop();
-    BusyPointer busy;
-    const std::optional<double> threshold = fillThresholdOf(settings_);
-    updateExtent();
-    if (!threshold)
-        return; // no probability to fill with: every cell keeps its state
-    random_.reseedFromClock();
-    world_->fillExtentAtRandom(float(*threshold), [this] { return random_.next(); });
-}
-
-void MainWindow::redrawGrid()
-{
-    surface_->clear();
-    painter_->drawAllCells();
-}
-
-void MainWindow::newRandomGrid()
-{
-    fillAtRandom();
-    painter_->drawAllCells();
-    describeGrid();
+    goAction_->setChecked(running);
+    stopAction_->setChecked(!running);
 }
 
 void MainWindow::open()
 {
-    openAndSave_->open();
-    painter_->drawAllCells();
-    describeGrid();
+    // A cancelled Open still draws the grid anew.
+    if (!openAndSave_->open())
+        run_->showCells();
 }
 
-void MainWindow::openFile(const QString& path)
-{
-    openAndSave_->openFile(path);
-    painter_->drawAllCells();
-    describeGrid();
-}
-
-void MainWindow::openText(const QByteArray& text)
-{
-    openAndSave_->openText(text);
-    painter_->drawAllCells();
-    describeGrid();
-}
+void MainWindow::openFile(const QString& path) { openAndSave_->openFile(path); }
 
 void MainWindow::save() { openAndSave_->save(); }
 
-void MainWindow::clearGrid()
-{
-    emptyGrid();
-    painter_->drawAllCells();
-    describeGrid();
-}
-
 void MainWindow::editPreferences()
 {
-    PreferencesDialog dialog(settings_, *this);
+    PreferencesDialog dialog(run_->settings(), *this);
     dialog.exec();
     // OK takes the settings, Cancel only redraws, the frame's close box
     // only closes.
     switch (dialog.outcome()) {
     case PreferencesDialog::Outcome::Accepted:
-        settings_ = dialog.settings();
-        updateExtent();
-        redrawGrid();
+        run_->setSettings(dialog.settings());
         break;
     case PreferencesDialog::Outcome::Cancelled:
-        redrawGrid();
+        run_->redraw();
         break;
     case PreferencesDialog::Outcome::Closed:
         break;
     }
-    describeGrid(); // a new cell size shows more or fewer cells
 }
 
 void MainWindow::about()
@@ -231,39 +132,7 @@ void MainWindow::about()
     AboutDialog dialog(this);
     // OK and Escape redraw the grid; the frame's close box only closes.
     if (dialog.exec() == QDialog::Accepted)
-        redrawGrid();
-}
-
-void MainWindow::go()
-{
-    // The timer runs only while the grid does, and is the run flag: a
-    // stopped program does no periodic work. Go while running keeps the
-    // generations' rhythm.
-    if (!generationTimer_.isActive()) {
-        generationTimer_.start();
-        descriptionTimer_.start();
-    }
-    goAction_->setChecked(true);
-    stopAction_->setChecked(false);
-    // Once the timer runs: the description says so.
-    describeGrid();
-}
-
-void MainWindow::stop()
-{
-    generationTimer_.stop();
-    descriptionTimer_.stop();
-    goAction_->setChecked(false);
-    stopAction_->setChecked(true);
-    describeGrid();
-}
-
-void MainWindow::tick()
-{
-    if (!isRunning())
-        return;
-    world_->markGeneration();
-    painter_->commitAndDraw(*world_);
+        run_->redraw();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -271,8 +140,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     // A surface squeezed out of the window gets no resize of its own; the
     // extent must still follow it, down to nothing, or the grid runs on unseen.
-    updateExtent();
-    describeGrid();
+    run_->followSurface();
 }
 
 namespace {
@@ -307,13 +175,13 @@ void MainWindow::dropEvent(QDropEvent* event)
     if (!path.isEmpty())
         QMetaObject::invokeMethod(this, [this, path] { openFile(path); }, Qt::QueuedConnection);
     else
-        QMetaObject::invokeMethod(this, [this, text = event->mimeData()->text().toUtf8()] { openText(text); },
+        QMetaObject::invokeMethod(this, [this, text = event->mimeData()->text().toUtf8()] { openAndSave_->openText(text); },
                                   Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    generationTimer_.stop();
+    run_->stop();
     surface_->framePacer().finishShowing();
     event->accept();
 }

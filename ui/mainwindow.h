@@ -1,15 +1,10 @@
 #pragma once
 
-#include "platform/randomnumbers.h"
+#include "run/gridrun.h"
 #include "ui/openandsave.h"
-#include "view/cellpainter.h"
 #include "view/drawingsurface.h"
-#include "view/mouseeditor.h"
-#include "view/settings.h"
-#include "world/world.h"
 
 #include <QMainWindow>
-#include <QTimer>
 
 #include <memory>
 
@@ -17,17 +12,9 @@ class QAction;
 
 namespace quorl {
 
-class MainWindow;
-
-namespace test {
-struct MainWindowInside;
-// What the tests reach inside the main window (tests/support/mainwindowinside.h).
-MainWindowInside inside(MainWindow& window);
-} // namespace test
-
-// The one main window. It owns the world, the settings and the generation
-// timer, which runs exactly while the grid does; the dialogs hand back what
-// the user chose, and the window applies it.
+// The one main window: the grid's surface, the menus, and the run of the
+// grid, to which its commands go; the dialogs hand back what the user
+// chose, and the window hands it on.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -37,6 +24,10 @@ public:
     // Open of a file named on the command line or dropped on the window.
     void openFile(const QString& path);
 
+    GridRun& run() { return *run_; }
+    // Open and Save, whose file chooser a test stands in for.
+    OpenAndSave& openAndSave() { return *openAndSave_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -45,46 +36,20 @@ protected:
 
 private slots:
     // The menu commands, reached through their items.
-    void newRandomGrid();
     void open();
     void save();
-    void clearGrid();
     void editPreferences();
     void about();
-    void go();
-    void stop();
-    // The timer's tick: exactly one generation, while running. A tick that
-    // comes late runs one generation all the same; ticks never queue up.
-    void tick();
 
 private:
-    friend test::MainWindowInside test::inside(MainWindow& window);
-
     void createActions();
-    bool isRunning() const { return generationTimer_.isActive(); }
-    // Recomputes the visible extent from the surface's size and the cell size.
-    void updateExtent();
-    // Stops any run and empties the surface and the visible cells.
-    void emptyGrid();
-    // Stops any run and fills the visible cells at random.
-    void fillAtRandom();
-    // Blanks the surface and draws every visible cell on it.
-    void redrawGrid();
-    // Open of a pattern text dropped on the window.
-    void openText(const QByteArray& text);
-    // Tells a screen reader what the grid shows: the cells in sight, how
-    // many live, and whether it runs.
-    void describeGrid();
+    void showRunning(bool running);
 
-    Settings settings_;
-    std::unique_ptr<World> world_ = std::make_unique<World>();
     DrawingSurface* surface_ = nullptr;
-    std::unique_ptr<CellPainter> painter_;
-    std::unique_ptr<MouseEditor> mouseEditor_;
+    // A child of the window, so that its generation timer is found by name
+    // from outside; it goes before the surface it draws on.
+    std::unique_ptr<GridRun> run_;
     std::unique_ptr<OpenAndSave> openAndSave_;
-    ClockSeededRandom random_;
-    QTimer generationTimer_;
-    QTimer descriptionTimer_;
     QAction* goAction_ = nullptr;
     QAction* stopAction_ = nullptr;
 };

@@ -111,7 +111,7 @@ QString inAWritableFolder(const QString& path)
 
 } // namespace
 
-OpenAndSave::OpenAndSave(World& world, QWidget* parent) : world_(world), parent_(parent) {}
+OpenAndSave::OpenAndSave(GridRun& run, QWidget* parent) : run_(run), parent_(parent) {}
 
 QString OpenAndSave::choosePath(FileAction action)
 {
@@ -162,17 +162,19 @@ QString OpenAndSave::choosePath(FileAction action)
     return lastPath_;
 }
 
-void OpenAndSave::open()
+bool OpenAndSave::open()
 {
     const QString path = choosePath(FileAction::Open);
-    if (!path.isEmpty())
-        openFile(path);
+    if (path.isEmpty())
+        return false;
+    openFile(path);
+    return true;
 }
 
 void OpenAndSave::openFile(const QString& path)
 {
     lastPath_ = QFileInfo(path).absoluteFilePath();
-    const PatternReading reading = readPatternFile(lastPath_, world_);
+    const PatternReading reading = run_.openFile(lastPath_);
     // Save writes grid images: it offers the opened file itself only when
     // that is one, so that Enter never writes a grid over a text.
     saveOffer_ = inAWritableFolder(reading.isGridImage ? lastPath_ : gridImageName(lastPath_));
@@ -184,7 +186,7 @@ void OpenAndSave::openText(const QByteArray& text)
 {
     //: What messages call a text dropped on the window, where they would name a file.
     const QString source = QCoreApplication::translate("PatternFile", "dropped text");
-    if (const PatternReading reading = readPatternData(text, source, world_); !reading.read)
+    if (const PatternReading reading = run_.openData(text, source); !reading.read)
         showMessage(parent_, reading.refusal);
 }
 
@@ -222,7 +224,7 @@ void OpenAndSave::save()
     if (replaces && !confirm(parent_, replaceQuestion(path), tr("Replace")))
         return;
     if (const std::optional<QString> failure =
-            writePatternFile(path, world_.bytes(), gridImage ? WriteMode::InPlace : WriteMode::WholeFile))
+            writePatternFile(path, run_.world().bytes(), gridImage ? WriteMode::InPlace : WriteMode::WholeFile))
         showMessage(parent_, *failure);
 }
 

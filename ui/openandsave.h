@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/world.h"
+#include "run/gridrun.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -19,7 +19,7 @@ class OpenAndSave {
     Q_DECLARE_TR_FUNCTIONS(OpenAndSave)
 
 public:
-    OpenAndSave(World& world, QWidget* parent);
+    OpenAndSave(GridRun& run, QWidget* parent);
 
     // Shows the chooser set up for the action and returns the chosen full
     // path, or empty text on Cancel. Each use offers the last chosen path,
@@ -29,8 +29,9 @@ public:
     QString choosePath(FileAction action);
 
     // Asks for a file, then reads the whole array from it. A failure is shown
-    // to the user and leaves every cell as it was.
-    void open();
+    // to the user and leaves every cell as it was. False when no file was
+    // chosen.
+    bool open();
     // Open of a file already chosen (on the command line, dropped on the
     // window); the chooser offers it next time.
     void openFile(const QString& path);
@@ -50,7 +51,7 @@ private:
     // What Save asks before it writes over the file that is no grid image.
     static QString replaceQuestion(const QString& path);
 
-    World& world_;
+    GridRun& run_;
     QWidget* parent_;
     QString lastPath_;
     QString saveOffer_; // what Save's chooser offers

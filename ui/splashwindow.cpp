@@ -97,9 +97,13 @@ SplashWindow::SplashWindow(QString patternFile)
     version_->adjustSize();
     mirrorPlacesForRightToLeft(*frame_);
     mirrorPlacesForRightToLeft(*this);
-    main_ = new MainWindow; // loads hidden: clears the world and draws the grid now
-    main_->setAttribute(Qt::WA_DeleteOnClose);
+    built_ = std::make_unique<MainWindow>(); // loads hidden: clears the world and draws the grid now
+    main_ = built_.get();
 }
+
+SplashWindow::~SplashWindow() = default;
+
+std::unique_ptr<MainWindow> SplashWindow::takeMainWindow() { return std::move(built_); }
 
 void SplashWindow::createControls()
 {
@@ -130,8 +134,6 @@ void SplashWindow::createControls()
     copyright_->setGeometry(kCopyrightPlace);
     shrinkToFit(*copyright_);
 }
-
-MainWindow* SplashWindow::mainWindow() const { return main_.data(); }
 
 void SplashWindow::finish()
 {

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class QFrame;
 class QLabel;
 
@@ -28,8 +30,11 @@ public:
     // window shows.
     explicit SplashWindow(QString patternFile = {});
 
-    // The main window this splash created; it outlives the splash.
-    MainWindow* mainWindow() const;
+    ~SplashWindow() override;
+
+    // The main window this splash built, hidden, for whoever started the
+    // splash to own: it outlives the splash, which only shows it.
+    std::unique_ptr<MainWindow> takeMainWindow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +57,7 @@ private:
     QLabel* copyright_ = nullptr;
     QTimer timer_;
 
+    std::unique_ptr<MainWindow> built_; // until it is taken
     QPointer<MainWindow> main_;
     QString patternFile_;
     bool finished_ = false;

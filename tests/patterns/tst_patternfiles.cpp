@@ -1,16 +1,11 @@
 #include "patterns/patternfile.h"
-#include "tests/support/mainwindowinside.h"
-#include "ui/openandsave.h"
+#include "run/gridrun.h"
 #include "tests/support/board.h"
 #include "tests/support/files.h"
-#include "tests/support/modalanswer.h"
 #include "tests/support/patternfiles.h"
-#include "ui/mainwindow.h"
+#include "view/drawingsurface.h"
 
-#include <QAbstractButton>
 #include <QFile>
-#include <QMessageBox>
-#include <QSettings>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,25 +35,22 @@ QByteArray encoded(const char* text, QStringConverter::Encoding order, bool mark
     return encoder(QString::fromLatin1(text));
 }
 
+// A run on a hidden surface of the main window's first size: 37 x 32 cells.
+struct RunOnSurface {
+    RunOnSurface()
+    {
+        surface.resize(382, 332);
+        run = std::make_unique<GridRun>(surface);
+    }
+    DrawingSurface surface;
+    std::unique_ptr<GridRun> run;
+};
+
 // The RLE glider, made `size` bytes long by a comment line.
 QByteArray gliderOfSize(qsizetype size)
 {
     const QByteArray rle = "x = 3, y = 3, rule = B3/S23\r\nbo$2bo$3o!\r\n";
     return "#C " + QByteArray(size - rle.size() - 5, 'c') + "\r\n" + rle;
-}
-
-// Runs Open or Save with `file` chosen, and requires that it is refused in one
-// "quorl" box naming the file and the reason, with every cell as it was.
-void expectRefusal(MainWindow& window, const char* command, const QString& file, const QString& reason)
-{
-    const std::vector<CellState> before(inside(window).world.bytes().begin(), inside(window).world.bytes().end());
-    choose(window, file);
-    ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
-    chooseMenuItem(window, command);
-    QVERIFY(answer.seen());
-    QCOMPARE(answer.title(), QStringLiteral("quorl"));
-    QVERIFY2(answer.text().contains(reason) && answer.text().contains(QDir::toNativeSeparators(file)), qPrintable(answer.text()));
-    QVERIFY(sameCells(inside(window).world, before));
 }
 
 } // namespace
@@ -79,10 +71,8 @@ private slots:
     void aFileThatWouldWaitIsNotWaitedFor();
     void failedOpenLeavesTheCells_data();
     void failedOpenLeavesTheCells();
-    void failedOpenIsShownAndRedrawn();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
-    void failedSaveIsShown();
     void saveNeedsOnlyTheRightToWrite_data();
     void saveNeedsOnlyTheRightToWrite();
     void partialSaveSaysHowMuchWasWritten_data();
@@ -97,12 +87,10 @@ private slots:
     void textIsCentredOrRefused();
     void refusedTextLeavesTheCells_data();
     void refusedTextLeavesTheCells();
-    void refusalIsShownInAMessageBox();
     void textsAreReadOnlyToTheirLimit_data();
     void textsAreReadOnlyToTheirLimit();
     void aTextAsLargeAsTheGridReads_data();
     void aTextAsLargeAsTheGridReads();
-    void droppedTextOpensAsAFileWould();
 
 private:
     std::unique_ptr<TemporaryFolder> dir;
@@ -111,21 +99,19 @@ private:
 
 void PatternFilesTest::roundTripKeepsEveryByte()
 {
-    MainWindow window;
-    fillWithEveryByte(inside(window).world);
-    const std::vector<CellState> saved(inside(window).world.bytes().begin(), inside(window).world.bytes().end());
-    choose(window, path("every.qrl"));
-    chooseMenuItem(window, "saveAction");
+    RunOnSurface first;
+    fillWithEveryByte(first.run->world());
+    const std::vector<CellState> saved(first.run->world().bytes().begin(), first.run->world().bytes().end());
+    QCOMPARE(writePatternFile(path("every.qrl"), first.run->world().bytes(), WriteMode::WholeFile), std::nullopt);
     QCOMPARE(QFileInfo(path("every.qrl")).size(), kPatternFileSize);
 
-    MainWindow other;
-    const auto extent = std::pair(inside(other).world.maxX(), inside(other).world.maxY());
-    choose(other, path("every.qrl"));
-    chooseMenuItem(other, "openAction");
-    QVERIFY(sameCells(inside(other).world, saved));
-    QCOMPARE(std::pair(inside(other).world.maxX(), inside(other).world.maxY()), extent);
-    QCOMPARE(inside(other).settings.cellSize, QStringLiteral("10"));
-    QCOMPARE(inside(other).surface.picture().pixel(6, 6), CellPainter::colourOf(saved[World::index(1, 1)]));
+    RunOnSurface other;
+    const auto extent = std::pair(other.run->world().maxX(), other.run->world().maxY());
+    QVERIFY(other.run->openFile(path("every.qrl")).read);
+    QVERIFY(sameCells(other.run->world(), saved));
+    QCOMPARE(std::pair(other.run->world().maxX(), other.run->world().maxY()), extent);
+    QCOMPARE(other.run->settings().cellSize, QStringLiteral("10"));
+    QCOMPARE(other.surface.picture().pixel(6, 6), CellPainter::colourOf(saved[World::index(1, 1)]));
 }
 
 void PatternFilesTest::saveWritesInPlaceOrReplacesWhole_data()
@@ -291,23 +277,6 @@ void PatternFilesTest::failedOpenLeavesTheCells()
     QVERIFY(sameCells(*world, before));
 }
 
-void PatternFilesTest::failedOpenIsShownAndRedrawn()
-{
-    // Through the window: the refusal in its box, and the grid redrawn as
-    // after any Open.
-    const QString file = path("pipe");
-    BoundSocket socket;
-    QVERIFY(make(QStringLiteral("pipe"), file, socket));
-    MainWindow window;
-    place(inside(window).world, 0, 0, "o.o/2.7");
-    const CellState cell = inside(window).world.at(1, 1);
-    inside(window).surface.horizontalLine(0, 100, 6, qRgb(0, 255, 0));
-    expectRefusal(window, "openAction", file, QStringLiteral("is a named pipe, not a regular file; it was not opened"));
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(inside(window).surface.picture().pixel(6, 6), CellPainter::colourOf(cell));
-}
-
 void PatternFilesTest::failedSaveIsReported_data()
 {
     QTest::addColumn<QString>("kind");
@@ -342,15 +311,6 @@ void PatternFilesTest::failedSaveIsReported()
     const std::optional<QString> failure = writePatternFile(file, world->bytes());
     QVERIFY(failure);
     QVERIFY2(failure->contains(reason) && failure->contains(QDir::toNativeSeparators(file)), qPrintable(*failure));
-}
-
-void PatternFilesTest::failedSaveIsShown()
-{
-    const QString file = path("folder");
-    QVERIFY(QDir().mkdir(file));
-    MainWindow window;
-    fillWithEveryByte(inside(window).world);
-    expectRefusal(window, "saveAction", file, QStringLiteral("is a folder; the pattern was not saved"));
 }
 
 void PatternFilesTest::saveNeedsOnlyTheRightToWrite_data()
@@ -525,13 +485,12 @@ void PatternFilesTest::openWhileRunningKeepsRunning()
     auto pattern = std::make_unique<World>();
     place(*pattern, 4, 4, ".o./.o./.o.");
     QCOMPARE(writePatternFile(path("blinker.qrl"), pattern->bytes()), std::nullopt);
-    MainWindow window;
-    chooseMenuItem(window, "goAction");
-    choose(window, path("blinker.qrl"));
-    chooseMenuItem(window, "openAction");
-    QVERIFY(inside(window).generationTimer.isActive());
-    inside(window).tick();
-    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
+    RunOnSurface s;
+    s.run->go();
+    QVERIFY(s.run->openFile(path("blinker.qrl")).read);
+    QVERIFY(s.run->generationTimer().isActive());
+    s.run->tick();
+    QCOMPARE(QString::fromStdString(pictureOf(s.run->world(), 4, 4, 3, 3)), QStringLiteral(".../ooo/..."));
 }
 
 void PatternFilesTest::everyTextFormatGivesTheSameGrid_data()
@@ -576,27 +535,22 @@ void PatternFilesTest::everyTextFormatGivesTheSameGrid()
     QFETCH(QByteArray, text);
     const QString file = path("glider.txt");
     writeFile(file, text);
-    MainWindow window;
-    std::fill(inside(window).world.bytes().begin(), inside(window).world.bytes().end(), CellState(7)); // all replaced
-    choose(window, file);
-    {
-        ModalAnswer refusal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
-        chooseMenuItem(window, "openAction");
-        QVERIFY2(!refusal.seen(), qPrintable(refusal.text()));
-    }
+    RunOnSurface s;
+    std::fill(s.run->world().bytes().begin(), s.run->world().bytes().end(), CellState(7)); // all replaced
+    const PatternReading reading = s.run->openFile(file);
+    QVERIFY2(reading.read, qPrintable(reading.refusal));
     // Centred in the 37 x 32 extent: the 3 x 3 box's top-left cell at (18, 15).
     auto expected = std::make_unique<World>();
     place(*expected, 18, 15, ".o./..o/ooo");
-    QVERIFY(sameCells(inside(window).world, std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));
-    QCOMPARE(inside(window).surface.picture().pixel(190 - 4, 150 - 4), qRgb(255, 0, 0)); // drawn: cell (19, 15)
+    QVERIFY(sameCells(s.run->world(), std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));
+    QCOMPARE(s.surface.picture().pixel(190 - 4, 150 - 4), qRgb(255, 0, 0)); // drawn: cell (19, 15)
 
     // Saved, it is a raw image that opens back to the same array.
-    choose(window, path("glider.qrl"));
-    chooseMenuItem(window, "saveAction");
+    QCOMPARE(writePatternFile(path("glider.qrl"), s.run->world().bytes(), WriteMode::WholeFile), std::nullopt);
     QCOMPARE(QFileInfo(path("glider.qrl")).size(), kPatternFileSize);
     auto back = std::make_unique<World>();
-    const PatternReading reading = readPatternFile(path("glider.qrl"), *back);
-    QVERIFY2(reading.read, qPrintable(reading.refusal));
+    const PatternReading saved = readPatternFile(path("glider.qrl"), *back);
+    QVERIFY2(saved.read, qPrintable(saved.refusal));
     QVERIFY(std::equal(back->bytes().begin(), back->bytes().end(), expected->bytes().begin()));
 }
 
@@ -759,17 +713,6 @@ void PatternFilesTest::refusedTextLeavesTheCells()
     QVERIFY(sameCells(*world, before));
 }
 
-void PatternFilesTest::refusalIsShownInAMessageBox()
-{
-    const QString file = path("pattern.rle");
-    writeFile(file, "x = 3, y = 3\nbo$\n2b?$3o!");
-    MainWindow window;
-    place(inside(window).world, 0, 0, "o.o/2.7");
-    expectRefusal(window, "openAction", file,
-                  QStringLiteral("The pattern in \"%1\" cannot be read: line 3: unknown letter '?'.")
-                      .arg(QDir::toNativeSeparators(file)));
-}
-
 void PatternFilesTest::textsAreReadOnlyToTheirLimit_data()
 {
     QTest::addColumn<QString>("kind");
@@ -799,9 +742,13 @@ void PatternFilesTest::textsAreReadOnlyToTheirLimit()
     }
     if (kind == QLatin1String("gzip"))
         QVERIFY(QFileInfo(file).size() < 200000);
-    MainWindow window;
-    place(inside(window).world, 0, 0, "o.o/2.7");
-    expectRefusal(window, "openAction", file, message.arg(QDir::toNativeSeparators(file)));
+    RunOnSurface s;
+    place(s.run->world(), 0, 0, "o.o/2.7");
+    const std::vector<CellState> before(s.run->world().bytes().begin(), s.run->world().bytes().end());
+    const PatternReading reading = s.run->openFile(file);
+    QVERIFY(!reading.read);
+    QCOMPARE(reading.refusal, message.arg(QDir::toNativeSeparators(file)));
+    QVERIFY(sameCells(s.run->world(), before));
 }
 
 void PatternFilesTest::aTextAsLargeAsTheGridReads_data()
@@ -837,21 +784,6 @@ void PatternFilesTest::aTextAsLargeAsTheGridReads()
         for (int x = 0; x < 999; ++x)
             if (world->at(x + 1, y + 1) != (alive(x, y) ? Alive : Empty))
                 QFAIL(qPrintable(QStringLiteral("cell (%1, %2)").arg(x + 1).arg(y + 1)));
-}
-
-void PatternFilesTest::droppedTextOpensAsAFileWould()
-{
-    MainWindow window;
-    inside(window).openAndSave.openText("#N Glider\rx = 3, y = 3\rbo$2bo$3o!\r");
-    auto expected = std::make_unique<World>();
-    place(*expected, 18, 15, ".o./..o/ooo");
-    QVERIFY(sameCells(inside(window).world, std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));
-
-    ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
-    inside(window).openAndSave.openText("x = 3, y = 3\nbo$\n2b?$3o!");
-    QVERIFY(answer.seen());
-    QCOMPARE(answer.text(), QStringLiteral("The pattern in \"dropped text\" cannot be read: line 3: unknown letter '?'."));
-    QVERIFY(sameCells(inside(window).world, std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));
 }
 
 QTEST_MAIN(PatternFilesTest)

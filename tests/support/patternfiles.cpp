@@ -1,6 +1,5 @@
 #include "tests/support/patternfiles.h"
 
-#include "tests/support/mainwindowinside.h"
 
 #include <QFile>
 
@@ -19,16 +18,6 @@ void fillWithEveryByte(World& world)
     std::size_t i = 0;
     for (CellState& b : world.bytes())
         b = CellState(i++ * 7 % 256);
-}
-
-void choose(MainWindow& window, const QString& path)
-{
-    inside(window).openAndSave.showChooser = [path](QFileDialog& chooser) {
-        if (path.isEmpty())
-            return int(QDialog::Rejected);
-        chooser.selectFile(path);
-        return int(QDialog::Accepted);
-    };
 }
 
 bool sameCells(const World& a, const std::vector<CellState>& b) { return std::equal(b.begin(), b.end(), a.bytes().begin()); }

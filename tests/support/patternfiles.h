@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/mainwindow.h"
 #include "world/world.h"
 
 #include <QByteArray>
@@ -15,9 +14,6 @@ QByteArray readFile(const QString& path);
 
 // Every byte value, in every part of the array: row 0, column 0, beyond any extent.
 void fillWithEveryByte(World& world);
-
-// The user picks `path` in the window's chooser (or cancels when it is empty).
-void choose(MainWindow& window, const QString& path);
 
 bool sameCells(const World& a, const std::vector<CellState>& b);
 

@@ -1,6 +1,6 @@
 #include "tests/support/dialogsinside.h"
 #include "tests/support/layout.h"
-#include "tests/support/mainwindowinside.h"
+#include "tests/support/menuitems.h"
 #include "tests/support/modalanswer.h"
 #include "ui/aboutdialog.h"
 #include "ui/mainwindow.h"
@@ -81,7 +81,7 @@ void AboutTest::okAndEscapeRedraw()
 {
     QFETCH(bool, escape);
     MainWindow window;
-    inside(window).surface.horizontalLine(0, 300, 6, qRgb(0, 255, 0));
+    window.run().surface().horizontalLine(0, 300, 6, qRgb(0, 255, 0));
     ModalAnswer answer([escape](QWidget* modal) {
         auto* about = qobject_cast<AboutDialog*>(modal);
         QVERIFY(about);
@@ -93,18 +93,18 @@ void AboutTest::okAndEscapeRedraw()
     });
     chooseMenuItem(window, "aboutAction");
     QVERIFY(answer.seen());
-    QCOMPARE(inside(window).surface.picture().pixel(6, 6), qRgb(240, 240, 240));
-    QCOMPARE(inside(window).surface.picture().pixel(15, 6), kBackground); // between two outlines
+    QCOMPARE(window.run().surface().picture().pixel(6, 6), qRgb(240, 240, 240));
+    QCOMPARE(window.run().surface().picture().pixel(15, 6), kBackground); // between two outlines
 }
 
 void AboutTest::closeBoxDoesNotRedraw()
 {
     MainWindow window;
-    inside(window).surface.horizontalLine(0, 300, 6, qRgb(0, 255, 0));
+    window.run().surface().horizontalLine(0, 300, 6, qRgb(0, 255, 0));
     ModalAnswer answer([](QWidget* modal) { modal->close(); });
     chooseMenuItem(window, "aboutAction");
     QVERIFY(answer.seen());
-    QCOMPARE(inside(window).surface.picture().pixel(15, 6), qRgb(0, 255, 0));
+    QCOMPARE(window.run().surface().picture().pixel(15, 6), qRgb(0, 255, 0));
 }
 
 QTEST_MAIN(AboutTest)

@@ -1,6 +1,6 @@
 #include "tests/support/dialogsinside.h"
 #include "tests/support/languages.h"
-#include "tests/support/mainwindowinside.h"
+#include "tests/support/menuitems.h"
 #include "tests/support/modalanswer.h"
 #include "ui/aboutdialog.h"
 #include "ui/common/messages.h"
@@ -94,11 +94,11 @@ QList<QStringList> readEveryWindow()
     windows << readOut(&about);
 
     SplashWindow splash;
+    splash.takeMainWindow(); // gone at once: only the splash is read here
     splash.show();
     if (!QTest::qWaitForWindowExposed(&splash))
         return {};
     windows << readOut(&splash);
-    splash.mainWindow()->close();
 
     ModalAnswer message([&windows](QWidget* modal) {
         windows << readOut(modal);
@@ -233,12 +233,12 @@ void AccessibilityTest::gridDescribesWhatIsSeen()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&inside(window).surface);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&window.run().surface());
     const auto description = [grid] { return grid->text(QAccessible::Description); };
     QCOMPARE(description(), QStringLiteral("37 by 32 cells shown, 0 of them alive; stopped."));
 
     // A press, a resize, a run: each is told, the run's count at most once a second.
-    QTest::mouseClick(&inside(window).surface, Qt::LeftButton, {}, QPoint(30, 20));
+    QTest::mouseClick(&window.run().surface(), Qt::LeftButton, {}, QPoint(30, 20));
     QCOMPARE(description(), QStringLiteral("37 by 32 cells shown, 1 of them alive; stopped."));
     window.resize(window.width() + 100, window.height());
     QTRY_COMPARE(description(), QStringLiteral("47 by 32 cells shown, 1 of them alive; stopped."));
@@ -251,8 +251,8 @@ void AccessibilityTest::gridDescribesWhatIsSeen()
 
     // A cell size that makes the extent reach past the grid shows the grid's
     // 999 columns, and counts no cell beyond them.
-    inside(window).settings.cellSize = QStringLiteral("1");
-    inside(window).world.at(1000, 1) = 1;
+    window.run().setSettings({.cellSize = QStringLiteral("1")});
+    window.run().world().at(1000, 1) = 1;
     window.resize(1100, window.height());
     QTRY_COMPARE(description(), QStringLiteral("999 by 331 cells shown, 0 of them alive; stopped."));
 }
@@ -275,7 +275,8 @@ void AccessibilityTest::gridHasTheFocus()
     auto* splash = new SplashWindow;
     splash->show();
     QVERIFY(QTest::qWaitForWindowExposed(splash));
-    QPointer<MainWindow> window = splash->mainWindow();
+    const std::unique_ptr<MainWindow> owner = splash->takeMainWindow();
+    QPointer<MainWindow> window = owner.get();
     splash->close();
     QVERIFY(QTest::qWaitForWindowActive(window));
     const QString grid = QStringLiteral("Canvas: Grid");
@@ -321,7 +322,7 @@ void AccessibilityTest::gridHasTheFocus()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTRY_COMPARE_WITH_TIMEOUT(focusedIn(*window), grid, 2000);
-    QVERIFY(QAccessible::queryAccessibleInterface(&inside(*window).surface)->state().focused);
+    QVERIFY(QAccessible::queryAccessibleInterface(&window->run().surface())->state().focused);
     window->close();
 }
 

@@ -2,7 +2,7 @@
 // window system, each tick of the timer is one generation, and after Stop
 // the window shows exactly the grid.
 #include "display/lastframe.h"
-#include "tests/support/mainwindowinside.h"
+#include "tests/support/menuitems.h"
 #include "tests/support/referencestep.h"
 #include "tests/support/screen.h"
 #include "ui/mainwindow.h"
@@ -27,15 +27,15 @@ private slots:
 void FullScreenRunTest::eachTickIsOneGeneration()
 {
     MainWindow window;
-    inside(window).settings.cellSize = QStringLiteral("5");
+    window.run().setSettings({.cellSize = QStringLiteral("5")});
     window.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(inside(window).surface.width() > 382, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.run().surface().width() > 382, 10000);
     chooseMenuItem(window, "newAction");
-    World expected = inside(window).world;
+    World expected = window.run().world();
     // Counted after the window's own handler of the tick has run.
     int ticks = 0;
-    connect(&inside(window).generationTimer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    connect(&window.run().generationTimer(), &QTimer::timeout, this, [&ticks] { ++ticks; });
     chooseMenuItem(window, "goAction");
     // Long enough for frames of the whole screen to come between ticks, and
     // for late ticks where they cost the program its turn.
@@ -43,7 +43,7 @@ void FullScreenRunTest::eachTickIsOneGeneration()
     chooseMenuItem(window, "stopAction");
     for (int i = 0; i < ticks; ++i)
         referenceGeneration(expected);
-    QVERIFY2(std::ranges::equal(inside(window).world.bytes(), expected.bytes()),
+    QVERIFY2(std::ranges::equal(window.run().world().bytes(), expected.bytes()),
              qPrintable(QStringLiteral("the cells after %1 ticks are not those of %1 generations").arg(ticks)));
     window.close();
 }
@@ -59,12 +59,11 @@ void FullScreenRunTest::afterStopTheWindowShowsTheGrid()
 {
     QFETCH(QString, shape);
     MainWindow window;
-    inside(window).settings.cellSize = QStringLiteral("5");
-    inside(window).settings.shape = shape;
+    window.run().setSettings({.cellSize = QStringLiteral("5"), .shape = shape});
     window.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(inside(window).surface.width() > 382, 10000);
-    inside(window).surface.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(window.run().surface().width() > 382, 10000);
+    window.run().surface().clear();
     chooseMenuItem(window, "newAction");
     // A fresh soup, its changes all over the screen at every generation.
     chooseMenuItem(window, "goAction");
@@ -73,15 +72,15 @@ void FullScreenRunTest::afterStopTheWindowShowsTheGrid()
 
     // The same grid drawn whole on a surface of its own.
     DrawingSurface reference;
-    reference.resize(inside(window).surface.size());
+    reference.resize(window.run().surface().size());
     reference.clear();
-    CellPainter(inside(window).world, reference, inside(window).settings).drawAllCells();
+    CellPainter(window.run().world(), reference, window.run().settings()).drawAllCells();
     const QImage expected = reference.picture().convertToFormat(QImage::Format_RGB32);
-    QVERIFY2(pictureDifference(inside(window).surface.picture(), expected).isEmpty(),
-             qPrintable(QStringLiteral("drawn: ") + pictureDifference(inside(window).surface.picture(), expected)));
-    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, inside(window).surface), expected).isEmpty(),
+    QVERIFY2(pictureDifference(window.run().surface().picture(), expected).isEmpty(),
+             qPrintable(QStringLiteral("drawn: ") + pictureDifference(window.run().surface().picture(), expected)));
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureDifference(shownOnScreen(window, window.run().surface()), expected).isEmpty(),
                               qPrintable(QStringLiteral("shown: ") +
-                                         pictureDifference(shownOnScreen(window, inside(window).surface), expected)),
+                                         pictureDifference(shownOnScreen(window, window.run().surface()), expected)),
                               10000);
     window.close(); // as a user ends the program
 }

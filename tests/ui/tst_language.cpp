@@ -4,7 +4,7 @@
 #include "tests/support/board.h"
 #include "tests/support/languages.h"
 #include "tests/support/layout.h"
-#include "tests/support/mainwindowinside.h"
+#include "tests/support/menuitems.h"
 #include "tests/support/modalanswer.h"
 #include "ui/aboutdialog.h"
 #include "ui/common/applicationstyle.h"
@@ -213,8 +213,8 @@ void LanguageTest::windowsSpeakTheLanguage()
     QCOMPARE(AboutDialog(&window).windowTitle(), language.about);
     QCOMPARE(quorl::aboutText().section(QStringLiteral("\r\n"), 0, 0), language.aboutText);
     SplashWindow splash;
+    const std::unique_ptr<MainWindow> built = splash.takeMainWindow();
     QCOMPARE(inside(splash).company->text(), language.company);
-    splash.mainWindow()->close();
 
     const QString path = QDir::toNativeSeparators(QDir::temp().filePath(QStringLiteral("quorl-none/x.qrl")));
     ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
@@ -461,13 +461,13 @@ void LanguageTest::textsFitTheirPlaces()
         QVERIFY2(metrics.horizontalAdvance(line) <= inside(about).explanation->viewport()->width(), qPrintable(line));
 
     SplashWindow splash;
+    const std::unique_ptr<MainWindow> built = splash.takeMainWindow();
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     expectTextsFit(*inside(splash).frame);
     // The picture at the frame's start: 20 pixels in from its left, or from its right.
     QCOMPARE(inside(splash).picture->geometry(),
              QRect(splash.isRightToLeft() ? 264 - 20 - 43 : 20, 19, 43, 43));
-    splash.mainWindow()->close();
 }
 
 void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()
@@ -475,15 +475,15 @@ void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()
     // The same cells, drawn and pressed in English and then in Arabic.
     const auto drawnAndPressed = [](std::unique_ptr<MainWindow>& window) {
         window = std::make_unique<MainWindow>();
-        place(inside(*window).world, 2, 2, "oo./o.o/.o5");
-        inside(*window).surface.clear();
-        inside(*window).painter.drawAllCells();
+        place(window->run().world(), 2, 2, "oo./o.o/.o5");
+        window->run().surface().clear();
+        window->run().painter().drawAllCells();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         // Through the window, as the pointer goes: to (3, 2), (4, 2) and (1, 1).
         for (const QPoint at : {QPoint(30, 20), QPoint(44, 16), QPoint(6, 14)})
             QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                              inside(*window).surface.mapTo(window.get(), at));
+                              window->run().surface().mapTo(window.get(), at));
     };
     std::unique_ptr<MainWindow> english;
     drawnAndPressed(english);
@@ -495,11 +495,11 @@ void LanguageTest::rightToLeftMirrorsTheWindowsButNotTheGrid()
     std::unique_ptr<MainWindow> rightToLeft;
     drawnAndPressed(rightToLeft);
     QCOMPARE(rightToLeft->layoutDirection(), Qt::RightToLeft);
-    QCOMPARE(inside(*rightToLeft).surface.layoutDirection(), Qt::LeftToRight);
-    QCOMPARE(inside(*rightToLeft).surface.geometry(), inside(*english).surface.geometry());
-    QCOMPARE(pictureOf(inside(*rightToLeft).world, 0, 0, 6, 6), pictureOf(inside(*english).world, 0, 0, 6, 6));
-    QCOMPARE(pictureOf(inside(*rightToLeft).world, 0, 0, 6, 6), std::string("....../.o..../..o.o./..o.o./...o5./......"));
-    QVERIFY(inside(*rightToLeft).surface.picture() == inside(*english).surface.picture());
+    QCOMPARE(rightToLeft->run().surface().layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(rightToLeft->run().surface().geometry(), english->run().surface().geometry());
+    QCOMPARE(pictureOf(rightToLeft->run().world(), 0, 0, 6, 6), pictureOf(english->run().world(), 0, 0, 6, 6));
+    QCOMPARE(pictureOf(rightToLeft->run().world(), 0, 0, 6, 6), std::string("....../.o..../..o.o./..o.o./...o5./......"));
+    QVERIFY(rightToLeft->run().surface().picture() == english->run().surface().picture());
 
     // The hand-placed controls mirror: the picture at the right, OK left of System Info.
     AboutDialog about(rightToLeft.get());
@@ -617,8 +617,9 @@ void LanguageTest::chooserNameBoxReadsLeftToRight()
     Speaking arabic(QStringLiteral("ar"));
     QVERIFY(arabic.loaded(QStringLiteral("ar")));
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
-    auto world = std::make_unique<World>();
-    OpenAndSave files(*world, nullptr);
+    DrawingSurface surface;
+    GridRun run(surface);
+    OpenAndSave files(run, nullptr);
     {
         ModalAnswer refusal([](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
         files.openFile(QStringLiteral("/nonexistent/x.rle"));

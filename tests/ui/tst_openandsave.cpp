@@ -5,11 +5,12 @@
 #include "platform/language.h"
 #include "tests/support/board.h"
 #include "tests/support/files.h"
-#include "tests/support/mainwindowinside.h"
+#include "tests/support/menuitems.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/patternfiles.h"
 #include "ui/mainwindow.h"
 #include "ui/openandsave.h"
+#include "view/drawingsurface.h"
 
 #include <QAbstractButton>
 #include <QFileSystemModel>
@@ -81,6 +82,20 @@ QString listedType(QFileDialog& chooser, const QString& path)
     return model ? model->index(path, 2).data().toString() : QString();
 }
 
+// Runs Open or Save with `file` chosen, and requires that it is refused in one
+// "quorl" box naming the file and the reason, with every cell as it was.
+void expectRefusal(MainWindow& window, const char* command, const QString& file, const QString& reason)
+{
+    const std::vector<CellState> before(window.run().world().bytes().begin(), window.run().world().bytes().end());
+    choose(window, file);
+    ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
+    chooseMenuItem(window, command);
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.title(), QStringLiteral("quorl"));
+    QVERIFY2(answer.text().contains(reason) && answer.text().contains(QDir::toNativeSeparators(file)), qPrintable(answer.text()));
+    QVERIFY(sameCells(window.run().world(), before));
+}
+
 } // namespace
 
 class OpenAndSaveTest : public QObject {
@@ -110,6 +125,10 @@ private slots:
     void chooserTypesPatternFilesByName();
     void pathReadsLeftToRightInARightToLeftText_data();
     void pathReadsLeftToRightInARightToLeftText();
+    void failedOpenIsShownAndRedrawn();
+    void failedSaveIsShown();
+    void refusalIsShownInAMessageBox();
+    void droppedTextOpensAsAFileWould();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -153,9 +172,9 @@ void OpenAndSaveTest::imageSizedDataOfNoTextIsAGridImage()
         chooseMenuItem(window, "openAction");
         QVERIFY2(!none.seen(), qPrintable(none.text()));
     }
-    QVERIFY(std::equal(inside(window).world.bytes().begin(), inside(window).world.bytes().end(),
+    QVERIFY(std::equal(window.run().world().bytes().begin(), window.run().world().bytes().end(),
                        reinterpret_cast<const CellState*>(image.constData())));
-    inside(window).world.at(5, 5) = Alive;
+    window.run().world().at(5, 5) = Alive;
     choose(window, file); // what the user chose, whatever Save offers
     ModalAnswer answer([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); }); // Enter keeps the file
     chooseMenuItem(window, "saveAction");
@@ -168,7 +187,7 @@ void OpenAndSaveTest::imageSizedDataOfNoTextIsAGridImage()
     }
     QVERIFY2(!answer.seen(), qPrintable(answer.text()));
     QCOMPARE(after.size(), image.size());
-    QVERIFY(std::equal(inside(window).world.bytes().begin(), inside(window).world.bytes().end(),
+    QVERIFY(std::equal(window.run().world().bytes().begin(), window.run().world().bytes().end(),
                        reinterpret_cast<const CellState*>(after.constData())));
     QVERIFY(after.mid(int(kPatternFileSize)) == image.mid(int(kPatternFileSize)));
 }
@@ -177,15 +196,15 @@ void OpenAndSaveTest::imageSizedDataOfNoTextIsAGridImage()
 void OpenAndSaveTest::cancelReadsAndWritesNothing()
 {
     MainWindow window;
-    place(inside(window).world, 1, 1, "oo");
+    place(window.run().world(), 1, 1, "oo");
     choose(window, QString());
-    inside(window).surface.horizontalLine(0, 100, 0, qRgb(0, 255, 0));
+    window.run().surface().horizontalLine(0, 100, 0, qRgb(0, 255, 0));
     chooseMenuItem(window, "saveAction");
-    QCOMPARE(inside(window).surface.picture().pixel(50, 0), qRgb(0, 255, 0)); // Save does not redraw
-    inside(window).surface.clear();
+    QCOMPARE(window.run().surface().picture().pixel(50, 0), qRgb(0, 255, 0)); // Save does not redraw
+    window.run().surface().clear();
     chooseMenuItem(window, "openAction");
-    QCOMPARE(QString::fromStdString(pictureOf(inside(window).world, 1, 1, 2, 1)), QStringLiteral("oo"));
-    QCOMPARE(inside(window).surface.picture().pixel(6, 6), qRgb(255, 0, 0)); // Open redraws even when cancelled
+    QCOMPARE(QString::fromStdString(pictureOf(window.run().world(), 1, 1, 2, 1)), QStringLiteral("oo"));
+    QCOMPARE(window.run().surface().picture().pixel(6, 6), qRgb(255, 0, 0)); // Open redraws even when cancelled
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
 }
 
@@ -195,7 +214,7 @@ void OpenAndSaveTest::chooserIsSetUpAtEveryUse()
     QList<QFileDialog::AcceptMode> modes;
     QStringList offered;
     const QString first = path("first.qrl");
-    inside(window).openAndSave.showChooser = [&](QFileDialog& chooser) {
+    window.openAndSave().showChooser = [&](QFileDialog& chooser) {
         modes << chooser.acceptMode();
         offered << chooser.selectedFiles().value(0);
         [&] {
@@ -276,7 +295,7 @@ void OpenAndSaveTest::sideBarHoldsOneExamplesEntry()
 
     MainWindow window;
     QStringList shown;
-    inside(window).openAndSave.showChooser = [&](QFileDialog& chooser) {
+    window.openAndSave().showChooser = [&](QFileDialog& chooser) {
         for (const QUrl& place : chooser.sidebarUrls())
             shown << place.toString();
         return int(QDialog::Rejected);
@@ -383,7 +402,7 @@ void OpenAndSaveTest::saveAfterOpenOffersAGridImageName()
         }
     }
     QString seen;
-    inside(window).openAndSave.showChooser = [&](QFileDialog& chooser) {
+    window.openAndSave().showChooser = [&](QFileDialog& chooser) {
         seen = chooser.selectedFiles().value(0);
         return int(QDialog::Rejected);
     };
@@ -424,7 +443,7 @@ void OpenAndSaveTest::saveAsksBeforeReplacingWhatIsNoGridImage()
     makeContents(file, contents);
     const QByteArray before = readFile(file);
     MainWindow window;
-    fillWithEveryByte(inside(window).world);
+    fillWithEveryByte(window.run().world());
     choose(window, file);
     ModalAnswer answer([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -453,7 +472,7 @@ void OpenAndSaveTest::saveAsksBeforeReplacingWhatIsNoGridImage()
     // Written: a replaced file is the image alone; a grid image keeps its tail.
     const QByteArray tail = asked ? QByteArray() : before.mid(int(kPatternFileSize));
     QCOMPARE(after.size(), int(kPatternFileSize) + tail.size());
-    QVERIFY(std::equal(inside(window).world.bytes().begin(), inside(window).world.bytes().end(),
+    QVERIFY(std::equal(window.run().world().bytes().begin(), window.run().world().bytes().end(),
                        reinterpret_cast<const CellState*>(after.constData())));
     QCOMPARE(after.mid(int(kPatternFileSize)), tail);
 }
@@ -475,7 +494,7 @@ void OpenAndSaveTest::failedSaveLeavesTheFileAsItWas()
     const QString file = path("target.rle");
     writeFile(file, contents);
     MainWindow window;
-    fillWithEveryByte(inside(window).world);
+    fillWithEveryByte(window.run().world());
     choose(window, file);
     // The message comes after the question, when there is one.
     std::optional<ModalAnswer> message;
@@ -526,7 +545,7 @@ void OpenAndSaveTest::saveAfterOpeningATextKeepsTheText()
         ModalAnswer refusal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
         chooseMenuItem(window, "openAction");
     }
-    inside(window).openAndSave.showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
+    window.openAndSave().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
     ModalAnswer none([](QWidget*) {});
     chooseMenuItem(window, "saveAction");
     QVERIFY(!none.seen());
@@ -534,9 +553,9 @@ void OpenAndSaveTest::saveAfterOpeningATextKeepsTheText()
     auto back = std::make_unique<World>();
     const PatternReading reading = readPatternFile(path("glider.qrl"), *back);
     QVERIFY2(reading.read, qPrintable(reading.refusal));
-    QVERIFY(sameCells(inside(window).world, std::vector<CellState>(back->bytes().begin(), back->bytes().end())));
+    QVERIFY(sameCells(window.run().world(), std::vector<CellState>(back->bytes().begin(), back->bytes().end())));
     // The grid image now opens and saves in place, with no question.
-    inside(window).openAndSave.showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
+    window.openAndSave().showChooser = [](QFileDialog&) { return int(QDialog::Accepted); };
     chooseMenuItem(window, "openAction");
     chooseMenuItem(window, "saveAction");
     QVERIFY(!none.seen());
@@ -570,9 +589,10 @@ void OpenAndSaveTest::chooserNeverReadsWhatItLists()
     OpenedFiles opened(folder);
     QVERIFY(opened.isWatching());
 
-    auto world = std::make_unique<World>();
     QWidget window;
-    OpenAndSave openAndSave(*world, &window);
+    DrawingSurface surface;
+    GridRun run(surface);
+    OpenAndSave openAndSave(run, &window);
     bool listed = false;
     openAndSave.showChooser = [&](QFileDialog& chooser) {
         chooser.setDirectory(folder);
@@ -611,9 +631,10 @@ void OpenAndSaveTest::chooserTypesPatternFilesByName()
     OpenedFiles opened(folder);
     QVERIFY(opened.isWatching());
 
-    auto world = std::make_unique<World>();
     QWidget window;
-    OpenAndSave openAndSave(*world, &window);
+    DrawingSurface surface;
+    GridRun run(surface);
+    OpenAndSave openAndSave(run, &window);
     QStringList listed;
     bool typed = false;
     openAndSave.showChooser = [&](QFileDialog& chooser) {
@@ -670,6 +691,60 @@ void OpenAndSaveTest::pathReadsLeftToRightInARightToLeftText()
     for (qsizetype i = 0; i + 1 < path.size(); ++i)
         if (path[i] == QLatin1Char('/'))
             QVERIFY2(xOf(i) < xOf(i + 1), qPrintable(QStringLiteral("the slash at %1").arg(i)));
+}
+
+void OpenAndSaveTest::failedOpenIsShownAndRedrawn()
+{
+    // Through the window: the refusal in its box, and the grid redrawn as
+    // after any Open.
+    const QString file = path("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    MainWindow window;
+    place(window.run().world(), 0, 0, "o.o/2.7");
+    const CellState cell = window.run().world().at(1, 1);
+    window.run().surface().horizontalLine(0, 100, 6, qRgb(0, 255, 0));
+    expectRefusal(window, "openAction", file, QStringLiteral("is a named pipe, not a regular file; it was not opened"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(window.run().surface().picture().pixel(6, 6), CellPainter::colourOf(cell));
+}
+
+
+void OpenAndSaveTest::failedSaveIsShown()
+{
+    const QString file = path("folder");
+    QVERIFY(QDir().mkdir(file));
+    MainWindow window;
+    fillWithEveryByte(window.run().world());
+    expectRefusal(window, "saveAction", file, QStringLiteral("is a folder; the pattern was not saved"));
+}
+
+
+void OpenAndSaveTest::refusalIsShownInAMessageBox()
+{
+    const QString file = path("pattern.rle");
+    writeFile(file, "x = 3, y = 3\nbo$\n2b?$3o!");
+    MainWindow window;
+    place(window.run().world(), 0, 0, "o.o/2.7");
+    expectRefusal(window, "openAction", file,
+                  QStringLiteral("The pattern in \"%1\" cannot be read: line 3: unknown letter '?'.")
+                      .arg(QDir::toNativeSeparators(file)));
+}
+
+
+void OpenAndSaveTest::droppedTextOpensAsAFileWould()
+{
+    MainWindow window;
+    window.openAndSave().openText("#N Glider\rx = 3, y = 3\rbo$2bo$3o!\r");
+    auto expected = std::make_unique<World>();
+    place(*expected, 18, 15, ".o./..o/ooo");
+    QVERIFY(sameCells(window.run().world(), std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));
+
+    ModalAnswer answer([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); });
+    window.openAndSave().openText("x = 3, y = 3\nbo$\n2b?$3o!");
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.text(), QStringLiteral("The pattern in \"dropped text\" cannot be read: line 3: unknown letter '?'."));
+    QVERIFY(sameCells(window.run().world(), std::vector<CellState>(expected->bytes().begin(), expected->bytes().end())));
 }
 
 QTEST_MAIN(OpenAndSaveTest)

@@ -1,6 +1,6 @@
 #include "tests/support/dialogsinside.h"
 #include "tests/support/layout.h"
-#include "tests/support/mainwindowinside.h"
+#include "tests/support/menuitems.h"
 #include "tests/support/modalanswer.h"
 #include "ui/mainwindow.h"
 #include "ui/preferencesdialog.h"
@@ -47,8 +47,8 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-void scribbleOn(MainWindow& window) { inside(window).surface.horizontalLine(0, 300, 2, qRgb(0, 255, 0)); }
-bool hasScribble(MainWindow& window) { return inside(window).surface.picture().pixel(150, 2) == qRgb(0, 255, 0); }
+void scribbleOn(MainWindow& window) { window.run().surface().horizontalLine(0, 300, 2, qRgb(0, 255, 0)); }
+bool hasScribble(MainWindow& window) { return window.run().surface().picture().pixel(150, 2) == qRgb(0, 255, 0); }
 
 } // namespace
 
@@ -171,7 +171,7 @@ void PreferencesDialogTest::opensWithTheMainWindowsSettings()
     QFETCH(QString, shape);
     QFETCH(int, selected);
     MainWindow window;
-    inside(window).settings = {QStringLiteral("12"), shape, QStringLiteral("0.25")};
+    window.run().setSettings({QStringLiteral("12"), shape, QStringLiteral("0.25")});
     // What the dialog that Edit > Preferences opens shows, read before it closes.
     bool selectedChecked = false;
     bool otherChecked = true;
@@ -289,13 +289,13 @@ void PreferencesDialogTest::okCopiesTheSettingsAndRedraws()
         inside(*d).okButton->click();
     });
     chooseMenuItem(window, "preferencesAction");
-    QCOMPARE(inside(window).settings.shape, QStringLiteral("0"));
-    QCOMPARE(inside(window).settings.fillThreshold, QStringLiteral("0.75"));
-    QCOMPARE(inside(window).settings.cellSize, QStringLiteral("20"));
-    QCOMPARE(inside(window).world.maxX(), 18);
-    QCOMPARE(inside(window).world.maxY(), 16);
+    QCOMPARE(window.run().settings().shape, QStringLiteral("0"));
+    QCOMPARE(window.run().settings().fillThreshold, QStringLiteral("0.75"));
+    QCOMPARE(window.run().settings().cellSize, QStringLiteral("20"));
+    QCOMPARE(window.run().world().maxX(), 18);
+    QCOMPARE(window.run().world().maxY(), 16);
     QVERIFY(!hasScribble(window));
-    const QImage& picture = inside(window).surface.picture();
+    const QImage& picture = window.run().surface().picture();
     QCOMPARE(picture.pixel(28, 20), qRgb(240, 240, 240)); // circle of cell (1, 1): radius 8
     QCOMPARE(picture.pixel(12, 12), kBackground);          // where the square's corner would be
 }
@@ -303,13 +303,13 @@ void PreferencesDialogTest::okCopiesTheSettingsAndRedraws()
 void PreferencesDialogTest::okWithUnchangedValuesRecomputesTheExtent()
 {
     MainWindow window;
-    inside(window).world.setExtent(100, 100, 10);
-    inside(window).surface.clear();
+    window.run().world().setExtent(100, 100, 10);
+    window.run().surface().clear();
     ModalAnswer answer([](QWidget* modal) { inside(*qobject_cast<PreferencesDialog*>(modal)).okButton->click(); });
     chooseMenuItem(window, "preferencesAction");
-    QCOMPARE(inside(window).world.maxX(), 37);
-    QCOMPARE(inside(window).world.maxY(), 32);
-    QCOMPARE(inside(window).surface.picture().pixel(374, 324), qRgb(240, 240, 240));
+    QCOMPARE(window.run().world().maxX(), 37);
+    QCOMPARE(window.run().world().maxY(), 32);
+    QCOMPARE(window.run().surface().picture().pixel(374, 324), qRgb(240, 240, 240));
 }
 
 void PreferencesDialogTest::cancelLeavesTheSettings_data()
@@ -334,10 +334,10 @@ void PreferencesDialogTest::cancelLeavesTheSettings()
             inside(*d).cancelButton->click();
     });
     chooseMenuItem(window, "preferencesAction");
-    QCOMPARE(inside(window).settings.shape, QStringLiteral("1"));
-    QCOMPARE(inside(window).settings.cellSize, QStringLiteral("10"));
+    QCOMPARE(window.run().settings().shape, QStringLiteral("1"));
+    QCOMPARE(window.run().settings().cellSize, QStringLiteral("10"));
     QVERIFY(!hasScribble(window));
-    QCOMPARE(inside(window).surface.picture().pixel(6, 6), qRgb(240, 240, 240));
+    QCOMPARE(window.run().surface().picture().pixel(6, 6), qRgb(240, 240, 240));
 }
 
 void PreferencesDialogTest::closeBoxClosesWithoutRedraw()
@@ -350,7 +350,7 @@ void PreferencesDialogTest::closeBoxClosesWithoutRedraw()
         d->close();
     });
     chooseMenuItem(window, "preferencesAction");
-    QCOMPARE(inside(window).settings.cellSize, QStringLiteral("10"));
+    QCOMPARE(window.run().settings().cellSize, QStringLiteral("10"));
     QVERIFY(hasScribble(window));
 }
 

@@ -2,7 +2,7 @@
 // pattern files saved and opened between generations; built for the
 // sanitizer run, where any stray read or write is reported.
 // QUORL_SOAK_GENERATIONS sets a longer (or shorter) run.
-#include "tests/support/mainwindowinside.h"
+#include "tests/support/menuitems.h"
 #include "tests/support/referencestep.h"
 #include "ui/mainwindow.h"
 
@@ -33,31 +33,30 @@ void SoakTest::longRunAtTheFullExtent()
     MainWindow window;
     // Cell size 1 keeps the whole 999 x 999 extent on a surface of a
     // million pixels; the painter's other sizes have their own tests.
-    test::inside(window).settings.cellSize = QStringLiteral("1");
-    test::inside(window).surface.resize(1001, 1001);
-    test::inside(window).updateExtent();
-    QCOMPARE(test::inside(window).world.maxX(), 999);
-    QCOMPARE(test::inside(window).world.maxY(), 999);
+    window.run().surface().resize(1001, 1001);
+    window.run().setSettings({.cellSize = QStringLiteral("1")});
+    QCOMPARE(window.run().world().maxX(), 999);
+    QCOMPARE(window.run().world().maxY(), 999);
     test::chooseMenuItem(window, "newAction"); // a soup of density 0.5
-    auto reference = std::make_unique<World>(test::inside(window).world);
-    test::inside(window).openAndSave.showChooser = [&file](QFileDialog& chooser) {
+    auto reference = std::make_unique<World>(window.run().world());
+    window.openAndSave().showChooser = [&file](QFileDialog& chooser) {
         chooser.selectFile(file);
         return int(QDialog::Accepted);
     };
 
     test::chooseMenuItem(window, "goAction");
     for (int generation = 1; generation <= generations; ++generation) {
-        test::inside(window).tick();
+        window.run().tick();
         test::referenceGeneration(*reference);
         if (generation % kFileEvery == 0 || generation == generations) {
             test::chooseMenuItem(window, "saveAction");
             test::chooseMenuItem(window, "openAction");
-            QVERIFY2(std::equal(reference->bytes().begin(), reference->bytes().end(), test::inside(window).world.bytes().begin()),
+            QVERIFY2(std::equal(reference->bytes().begin(), reference->bytes().end(), window.run().world().bytes().begin()),
                      qPrintable(QStringLiteral("differs after generation %1").arg(generation)));
             qInfo("generation %d: same cells as the plain step", generation);
         }
     }
-    QVERIFY(test::inside(window).generationTimer.isActive());
+    QVERIFY(window.run().generationTimer().isActive());
 }
 
 QTEST_MAIN(SoakTest)

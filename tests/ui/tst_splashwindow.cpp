@@ -1,7 +1,7 @@
 #include "ui/splashwindow.h"
 #include "tests/support/dialogsinside.h"
 #include "tests/support/layout.h"
-#include "tests/support/mainwindowinside.h"
+#include "tests/support/menuitems.h"
 #include "tests/support/modalanswer.h"
 #include "ui/mainwindow.h"
 #include "ui/version.h"
@@ -39,9 +39,8 @@ protected:
 struct Start {
     Start()
     {
+        main = splash->takeMainWindow();
         splash->show();
-        main.reset(splash->mainWindow());
-        main->setAttribute(Qt::WA_DeleteOnClose, false); // the test owns it
         counter = std::make_unique<ShowCounter>(main.get());
     }
     ~Start() { delete splash.data(); }
@@ -112,9 +111,9 @@ void SplashTest::mainWindowIsReadyBeforeTheSplashShows()
 {
     Start start;
     QVERIFY(!start.main->isVisible());
-    QVERIFY(!inside(*start.main).generationTimer.isActive());
-    QCOMPARE(inside(*start.main).world.maxX(), 37);
-    QCOMPARE(inside(*start.main).surface.picture().pixel(6, 6), qRgb(240, 240, 240));
+    QVERIFY(!start.main->run().generationTimer().isActive());
+    QCOMPARE(start.main->run().world().maxX(), 37);
+    QCOMPARE(start.main->run().surface().picture().pixel(6, 6), qRgb(240, 240, 240));
 }
 
 void SplashTest::handsOverAfterItsTimer()
@@ -171,8 +170,7 @@ void SplashTest::anyCloseHandsOver()
 void SplashTest::messageAboutTheCommandLineFileStandsOverTheMainWindow()
 {
     const QPointer<SplashWindow> splash = new SplashWindow(QStringLiteral("/quorl-no-such-folder/glider.rle"));
-    std::unique_ptr<MainWindow> main(splash->mainWindow());
-    main->setAttribute(Qt::WA_DeleteOnClose, false); // the test owns it
+    const std::unique_ptr<MainWindow> main = splash->takeMainWindow();
     main->move(500, 400);
     splash->show();
     bool exposed = false;
