@@ -3,6 +3,7 @@
 #include "tests/support/board.h"
 #include "tests/support/files.h"
 #include "tests/support/patternfiles.h"
+#include "tests/support/runonsurface.h"
 #include "view/drawingsurface.h"
 
 #include <QFile>
@@ -34,17 +35,6 @@ QByteArray encoded(const char* text, QStringConverter::Encoding order, bool mark
     QStringEncoder encoder(order, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
     return encoder(QString::fromLatin1(text));
 }
-
-// A run on a hidden surface of the main window's first size: 37 x 32 cells.
-struct RunOnSurface {
-    RunOnSurface()
-    {
-        surface.resize(382, 332);
-        run = std::make_unique<GridRun>(surface);
-    }
-    DrawingSurface surface;
-    std::unique_ptr<GridRun> run;
-};
 
 // The RLE glider, made `size` bytes long by a comment line.
 QByteArray gliderOfSize(qsizetype size)

@@ -2,6 +2,7 @@
 // generations, presses, New and Clear, and what it says of itself.
 #include "run/gridrun.h"
 #include "tests/support/board.h"
+#include "tests/support/runonsurface.h"
 #include "view/drawingsurface.h"
 
 #include <QGuiApplication>
@@ -18,17 +19,6 @@ namespace {
 
 constexpr QRgb kRed = qRgb(255, 0, 0);
 constexpr QRgb kGrey = qRgb(240, 240, 240);
-
-// A run on a hidden surface of the main window's first size: 37 x 32 cells.
-struct RunOnSurface {
-    RunOnSurface()
-    {
-        surface.resize(382, 332);
-        run = std::make_unique<GridRun>(surface);
-    }
-    DrawingSurface surface;
-    std::unique_ptr<GridRun> run;
-};
 
 Settings withFillThreshold(const char* threshold) { return {.fillThreshold = QString::fromLatin1(threshold)}; }
 
