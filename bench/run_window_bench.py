@@ -262,12 +262,13 @@ WINDOW_SURFACE = re.compile(r"-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_su
 REQUEST = re.compile(r"^\[\s*([\d.]+)\] +-> wl_surface@(\d+)\.(commit|damage_buffer|damage)\((.*)\)")
 
 
-def protocol_frames(log, full_area, seconds):
-    """Full frames a second of the grid's surface within the marked span, the
-    95th percentile gap between them in ms, its commits a second and the
-    damage a commit carried in pixels of the buffer, from a
-    WAYLAND_DEBUG=client log; None without the window's surface or the
-    marks."""
+def protocol_frames(log, seconds):
+    """Frames a second of the grid's surface within the marked span (its
+    commits that carry damage: the compositor is handed only what changed, so
+    a frame's damage may be any part of the grid), the 95th percentile gap
+    between them in ms, its commits a second and the damage a commit carried
+    in pixels of the buffer, from a WAYLAND_DEBUG=client log; None without
+    the window's surface or the marks."""
     grid = None
     window = None
     counting = False
@@ -286,7 +287,7 @@ def protocol_frames(log, full_area, seconds):
             window = made.group(1)
         elif counting and (request := REQUEST.match(line)) and request.group(2) == (grid or window):
             if request.group(3) == "commit":
-                if damaged >= full_area / 2:
+                if damaged > 0:
                     full.append(float(request.group(1)))
                 commits += 1
                 all_damage += damaged
@@ -429,7 +430,7 @@ def measure(binary, kind, width, height, cell_size, logs, protocol_log=False, co
                                                                    said.strip()[-300:]), file=sys.stderr)
             return None
         if protocol_log and span:
-            outside = protocol_frames(errors, figures[0] * figures[1], span[1] - span[0])
+            outside = protocol_frames(errors, span[1] - span[0])
         return figures, outside, latencies, menus, path, drawn
     finally:
         if recording:
@@ -472,11 +473,11 @@ def main():
 
     print()
     print("Medians of %d runs, a 0.5 soup settled for 100 generations, 5 s each; \"outside\" counted by an X "
-          "DAMAGE client, on Wayland from the protocol log of one more run (with the damage a commit of the "
-          "grid's surface carries); \"compositor frames\" on sway are its own output commits where a probe "
+          "DAMAGE client (frames that change at least half the grid), on Wayland from the protocol log of one "
+          "more run (the grid's commits that carry damage, and the damage a commit carries); \"compositor frames\" on sway are its own output commits where a probe "
           "counts them (\"drawn\"), else the surface's commits (\"commits\"):" % options.runs)
     print("| build | server | screen | cell size | shown by | surface | cells | ticks/s | frames shown/s | "
-          "outside: full frames/s | outside: gap p95 (ms) | compositor frames/s | damage/commit (Mpx) | "
+          "outside: frames/s | outside: gap p95 (ms) | compositor frames/s | damage/commit (Mpx) | "
           "press to screen, median (ms) | menu drawn after its key, running, median (ms) | the same, stopped (ms) | "
           "our CPU/gen (ms) | server CPU/gen (ms) |")
     print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
@@ -537,7 +538,7 @@ def measure_screen(builds, kind, width, height, cell_size, logs, run_count, comp
             print("  %s build, %s %dx%d cell size %d, %s, run%s: %s%s%s%s%s%s" % (
                 build, kind, width, height, cell_size, path, " with the protocol log" if protocol_log else "",
                 " ".join("%g" % f for f in figures),
-                "; from outside %.1f full frames/s, gap p95 %.1f ms" % seen[:2] if seen else "",
+                "; from outside %.1f frames/s, gap p95 %.1f ms" % seen[:2] if seen else "",
                 "; %.1f commits/s, %.2f Mpx of damage a commit" % (seen[2], seen[3] / 1e6) if seen and len(seen) > 2
                 else "",
                 "; the compositor drew %.1f frames/s" % drawn if drawn is not None else "",
