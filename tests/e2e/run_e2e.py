@@ -71,6 +71,10 @@ class Session(XClient):
                               "sh", self.full, self.read_only], capture_output=True) \
             if shutil.which("unshare") else None
         self.can_mount = probe is not None and probe.returncode == 0
+        # Why the steps on those disks are left out, in the words of what failed.
+        self.no_mounts = "unshare is missing" if probe is None else \
+            "the disks could not be mounted: " + (probe.stderr.decode(errors="replace").strip().splitlines() or
+                                                  ["status %d" % probe.returncode])[-1]
         if self.can_mount:
             command = ["unshare", "--mount", "--propagation", "private", "sh", "-c", mounts + ' && shift 2 && exec "$@"',
                        "sh", self.full, self.read_only, self.quorl, *arguments]
@@ -401,7 +405,7 @@ def refuse(key, what):
     """The path brings its message at once, and the grid stays as it was."""
     def step(s):
         if what in MOUNTED and not s.can_mount:
-            raise LeftOut("this user cannot mount file systems")
+            raise LeftOut(s.no_mounts)
         path = refused_path(s, what)
         s.keys(s.main, key)
         choose_file(s, path)
@@ -418,7 +422,7 @@ def refuse(key, what):
 def check_no_incomplete_file(s):
     """A Save that filled the disk left no incomplete file behind."""
     if not s.can_mount:
-        raise LeftOut("this user cannot mount file systems")
+        raise LeftOut(s.no_mounts)
     if os.path.exists(s.seen_by_quorl(os.path.join(s.full, "x.qrl"))):
         raise Failure("no file left by a Save that filled the disk", "an incomplete x.qrl on the full disk")
 
